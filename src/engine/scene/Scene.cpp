@@ -1,0 +1,182 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+#include "engine/Runtime.h"
+
+namespace engine {
+
+Scene::Scene() = default;
+Scene::~Scene() { Clear(); }
+
+Scene& Scene::Current() { return Runtime::Current().scene(); }
+
+void Scene::AddRoot(Object::Ptr o) {
+  o->parent_ = nullptr;
+  roots_.push_back(std::move(o));
+}
+
+Object::Ptr Scene::Detach(Object& o) {
+  auto& list = o.parent_ ? o.parent_->children_ : roots_;
+  auto it = std::find_if(list.begin(), list.end(), [&](const Object::Ptr& p) { return p.get() == &o; });
+  if (it == list.end()) return nullptr;
+  Object::Ptr self = *it;
+  list.erase(it);
+  o.parent_ = nullptr;
+  return self;
+}
+
+void Scene::Register(const std::shared_ptr<Behaviour>& b) { behaviours_.push_back(b); }
+
+Object* Scene::Find(std::string_view path) const {
+  auto slash = path.find('/');
+  auto first = path.substr(0, slash);
+  for (auto& r : roots_) {
+    if (r->destroyed_ || r->name_ != first) continue;
+    if (slash == std::string_view::npos) return r.get();
+    if (Object* o = r->Find(path.substr(slash + 1))) return o;
+  }
+  return nullptr;
+}
+
+void Scene::ForEach(const std::function<void(Object&)>& fn, bool includeInactive) const {
+  std::function<void(Object&)> walk = [&](Object& o) {
+    if (o.destroyed_ || (!includeInactive && !o.activeSelf())) return;
+    fn(o);
+    auto kids = o.children_;
+    for (auto& ch : kids) walk(*ch);
+  };
+  auto rs = roots_;
+  for (auto& r : rs) walk(*r);
+}
+
+template <class Fn>
+void Scene::EachBehaviour(Fn&& fn) {
+  // Behaviours added during the pass wait for the next frame.
+  std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+    auto b = behaviours_[i].lock();
+    if (b && !b->IsDestroyed()) fn(*b);
+  }
+}
+
+void Scene::RunStart() {
+  EachBehaviour([](Behaviour& b) {
+    if (!b.started_ && b.IsActiveAndEnabled()) {
+      b.started_ = true;
+      b.Start();
+    }
+  });
+}
+
+void Scene::RunUpdate() {
+  EachBehaviour([](Behaviour& b) {
+    if (b.started_ && b.IsActiveAndEnabled()) b.Update();
+  });
+}
+
+void Scene::RunLateUpdate() {
+  EachBehaviour([](Behaviour& b) {
+    if (b.started_ && b.IsActiveAndEnabled()) b.LateUpdate();
+  });
+}
+
+void Scene::BroadcastPause(bool paused) {
+  EachBehaviour([&](Behaviour& b) {
+    if (b.IsActiveAndEnabled()) b.OnApplicationPause(paused);
+  });
+}
+void Scene::BroadcastFocus(bool focused) {
+  EachBehaviour([&](Behaviour& b) {
+    if (b.IsActiveAndEnabled()) b.OnApplicationFocus(focused);
+  });
+}
+void Scene::BroadcastQuit() {
+  EachBehaviour([&](Behaviour& b) {
+    if (b.IsActiveAndEnabled()) b.OnApplicationQuit();
+  });
+}
+
+void Scene::Destroy(Object& obj) {
+  if (obj.destroyed_ || obj.pendingDestroy_) return;
+  obj.pendingDestroy_ = true;
+  pendingObjects_.push_back(obj.handle());
+}
+
+void Scene::Destroy(Component& c) {
+  if (c.IsDestroyed()) return;
+  pendingComponents_.push_back(c.weak_from_this());
+}
+
+void Scene::DestroyImmediate(Object& obj) {
+  if (!obj.destroyed_) DestroyNow(obj);
+}
+
+void Scene::DestroyComponentNow(Component& c) {
+  if (c.destroyed_) return;
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (b->enableNotified_) {
+      b->enableNotified_ = false;
+      b->OnDisable();
+    }
+    if (b->awoken_) b->OnDestroy();
+  }
+  c.destroyed_ = true;
+  c.OnComponentDestroyed();
+}
+
+void Scene::DestroyNow(Object& o) {
+  Object::Ptr keep = o.shared_from_this();
+  if (o.activeInHierarchy()) o.NotifyActivation(false);
+  std::function<void(Object&)> kill = [&](Object& x) {
+    auto comps = x.components_;
+    for (auto& c : comps) DestroyComponentNow(*c);
+    x.destroyed_ = true;
+    auto kids = x.children_;
+    for (auto& ch : kids) kill(*ch);
+  };
+  kill(o);
+  Detach(o);
+}
+
+void Scene::FlushDestroys() {
+  while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
+    auto comps = std::move(pendingComponents_);
+    pendingComponents_.clear();
+    for (auto& w : comps) {
+      auto c = w.lock();
+      if (!c || c->destroyed_) continue;
+      Object* owner = c->owner_;
+      DestroyComponentNow(*c);
+      if (owner) {
+        auto& list = owner->components_;
+        list.erase(std::remove(list.begin(), list.end(), c), list.end());
+      }
+    }
+    auto objs = std::move(pendingObjects_);
+    pendingObjects_.clear();
+    for (auto& h : objs)
+      if (Object* o = h.get()) DestroyNow(*o);
+  }
+  behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
+                                   [](const std::weak_ptr<Behaviour>& w) {
+                                     auto b = w.lock();
+                                     return !b || b->IsDestroyed();
+                                   }),
+                    behaviours_.end());
+}
+
+void Scene::Clear() {
+  if (clearing_) return;
+  clearing_ = true;
+  auto rs = roots_;
+  for (auto& r : rs)
+    if (!r->destroyed_) DestroyNow(*r);
+  roots_.clear();
+  pendingObjects_.clear();
+  pendingComponents_.clear();
+  behaviours_.clear();
+  clearing_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// The object tree and the behaviours' per-frame phases. Destroys are deferred to the end of a frame.
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // The scene of the current runtime.
+  static Scene& Current();
+
+  const std::vector<Object::Ptr>& roots() const { return roots_; }
+  // A root object by name, or an object by path from a root ("MainCanvas/ui_mainview(Clone)").
+  Object* Find(std::string_view path) const;
+  // Every object depth first, roots in order.
+  void ForEach(const std::function<void(Object&)>& fn, bool includeInactive = true) const;
+
+  // Deferred: the object (and its subtree) is destroyed at the end of the frame.
+  void Destroy(Object& obj);
+  void Destroy(Component& c);
+  void DestroyImmediate(Object& obj);
+  // Destroys everything now (end of run or a reset between tests).
+  void Clear();
+
+  // Frame phases, called by the runtime in its fixed order.
+  void RunStart();
+  void RunUpdate();
+  void RunLateUpdate();
+  void FlushDestroys();
+  void BroadcastPause(bool paused);
+  void BroadcastFocus(bool focused);
+  void BroadcastQuit();
+
+  std::size_t behaviourCount() const { return behaviours_.size(); }
+
+ private:
+  friend class Object;
+  friend class Behaviour;
+  friend class Transform;
+  void AddRoot(Object::Ptr o);
+  Object::Ptr Detach(Object& o);  // removes from parent or roots, returns the owning pointer
+  void Register(const std::shared_ptr<Behaviour>& b);
+  void DestroyNow(Object& o);
+  void DestroyComponentNow(Component& c);
+  template <class Fn>
+  void EachBehaviour(Fn&& fn);
+
+  std::vector<Object::Ptr> roots_;
+  std::vector<std::weak_ptr<Behaviour>> behaviours_;
+  std::vector<Handle<Object>> pendingObjects_;
+  std::vector<std::weak_ptr<Component>> pendingComponents_;
+  bool clearing_ = false;
+};
+
+}  // namespace engine

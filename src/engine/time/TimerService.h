@@ -1,0 +1,70 @@
+#pragma once
+// One place ticks every timer: a duration with complete and update callbacks, looped or not, in
+// game (scaled) or real (unscaled) time. A looped timer restarts from zero at each completion, so a
+// loop fires at most once per frame.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Handle.h"
+
+namespace engine {
+
+class Object;
+class FrameTime;
+
+struct TimerHandle {
+  std::uint64_t id = 0;
+  explicit operator bool() const { return id != 0; }
+  bool operator==(const TimerHandle&) const = default;
+};
+
+struct TimerOptions {
+  std::function<void(float elapsed)> onUpdate;
+  bool isLooped = false;
+  bool useRealTime = false;
+  // The timer is cancelled once this object is destroyed.
+  Handle<Object> owner;
+};
+
+class TimerService {
+ public:
+  TimerHandle Register(float duration, std::function<void()> onComplete, TimerOptions options = {});
+  void Cancel(TimerHandle h);
+  void Pause(TimerHandle h);
+  void Resume(TimerHandle h);
+  void CancelAll();
+  void PauseAll();
+  void ResumeAll();
+
+  bool IsDone(TimerHandle h) const;  // finished, cancelled or unknown
+  bool IsPaused(TimerHandle h) const;
+  float GetTimeElapsed(TimerHandle h) const;
+  float GetTimeRemaining(TimerHandle h) const;
+  std::size_t activeCount() const;
+
+  // Advances every timer by the frame's time; timers registered during the tick start next frame.
+  void Tick(float scaledDt, float realDt);
+
+ private:
+  struct Timer {
+    std::uint64_t id;
+    float duration;
+    float elapsed = 0;
+    std::function<void()> onComplete;
+    TimerOptions opt;
+    bool paused = false;
+    bool done = false;
+    bool hasOwner = false;
+  };
+  const Timer* Find(TimerHandle h) const;
+  Timer* Find(TimerHandle h);
+
+  std::vector<Timer> timers_;
+  std::vector<Timer> added_;
+  std::uint64_t nextId_ = 1;
+  bool ticking_ = false;
+};
+
+}  // namespace engine
