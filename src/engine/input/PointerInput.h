@@ -1,0 +1,35 @@
+#pragma once
+// The one primary pointer as the platform reports it (mouse or first touch), in screen pixels with
+// the origin at the bottom left. The window or the headless runner feeds it; the UI event system
+// reads it in the input phase of each frame.
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace engine {
+
+class Runtime;
+
+struct PointerSample {
+  enum class Kind { Down, Move, Up };
+  Kind kind;
+  glm::vec2 screen;
+};
+
+class PointerInput {
+ public:
+  explicit PointerInput(Runtime&) {}
+  void Press(glm::vec2 screen) { pending_.push_back({PointerSample::Kind::Down, screen}); }
+  void Move(glm::vec2 screen) { pending_.push_back({PointerSample::Kind::Move, screen}); }
+  void Release(glm::vec2 screen) { pending_.push_back({PointerSample::Kind::Up, screen}); }
+  // The samples since the last call, oldest first.
+  std::vector<PointerSample> Take() {
+    std::vector<PointerSample> out;
+    out.swap(pending_);
+    return out;
+  }
+
+ private:
+  std::vector<PointerSample> pending_;
+};
+
+}  // namespace engine
