@@ -1,27 +1,39 @@
 #pragma once
-// The one instance of a manager, created on the first call of Instance(). A class with a private
-// constructor declares `friend class Singleton<T>;`. ResetForTests drops the instance so that the next
-// Instance() starts afresh.
+// Base of the game's managers: one instance of T, made on the first use of Instance() and kept for
+// the app's lifetime (never destroyed at exit, so no manager outlives another one it uses).
+// Main thread only; no lock.
+//
+// A manager may keep its constructor private and befriend the base:
+//   class AudioManager : public Singleton<AudioManager> {
+//     friend Singleton<AudioManager>;
+//     AudioManager();
+//   };
+// (`friend Singleton<T>;` works for both bases; `friend class` does not name the Tindrel one.)
+
 template <class T>
 class Singleton {
  public:
   static T& Instance() {
-    T*& slot = Slot();
-    if (!slot) slot = new T();
-    return *slot;
+    if (!instance_) instance_ = new T();
+    return *instance_;
   }
+
+  // Tests only: destroys the instance, so the next Instance() makes a fresh one.
   static void ResetForTests() {
-    T*& slot = Slot();
-    delete slot;
-    slot = nullptr;
+    delete instance_;
+    instance_ = nullptr;
   }
 
  protected:
   Singleton() = default;
+  ~Singleton() = default;
 
  private:
-  static T*& Slot() {
-    static T* instance = nullptr;
-    return instance;
-  }
+  static inline T* instance_ = nullptr;
 };
+
+// The second base the makers' own managers derive from; the same base under its own namespace.
+namespace Tindrel {
+template <class T>
+using Singleton = ::Singleton<T>;
+}  // namespace Tindrel
