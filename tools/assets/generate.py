@@ -7,7 +7,7 @@ The JSON files are the source of truth that ships with the game; this script is 
 authored, so a change of curve is made here and the files written again. The output is fixed: every
 random choice comes from a seeded generator. tools/asset_check verifies the result.
 
-The curve (see the README's data section):
+The curve:
 - planes: plane 1 costs 100 gold and earns 2 gold a second; each level earns 2.15 times and costs
   2.35 times the one below, so the time a plane needs to pay for itself grows from 50 s to about an
   hour at plane 50; every purchase raises a plane's price by 7 % (plane 1) to 14 % (plane 50);
@@ -16,8 +16,9 @@ The curve (see the README's data section):
 - levels: the HP factors of the three sub-levels rise from 0.8, 0.88, 0.96 at level 1 to about 4.4,
   4.8, 5.3 at level 120, on top of the battle's HP scale, which follows the fire power of the best
   plane; every fifth level ends with a boss; walls get longer and stronger with the level;
-- virus levels: the total HP of a level is about 40 s of fire of the plane the player is expected to
-  have there, and grows by 1.5 % a level on top of it.
+- virus levels: the total HP of a level is 40 times the fire power (capped fire rate x attack) of the
+  plane expected there (plane 1 + 0.45 x level), and grows by 1.5 % a level on top of it; every fifth
+  virus level is a boss level.
 """
 
 import json
@@ -370,6 +371,7 @@ def venom_groups_and_levels():
             groups.append({
                 'BallID': [], 'Rounds': [0, 0, 0], 'HitCont': [], 'Dir': [],
                 'CoinNum': 10 + level // 2,
+                # The planner's weighted pick starts at the second id, so the first gets no weight.
                 'VenomIDs': venoms, 'VenomWeights': [0, 40, 30, 30],
                 'VenomIDsOld': venoms, 'VenomWeightsOld': [0, 40, 30, 30],
                 'TotalHp': unit(total), 'TotalHpNew': round(total, 1),
