@@ -6,6 +6,10 @@
 
 namespace engine {
 
+namespace {
+constexpr float kTolerance = 1e-5f;
+}
+
 TimerHandle TimerService::Register(float duration, std::function<void()> onComplete, TimerOptions options) {
   Timer t{nextId_++, duration, 0, std::move(onComplete), std::move(options)};
   t.hasOwner = !t.opt.owner.weak().expired();
@@ -82,11 +86,13 @@ void TimerService::Tick(float scaledDt, float realDt) {
     t.elapsed += t.opt.useRealTime ? realDt : scaledDt;
     if (t.opt.onUpdate) {
       auto cb = t.opt.onUpdate;  // the callback may cancel its own timer
-      cb(std::min(t.elapsed, t.duration));
+      cb(t.elapsed >= t.duration - kTolerance ? t.duration : t.elapsed);
       if (timers_[i].done) continue;
     }
     Timer& cur = timers_[i];
-    if (cur.elapsed >= cur.duration) {
+    // Sixty float steps of 1/60 s fall a hair short of 1 s; without the tolerance a one-second period
+    // would end a frame late.
+    if (cur.elapsed >= cur.duration - kTolerance) {
       if (cur.opt.isLooped)
         cur.elapsed = 0;
       else
