@@ -89,7 +89,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
   RectTransform* view = viewport();
   RectTransform* content = content_.get();
   if (!IsActiveAndEnabled() || !view || !content) return;
-  auto p = view->ScreenToLocalPoint(e.position);
+  // From where the finger went down, so that the travel before the drag threshold is not lost.
+  auto p = view->ScreenToLocalPoint(e.pressPosition);
   if (!p) return;
   dragging_ = true;
   dragStartPointer_ = *p;
