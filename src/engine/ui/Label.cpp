@@ -5,9 +5,9 @@
 
 namespace engine {
 
-namespace {
-
-std::optional<glm::vec4> ParseHexColour(std::string_view hex) {
+std::optional<glm::vec4> Label::ParseColour(std::string_view text) {
+  if (text.empty() || text.front() != '#') return std::nullopt;
+  std::string_view hex = text.substr(1);
   if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
   unsigned v[4] = {0, 0, 0, 255};
   for (std::size_t i = 0; i < hex.size(); i += 2) {
@@ -25,8 +25,6 @@ std::optional<glm::vec4> ParseHexColour(std::string_view hex) {
   }
   return glm::vec4(v[0], v[1], v[2], v[3]) / 255.0f;
 }
-
-}  // namespace
 
 std::vector<Label::Run> Label::ParseRuns(const std::string& text) {
   static constexpr std::string_view kOpen = "<color=";
@@ -54,13 +52,11 @@ std::vector<Label::Run> Label::ParseRuns(const std::string& text) {
         std::string_view value = rest.substr(kOpen.size(), end - kOpen.size());
         if (!value.empty() && value.front() == '"' && value.back() == '"' && value.size() >= 2)
           value = value.substr(1, value.size() - 2);
-        if (!value.empty() && value.front() == '#') {
-          if (auto c = ParseHexColour(value.substr(1))) {
-            flush();
-            stack.push_back(*c);
-            i += end + 1;
-            continue;
-          }
+        if (auto c = ParseColour(value)) {
+          flush();
+          stack.push_back(*c);
+          i += end + 1;
+          continue;
         }
       }
     } else if (rest.starts_with(kClose) && !stack.empty()) {

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
@@ -35,6 +36,8 @@ class Label : public Graphic {
   // The text without its markup.
   std::string plainText() const;
   static std::vector<Run> ParseRuns(const std::string& text);
+  // "#RRGGBB" or "#RRGGBBAA"; none for anything else.
+  static std::optional<glm::vec4> ParseColour(std::string_view text);
 
  private:
   std::string text_;
