@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/tween/TweenTest.h"
+#include "engine/tween/TweenFixture.h"
 
 using namespace engine;
 

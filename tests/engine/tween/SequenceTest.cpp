@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
-#include "engine/tween/TweenTest.h"
+#include "engine/tween/TweenFixture.h"
 
 using namespace engine;
 
