@@ -1,10 +1,57 @@
+// The velmora executable: the windowed game, or the headless runner with --headless.
 #include <cstdio>
-#include <cstring>
+#include <fstream>
+#include <sstream>
 
-#include "engine/Runtime.h"
+#include "app/GameHost.h"
+#include "app/HeadlessRunner.h"
+#include "app/Options.h"
+#include "app/Script.h"
+
+namespace {
+
+int RunHeadless(const app::Options& o) {
+  std::vector<app::Step> steps;
+  if (o.script) {
+    std::ifstream in(*o.script);
+    if (!in) {
+      std::fprintf(stderr, "cannot read script %s\n", o.script->c_str());
+      return app::kBadScript;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::optional<app::ScriptError> err;
+    steps = app::ParseScript(ss.str(), err);
+    if (err) {
+      std::fprintf(stderr, "%s line %d: %s\n", o.script->c_str(), err->line, err->message.c_str());
+      return app::kBadScript;
+    }
+  }
+  app::HostConfig cfg;
+  cfg.startTime = o.startTime ? *o.startTime : engine::SystemClock().Now();
+  if (o.seed) cfg.seed = *o.seed;
+  app::GameHost host(cfg);
+  host.Start();
+  app::HeadlessRunner runner(host);
+  app::ExitCode code = runner.Run(steps);
+  if (code == app::kOk) host.Frames(o.frames ? *o.frames : (o.script ? 0 : 60));
+  if (o.dump && !app::WriteDump(host.runtime(), *o.dump)) {
+    std::fprintf(stderr, "cannot write dump %s\n", o.dump->c_str());
+    if (code == app::kOk) code = app::kExpectFailed;
+  }
+  host.Quit();
+  return code;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  engine::Runtime rt;
-  rt.StepFrames(1);
-  return 0;
+  std::string error;
+  auto options = app::ParseOptions(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "velmora: %s\n", error.c_str());
+    return app::kBadScript;
+  }
+  if (options->hasWindowProbe) return 1;  // no windowed front end in this build
+  return RunHeadless(*options);
 }

@@ -1,0 +1,21 @@
+#include "app/Dump.h"
+
+#include "engine/Runtime.h"
+
+namespace app {
+
+nlohmann::json Dump(engine::Runtime& rt) {
+  nlohmann::json d;
+  d["frame"] = rt.time().frameCount();
+  d["time"] = rt.time().time();
+  d["clock"] = rt.clock().Now();
+  auto& objects = d["objects"] = nlohmann::json::array();
+  rt.scene().ForEach([&](engine::Object& o) {
+    auto p = o.transform().position();
+    nlohmann::json e{{"path", o.Path()}, {"active", o.activeInHierarchy()}, {"position", {p.x, p.y, p.z}}};
+    objects.push_back(std::move(e));
+  });
+  return d;
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#include "app/GameHost.h"
+
+namespace app {
+
+GameHost::GameHost(HostConfig cfg) : cfg_(cfg), clockAtQuit_(cfg.startTime) {}
+
+GameHost::~GameHost() {
+  if (rt_) Quit();
+}
+
+void GameHost::Start() {
+  rt_ = std::make_unique<engine::Runtime>();
+  auto clock = std::make_unique<engine::ManualClock>(clockAtQuit_, 0, true);
+  clock_ = clock.get();
+  rt_->SetClock(std::move(clock));
+  rt_->SetRandom(std::make_unique<engine::Random>(cfg_.seed));
+}
+
+void GameHost::Quit() {
+  if (!rt_) return;
+  rt_->ApplicationQuit();
+  clockAtQuit_ = clock_->Now();
+  rt_.reset();
+  clock_ = nullptr;
+}
+
+void GameHost::Restart() {
+  Quit();
+  Start();
+}
+
+void GameHost::Frames(long long n) {
+  for (long long i = 0; i < n; ++i) rt_->Step(kFrame);
+}
+
+void GameHost::Background(double seconds) {
+  // The order a phone reports: focus goes, the app pauses; on return it resumes, then regains focus.
+  rt_->ApplicationFocus(false);
+  rt_->ApplicationPause(true);
+  clock_->Advance(seconds);
+  rt_->ApplicationPause(false);
+  rt_->ApplicationFocus(true);
+  rt_->Step(kFrame);
+}
+
+}  // namespace app

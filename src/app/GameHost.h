@@ -1,0 +1,42 @@
+#pragma once
+// One run of the game on the engine: start, quit and start again on the same store, move the clock,
+// send the app to the background. The windowed front end and the headless runner both drive it.
+#include <memory>
+#include <optional>
+
+#include "engine/Runtime.h"
+
+namespace app {
+
+struct HostConfig {
+  double startTime = 0;             // wall clock at start, seconds since 1970 UTC
+  unsigned long long seed = 5489u;  // every random draw
+};
+
+class GameHost {
+ public:
+  explicit GameHost(HostConfig cfg);
+  ~GameHost();
+
+  void Start();
+  // Quits as the platform would: the quit event, then everything is torn down.
+  void Quit();
+  void Restart();
+  bool running() const { return rt_ != nullptr; }
+
+  engine::Runtime& runtime() { return *rt_; }
+  engine::ManualClock& clock() { return *clock_; }
+  void Frames(long long n);
+  // Pause and lose focus, let `seconds` pass on the wall clock, come back.
+  void Background(double seconds);
+
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+ private:
+  HostConfig cfg_;
+  double clockAtQuit_;
+  std::unique_ptr<engine::Runtime> rt_;
+  engine::ManualClock* clock_ = nullptr;
+};
+
+}  // namespace app

@@ -1,0 +1,135 @@
+#include "app/Script.h"
+
+#include <charconv>
+#include <map>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+bool ParseNumber(const std::string& s, double& out) {
+  const char* b = s.data();
+  const char* e = s.data() + s.size();
+  if (b != e && *b == '+') ++b;
+  auto r = std::from_chars(b, e, out);
+  return r.ec == std::errc() && r.ptr == e;
+}
+
+const std::map<std::string, Step::Kind>& Names() {
+  static const std::map<std::string, Step::Kind> names = {
+      {"frames", Step::Kind::Frames},   {"wait", Step::Kind::Wait},       {"tap", Step::Kind::Tap},
+      {"drag", Step::Kind::Drag},       {"press", Step::Kind::Press},     {"move", Step::Kind::Move},
+      {"release", Step::Kind::Release}, {"send", Step::Kind::Send},       {"clock", Step::Kind::Clock},
+      {"background", Step::Kind::Background}, {"restart", Step::Kind::Restart},
+      {"expect", Step::Kind::Expect},   {"dump", Step::Kind::Dump}};
+  return names;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitWords(const std::string& line) {
+  std::vector<std::string> words;
+  std::string cur;
+  bool quoted = false, any = false;
+  for (char c : line) {
+    if (c == '"') {
+      quoted = !quoted;
+      any = true;
+    } else if (!quoted && (c == ' ' || c == '\t')) {
+      if (any) words.push_back(cur);
+      cur.clear();
+      any = false;
+    } else {
+      cur += c;
+      any = true;
+    }
+  }
+  if (any) words.push_back(cur);
+  return words;
+}
+
+std::vector<Step> ParseScript(const std::string& text, std::optional<ScriptError>& error) {
+  std::vector<Step> steps;
+  std::istringstream in(text);
+  std::string raw;
+  int lineNo = 0;
+  auto fail = [&](const std::string& msg) {
+    error = ScriptError{lineNo, msg};
+    return std::vector<Step>{};
+  };
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    // A '#' outside quotes starts a comment.
+    bool quoted = false;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+      if (raw[i] == '"') quoted = !quoted;
+      if (raw[i] == '#' && !quoted) {
+        raw.resize(i);
+        break;
+      }
+    }
+    auto words = SplitWords(raw);
+    if (words.empty()) continue;
+    auto it = Names().find(words[0]);
+    if (it == Names().end()) return fail("unknown step '" + words[0] + "'");
+    Step s{it->second, lineNo, {words.begin() + 1, words.end()}};
+    auto need = [&](std::size_t n) { return s.args.size() == n; };
+    switch (s.kind) {
+      case Step::Kind::Frames:
+      case Step::Kind::Wait:
+      case Step::Kind::Background:
+        if (!need(1) || !ParseNumber(s.args[0], s.number) || s.number < 0)
+          return fail(words[0] + " needs one number, zero or more");
+        if (s.kind == Step::Kind::Frames && s.number != static_cast<long long>(s.number))
+          return fail("frames needs a whole number");
+        break;
+      case Step::Kind::Clock:
+        if (!need(1) || (s.args[0][0] != '+' && s.args[0][0] != '-') || !ParseNumber(s.args[0], s.number))
+          return fail("clock needs +SECONDS or -SECONDS");
+        break;
+      case Step::Kind::Tap:
+      case Step::Kind::Dump:
+        if (!need(1)) return fail(words[0] + " needs one argument");
+        break;
+      case Step::Kind::Drag:
+        if (!need(2)) return fail("drag needs two paths");
+        break;
+      case Step::Kind::Press:
+      case Step::Kind::Move:
+      case Step::Kind::Release:
+        if (!need(2) || !ParseNumber(s.args[0], s.number) || !ParseNumber(s.args[1], s.number2))
+          return fail(words[0] + " needs X Y in screen pixels");
+        break;
+      case Step::Kind::Send:
+        if (s.args.empty() || s.args.size() == 2 || s.args.size() > 3) return fail("send needs NAME [TYPE VALUE]");
+        if (s.args.size() == 3) {
+          const auto& t = s.args[1];
+          double d;
+          if (t != "int" && t != "float" && t != "double" && t != "bool" && t != "string")
+            return fail("send: unknown body type '" + t + "'");
+          if ((t == "int" || t == "float" || t == "double") && !ParseNumber(s.args[2], d))
+            return fail("send: '" + s.args[2] + "' is not a number");
+          if (t == "int" && d != static_cast<long long>(d)) return fail("send: int body must be whole");
+          if (t == "bool" && s.args[2] != "true" && s.args[2] != "false") return fail("send: bool is true or false");
+        }
+        break;
+      case Step::Kind::Restart:
+        if (!need(0)) return fail("restart takes no arguments");
+        break;
+      case Step::Kind::Expect: {
+        static const char* ops[] = {"==", "!=", "<", "<=", ">", ">="};
+        if (!need(3)) return fail("expect needs KEY OP VALUE");
+        bool ok = false;
+        for (auto* op : ops) ok |= s.args[1] == op;
+        if (!ok) return fail("expect: unknown operator '" + s.args[1] + "'");
+        break;
+      }
+    }
+    steps.push_back(std::move(s));
+  }
+  return steps;
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+// The headless runner's script: one step a line, '#' starts a comment, "double quotes" group words.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Step {
+  enum class Kind { Frames, Wait, Tap, Drag, Press, Move, Release, Send, Clock, Background, Restart, Expect, Dump };
+  Kind kind;
+  int line = 0;
+  std::vector<std::string> args;  // the words after the step's name
+  double number = 0;              // frames, seconds, or the first coordinate
+  double number2 = 0;             // the second coordinate
+};
+
+struct ScriptError {
+  int line;
+  std::string message;
+};
+
+// Parses a whole script; the first bad line is reported.
+std::vector<Step> ParseScript(const std::string& text, std::optional<ScriptError>& error);
+
+// Splits a line into words; double quotes keep spaces inside a word.
+std::vector<std::string> SplitWords(const std::string& line);
+
+}  // namespace app

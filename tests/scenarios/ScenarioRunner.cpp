@@ -1,0 +1,54 @@
+#include "ScenarioRunner.h"
+
+#include <sys/wait.h>
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace scenario {
+
+TempDir::TempDir() {
+  static std::atomic<int> counter{0};
+  path_ = std::filesystem::temp_directory_path() /
+          ("velmora-scenario-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(path_);
+  std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+Result Run(const TempDir& dir, const std::string& script, const std::string& extraArgs) {
+  const char* bin = std::getenv("VELMORA_BIN");
+  if (!bin || !*bin) bin = VELMORA_BIN_PATH;
+  auto scriptFile = dir.path() / "script.txt";
+  auto dumpFile = dir.path() / "dump.json";
+  std::filesystem::remove(dumpFile);
+  std::ofstream(scriptFile) << script;
+  std::string cmd = std::string("'") + bin + "' --headless --data-dir '" + dir.path().string() + "' --script '" +
+                    scriptFile.string() + "' --dump '" + dumpFile.string() + "' " + extraArgs + " 2>&1";
+  Result r;
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) throw std::runtime_error("cannot start " + cmd);
+  std::array<char, 4096> buf;
+  std::size_t n;
+  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+  int status = ::pclose(p);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (std::ifstream in(dumpFile); in) {
+    std::stringstream ss;
+    ss << in.rdbuf();
+    r.dump = nlohmann::json::parse(ss.str(), nullptr, false);
+  }
+  return r;
+}
+
+}  // namespace scenario

@@ -1,0 +1,85 @@
+// The headless runner's own contract: script steps, expect, dump and exit codes.
+#include <gtest/gtest.h>
+
+#include "ScenarioRunner.h"
+
+namespace {
+
+
+using scenario::TempDir;
+
+struct ExitCase {
+  const char* name;
+  const char* script;
+  int code;
+  const char* message;  // part of the output, or "" for none expected
+};
+
+class RunnerExitCodes : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(RunnerExitCodes, ReportsTheOutcome) {
+  TempDir dir;
+  auto r = scenario::Run(dir, GetParam().script, "--start-time 1000");
+  EXPECT_EQ(r.exitCode, GetParam().code) << r.output;
+  EXPECT_NE(r.output.find(GetParam().message), std::string::npos) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, RunnerExitCodes,
+    ::testing::Values(
+        ExitCase{"empty", "# nothing to do\n\n", 0, ""},
+        ExitCase{"frames", "frames 10\nexpect frame == 10\n", 0, ""},
+        ExitCase{"wait_counts_game_time", "wait 1\nexpect time >= 1\nexpect frame == 60\n", 0, ""},
+        ExitCase{"expect_fails", "frames 3\nexpect frame == 4\n", 1, "line 2: expect frame == 4 failed: it is 3"},
+        ExitCase{"stops_at_first_failure", "expect frame == 1\nexpect frame == 0\n", 1, "line 1"},
+        ExitCase{"unknown_key", "expect nothing.here == 1\n", 1, "nothing is known as 'nothing.here'"},
+        ExitCase{"unknown_step", "frames 1\njump 3\n", 2, "line 2: unknown step 'jump'"},
+        ExitCase{"bad_number", "frames x\n", 2, "line 1"},
+        ExitCase{"fractional_frames", "frames 1.5\n", 2, "whole number"},
+        ExitCase{"bad_operator", "expect frame =~ 1\n", 2, "unknown operator"},
+        ExitCase{"clock_needs_sign", "clock 30\n", 2, "+SECONDS"},
+        ExitCase{"send_bad_type", "send GAME_START long 1\n", 2, "unknown body type"},
+        ExitCase{"send_int_not_whole", "send GAME_START int 1.5\n", 2, "whole"},
+        ExitCase{"tap_missing", "tap Nowhere/button\n", 1, "no active object on screen at 'Nowhere/button'"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Runner, ClockFollowsFramesAndMovesOnRequest) {
+  TempDir dir;
+  auto r = scenario::Run(dir,
+               "expect clock == 1000\n"
+               "frames 60\n"
+               "expect clock >= 1000.99\nexpect clock <= 1001.01\n"
+               "clock +3600\n"
+               "expect clock >= 4600.99\n"
+               "background 100\n"
+               "expect clock >= 4701\n"
+               "clock -5000\n"
+               "expect clock < 0\n",
+               "--start-time 1000");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+TEST(Runner, RestartKeepsTheWallClockAndStartsFreshFrames) {
+  TempDir dir;
+  auto r = scenario::Run(dir, "frames 30\nclock +50\nrestart\nexpect frame == 0\nexpect clock >= 1050.5\n", "--start-time 1000");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+TEST(Runner, DumpHasFrameClockAndObjects) {
+  TempDir dir;
+  auto r = scenario::Run(dir, "frames 5\n", "--start-time 1000 --frames 7");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ASSERT_TRUE(r.dump.is_object()) << r.output;
+  EXPECT_EQ(r.dump["frame"], 12);
+  EXPECT_TRUE(r.dump["objects"].is_array());
+  EXPECT_NEAR(r.dump["clock"].template get<double>(), 1000 + 12.0 / 60, 1e-3);
+}
+
+TEST(Runner, BadOptionIsABadScript) {
+  TempDir dir;
+  auto r = scenario::Run(dir, "", "--seed banana");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.output.find("--seed"), std::string::npos) << r.output;
+}
+
+}  // namespace
