@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 
 #include "core/ApplicationFacade.h"
+#include "core/GameTimerHelper.h"
 
 namespace app {
 
@@ -25,6 +26,7 @@ void GameHost::Quit() {
   rt_.reset();
   // A new start is a new process: nothing the game registered survives it.
   ApplicationFacade::ResetForTests();
+  GameTimerHelper::ResetForTests();
   clock_ = nullptr;
 }
 

@@ -1,11 +1,8 @@
 #include "engine/mvc/Body.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
+#include "engine/TypeName.h"
 #include "engine/log/Log.h"
 
 namespace engine::mvc {
@@ -15,10 +12,7 @@ std::string TypeName(const std::type_info& t) {
   if (t == typeid(void)) return "nothing";
   if (t == typeid(std::string)) return "string";
   if (t == typeid(std::vector<int>)) return "int array";
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status),
-                                              std::free);
-  return status == 0 && name ? std::string(name.get()) : std::string(t.name());
+  return engine::TypeName(t);
 }
 }  // namespace
 

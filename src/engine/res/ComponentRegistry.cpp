@@ -1,9 +1,6 @@
 #include "engine/res/ComponentRegistry.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "engine/TypeName.h"
 
 namespace engine::res {
 
@@ -35,10 +32,7 @@ const ComponentRegistry::NodeHandler* ComponentRegistry::FindNodeKey(std::string
 
 std::string ComponentRegistry::NameOf(std::type_index type) const {
   if (auto it = names_.find(type); it != names_.end()) return it->second;
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-  return status == 0 && demangled ? demangled.get() : type.name();
+  return TypeName(type);
 }
 
 }  // namespace engine::res
