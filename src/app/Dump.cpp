@@ -1,6 +1,7 @@
 #include "app/Dump.h"
 
 #include "engine/Runtime.h"
+#include "engine/ui/Label.h"
 
 namespace app {
 
@@ -13,6 +14,7 @@ nlohmann::json Dump(engine::Runtime& rt) {
   rt.scene().ForEach([&](engine::Object& o) {
     auto p = o.transform().position();
     nlohmann::json e{{"path", o.Path()}, {"active", o.activeInHierarchy()}, {"position", {p.x, p.y, p.z}}};
+    if (auto* label = o.GetComponent<engine::Label>()) e["text"] = label->text();
     objects.push_back(std::move(e));
   });
   return d;

@@ -1,6 +1,9 @@
 #include "app/GameHost.h"
 
 #include "core/ApplicationFacade.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiTypes.h"
 #include "core/GameTimerHelper.h"
 
 namespace app {
@@ -17,6 +20,9 @@ void GameHost::Start() {
   clock_ = clock.get();
   rt_->SetClock(std::move(clock));
   rt_->SetRandom(std::make_unique<engine::Random>(cfg_.seed));
+  engine::RegisterUiTypes();
+  engine::RegisterAnimTypes();
+  rt_->Get<engine::EventSystem>();
 }
 
 void GameHost::Quit() {

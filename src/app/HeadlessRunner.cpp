@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "app/Dump.h"
-#include "app/ScreenLocator.h"
 #include "core/ApplicationFacade.h"
 #include "engine/input/PointerInput.h"
+#include "engine/ui/ScreenPoint.h"
 
 namespace app {
 
@@ -98,7 +98,7 @@ bool HeadlessRunner::Tap(const Step& s, const std::string& from, const std::stri
   auto locate = [&](const std::string& path) -> std::optional<glm::vec2> {
     engine::Object* o = rt.scene().Find(path);
     if (!o || !o->activeInHierarchy()) return std::nullopt;
-    return ScreenCentre(rt, *o);
+    return engine::ScreenCenterOf(*o);
   };
   auto a = locate(from);
   if (!a) return Fail(s, "no active object on screen at '" + from + "'");

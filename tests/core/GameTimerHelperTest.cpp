@@ -79,9 +79,7 @@ TEST_F(GameTimerHelperTest, OnUpdateReachesTheFullPeriodAtItsEndInGameTime) {
       ++frames;
     }
     EXPECT_EQ(seen.back(), 1.0f);  // the full period, never more
-    // The frame steps add up in float, so the last one may fall just short of the second.
-    EXPECT_GE(frames, c.frames);
-    EXPECT_LE(frames, c.frames + 1);
+    EXPECT_EQ(frames, c.frames);
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(frames));
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
 

@@ -49,22 +49,36 @@ class ComponentRegistry {
     template <class F, class C>
     Builder& Bind(std::string field, F* C::*member) {
       static_assert(std::is_base_of_v<C, T>, "the field must belong to the registered type");
-      static_assert(std::is_same_v<F, Object> || std::is_base_of_v<Component, F>,
-                    "a bindable field points to an Object or a component");
       type_.fields[std::move(field)] = [member](Component& c, Object& widget) -> std::string {
-        if constexpr (std::is_same_v<F, Object>) {
-          static_cast<T&>(c).*member = &widget;
-        } else {
-          F* found = widget.GetComponent<F>();
-          if (!found) return "has no " + Instance().NameOf(typeid(F));
-          static_cast<T&>(c).*member = found;
-        }
-        return {};
+        return Lookup<F>(widget, [&](F* found) { static_cast<T&>(c).*member = found; });
+      };
+      return *this;
+    }
+    // The same through a setter, for components that keep the widget as a handle.
+    template <class F, class C>
+    Builder& Bind(std::string field, void (C::*setter)(F*)) {
+      static_assert(std::is_base_of_v<C, T>, "the setter must belong to the registered type");
+      type_.fields[std::move(field)] = [setter](Component& c, Object& widget) -> std::string {
+        return Lookup<F>(widget, [&](F* found) { (static_cast<T&>(c).*setter)(found); });
       };
       return *this;
     }
 
    private:
+    template <class F, class Set>
+    static std::string Lookup(Object& widget, Set&& set) {
+      static_assert(std::is_same_v<F, Object> || std::is_base_of_v<Component, F>,
+                    "a bindable field points to an Object or a component");
+      if constexpr (std::is_same_v<F, Object>) {
+        set(&widget);
+      } else {
+        F* found = widget.GetComponent<F>();
+        if (!found) return "has no " + Instance().NameOf(typeid(F));
+        set(found);
+      }
+      return {};
+    }
+
     Type& type_;
   };
 

@@ -1,0 +1,132 @@
+#include "engine/ui/TextFormat.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+
+template <class F>
+std::string Shortest(F v) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+std::string Fixed(double v, int decimals) {
+  char buf[512];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  return buf;
+}
+
+std::string Grouped(const std::string& fixed) {
+  std::size_t start = fixed[0] == '-' ? 1 : 0;
+  std::size_t dot = fixed.find('.');
+  std::size_t end = dot == std::string::npos ? fixed.size() : dot;
+  std::string out = fixed.substr(0, start);
+  for (std::size_t i = start; i < end; ++i) {
+    if (i > start && (end - i) % 3 == 0) out += ',';
+    out += fixed[i];
+  }
+  out += fixed.substr(end);
+  return out;
+}
+
+// "d2" -> ('d', 2); a letter alone has no count (-1).
+bool SplitSpec(std::string_view spec, char& kind, int& count) {
+  if (spec.empty()) return false;
+  kind = static_cast<char>(spec[0] | 0x20);
+  count = -1;
+  if (spec.size() == 1) return true;
+  int n = 0;
+  auto r = std::from_chars(spec.data() + 1, spec.data() + spec.size(), n);
+  if (r.ec != std::errc() || r.ptr != spec.data() + spec.size() || n > 99) return false;
+  count = n;
+  return true;
+}
+
+}  // namespace
+
+bool FormatArg::Write(std::string_view spec, std::string& out) const {
+  if (spec.empty()) {
+    if (auto* i = std::get_if<std::int64_t>(&value_)) out += std::to_string(*i);
+    else if (auto* f = std::get_if<float>(&value_)) out += Shortest(*f);
+    else if (auto* d = std::get_if<double>(&value_)) out += Shortest(*d);
+    else out += std::get<std::string>(value_);
+    return true;
+  }
+  char kind;
+  int count;
+  if (!SplitSpec(spec, kind, count)) return false;
+  if (std::holds_alternative<std::string>(value_)) return false;
+  double number = 0;
+  if (auto* i = std::get_if<std::int64_t>(&value_)) number = static_cast<double>(*i);
+  else if (auto* f = std::get_if<float>(&value_)) number = *f;
+  else number = std::get<double>(value_);
+  switch (kind) {
+    case 'd': {
+      auto* i = std::get_if<std::int64_t>(&value_);
+      if (!i) return false;  // as in the texts' origin, d is for whole numbers only
+      std::string digits = std::to_string(*i < 0 ? -static_cast<unsigned long long>(*i) : *i);
+      if (count > 0 && static_cast<int>(digits.size()) < count) digits.insert(0, count - digits.size(), '0');
+      out += (*i < 0 ? "-" : "") + digits;
+      return true;
+    }
+    case 'f':
+      if (!std::isfinite(number)) return false;
+      out += Fixed(number, count < 0 ? 2 : count);
+      return true;
+    case 'n':
+      if (!std::isfinite(number)) return false;
+      out += Grouped(Fixed(number, count < 0 ? 2 : count));
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string FormatList(std::string_view format, const std::vector<FormatArg>& args) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < format.size()) {
+    char c = format[i];
+    if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {
+      out += c;
+      i += 2;
+      continue;
+    }
+    if (c == '{') {
+      auto close = format.find('}', i);
+      if (close != std::string_view::npos) {
+        std::string_view inner = format.substr(i + 1, close - i - 1);
+        std::string_view spec;
+        if (auto colon = inner.find(':'); colon != std::string_view::npos) {
+          spec = inner.substr(colon + 1);
+          inner = inner.substr(0, colon);
+        }
+        std::size_t index = 0;
+        auto r = std::from_chars(inner.data(), inner.data() + inner.size(), index);
+        bool numeric = !inner.empty() && r.ec == std::errc() && r.ptr == inner.data() + inner.size();
+        std::string piece;
+        if (numeric && index < args.size() && args[index].Write(spec, piece)) {
+          out += piece;
+          i = close + 1;
+          continue;
+        }
+        log::Warn("text format \"{}\": placeholder {} left as written", format, format.substr(i, close - i + 1));
+        out += format.substr(i, close - i + 1);
+        i = close + 1;
+        continue;
+      }
+    }
+    out += c;
+    ++i;
+  }
+  return out;
+}
+
+}  // namespace engine
