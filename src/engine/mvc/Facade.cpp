@@ -1,0 +1,109 @@
+#include "engine/mvc/Facade.h"
+
+namespace engine::mvc {
+
+void Facade::SendNotification(const std::string& name, Body body, const std::string& type) {
+  NotifyObservers(Notification(name, std::move(body), type));
+}
+
+void Facade::NotifyObservers(const Notification& notification) {
+  auto it = observers_.find(notification.name());
+  if (it == observers_.end()) return;
+  // A copy: handlers may register or remove observers of this very name while we go through it.
+  const std::vector<std::shared_ptr<Observer>> snapshot = it->second;
+  for (const auto& o : snapshot)
+    if (o->active) o->notify(notification);
+}
+
+void Facade::RegisterCommandFactory(const std::string& name, std::type_index type,
+                                    std::function<std::unique_ptr<SimpleCommand>()> make) {
+  auto [it, added] = commands_.insert_or_assign(name, CommandEntry{type, std::move(make)});
+  if (added)
+    AddObserver(
+        name, [this](const Notification& n) { ExecuteCommand(n); }, &commands_);
+}
+
+void Facade::ExecuteCommand(const Notification& notification) {
+  auto it = commands_.find(notification.name());
+  if (it == commands_.end()) return;
+  std::unique_ptr<SimpleCommand> command = it->second.make();
+  command->facade_ = this;
+  command->Execute(notification);
+}
+
+bool Facade::RegisterProxy(std::unique_ptr<Proxy> proxy) {
+  const std::string name = proxy->name();
+  auto [it, added] = proxies_.try_emplace(name, std::move(proxy));
+  if (!added) {
+    log::Warn("Proxy {} is already registered", name);
+    return false;
+  }
+  it->second->facade_ = this;
+  it->second->OnRegister();
+  return true;
+}
+
+Proxy* Facade::RetrieveProxy(const std::string& name) const {
+  auto it = proxies_.find(name);
+  return it == proxies_.end() ? nullptr : it->second.get();
+}
+
+std::unique_ptr<Proxy> Facade::RemoveProxy(const std::string& name) {
+  auto it = proxies_.find(name);
+  if (it == proxies_.end()) return nullptr;
+  std::unique_ptr<Proxy> proxy = std::move(it->second);
+  proxies_.erase(it);
+  proxy->OnRemove();
+  proxy->facade_ = nullptr;
+  return proxy;
+}
+
+bool Facade::RegisterMediator(std::unique_ptr<Mediator> mediator) {
+  std::shared_ptr<Mediator> m = std::move(mediator);
+  auto [it, added] = mediators_.try_emplace(m->name(), MediatorEntry{m, m->ListNotificationInterests()});
+  if (!added) {
+    log::Warn("Mediator {} is already registered", m->name());
+    return false;
+  }
+  m->facade_ = this;
+  // The observer holds the mediator, so removing it in the middle of a delivery cannot free it under
+  // a handler that is still running.
+  for (const std::string& interest : it->second.interests)
+    AddObserver(
+        interest, [m](const Notification& n) { m->HandleNotification(n); }, m.get());
+  m->OnRegister();
+  return true;
+}
+
+Mediator* Facade::RetrieveMediator(const std::string& name) const {
+  auto it = mediators_.find(name);
+  return it == mediators_.end() ? nullptr : it->second.mediator.get();
+}
+
+std::shared_ptr<Mediator> Facade::RemoveMediator(const std::string& name) {
+  auto it = mediators_.find(name);
+  if (it == mediators_.end()) return nullptr;
+  MediatorEntry entry = std::move(it->second);
+  mediators_.erase(it);
+  for (const std::string& interest : entry.interests) RemoveObservers(interest, entry.mediator.get());
+  entry.mediator->OnRemove();
+  entry.mediator->facade_ = nullptr;
+  return entry.mediator;
+}
+
+void Facade::AddObserver(const std::string& name, std::function<void(const Notification&)> notify,
+                         const void* owner) {
+  observers_[name].push_back(std::make_shared<Observer>(Observer{std::move(notify), owner}));
+}
+
+void Facade::RemoveObservers(const std::string& name, const void* owner) {
+  auto it = observers_.find(name);
+  if (it == observers_.end()) return;
+  auto& list = it->second;
+  for (auto& o : list)
+    if (o->owner == owner) o->active = false;
+  std::erase_if(list, [owner](const auto& o) { return o->owner == owner; });
+  if (list.empty()) observers_.erase(it);
+}
+
+}  // namespace engine::mvc
