@@ -4,6 +4,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/settings/DataDir.h"
 
 namespace engine::device {
 
@@ -15,7 +16,7 @@ nlohmann::ordered_json ParamsJson(const EventParams& params) {
 }
 }  // namespace
 
-AnalyticsSink::AnalyticsSink(Runtime& rt) : rt_(rt) {}
+AnalyticsSink::AnalyticsSink(Runtime& rt) : rt_(rt), path_(DataDir() / "analytics.jsonl") {}
 
 void AnalyticsSink::SetPath(std::filesystem::path p) {
   out_.close();

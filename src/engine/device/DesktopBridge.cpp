@@ -6,6 +6,7 @@
 #include "engine/device/NativeMessageReceiver.h"
 #include "engine/device/SimulatedAdNetwork.h"
 #include "engine/log/Log.h"
+#include "engine/settings/Settings.h"
 
 namespace engine::device {
 
@@ -57,7 +58,10 @@ class DesktopBridge::PellowShim : public RewardedVideoListener {
   std::shared_ptr<PellowCallback> callback_;
 };
 
-DesktopBridge::DesktopBridge(Runtime& rt) : rt_(rt) {}
+DesktopBridge::DesktopBridge(Runtime& rt) : rt_(rt), answers_(BridgeAnswers::FromSettings(rt.Get<Settings>())) {
+  // As the app's native side does once it is up.
+  if (!answers_.serverTime.empty()) SendMessage("GetServerTimeCallback", answers_.serverTime);
+}
 
 DesktopBridge::~DesktopBridge() = default;
 

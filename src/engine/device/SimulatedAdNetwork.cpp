@@ -1,6 +1,7 @@
 #include "engine/device/SimulatedAdNetwork.h"
 
 #include "engine/Runtime.h"
+#include "engine/settings/Settings.h"
 
 namespace engine::device {
 
@@ -11,7 +12,8 @@ constexpr int kNotReady = 2;
 constexpr int kPlayFailed = 4;
 }  // namespace
 
-SimulatedAdNetwork::SimulatedAdNetwork(Runtime&) : worker_([this] { Run(); }) {}
+SimulatedAdNetwork::SimulatedAdNetwork(Runtime& rt)
+    : config_(AdNetworkConfig::FromSettings(rt.Get<Settings>())), worker_([this] { Run(); }) {}
 
 SimulatedAdNetwork::~SimulatedAdNetwork() {
   {
@@ -44,7 +46,7 @@ std::vector<AdNetworkCall> SimulatedAdNetwork::calls() const {
 
 void SimulatedAdNetwork::SetLogDebug(bool on) { Record({"logDebug", "", {{"on", on ? "1" : "0"}}}); }
 void SimulatedAdNetwork::SetChannel(const std::string& channel) { Record({"channel", "", {{"channel", channel}}}); }
-void SimulatedAdNetwork::SetCustomMap(const Settings& map) { Record({"customMap", "", map}); }
+void SimulatedAdNetwork::SetCustomMap(const Extras& map) { Record({"customMap", "", map}); }
 
 void SimulatedAdNetwork::Start(const std::string& appId, const std::string& appKey, StartAnswer answer) {
   // The id and key are checked for presence only; they are never recorded or logged.
@@ -56,13 +58,21 @@ void SimulatedAdNetwork::Start(const std::string& appId, const std::string& appK
     delay = config_.loadDelay;
     fails = config_.startFails || appId.empty() || appKey.empty();
   }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    starting_ = true;
+  }
   Schedule(delay, [this, fails, answer = std::move(answer)] {
+    std::vector<std::pair<AdFormat, std::string>> waiting;
     {
       std::lock_guard<std::mutex> lock(mutex_);
+      starting_ = false;
       started_ = !fails;
       startFailed_ = fails;
+      waiting.swap(waitingForStart_);
     }
     if (answer) answer(!fails, fails ? "simulated start-up failure" : "");
+    for (auto& [format, placement] : waiting) Load(format, placement);
   });
 }
 
@@ -76,16 +86,16 @@ void SimulatedAdNetwork::SetInterstitialListener(std::shared_ptr<InterstitialLis
   interListener_ = std::move(listener);
 }
 
-void SimulatedAdNetwork::AddRewardedVideoSettings(const std::string& placement, const Settings& perNetwork) {
+void SimulatedAdNetwork::AddRewardedVideoSettings(const std::string& placement, const Extras& perNetwork) {
   Record({"videoSettings", placement, perNetwork});
 }
 
-void SimulatedAdNetwork::LoadRewardedVideo(const std::string& placement, const Settings& extras) {
+void SimulatedAdNetwork::LoadRewardedVideo(const std::string& placement, const Extras& extras) {
   Record({"loadVideo", placement, extras});
   Load(AdFormat::Video, placement);
 }
 
-void SimulatedAdNetwork::LoadInterstitial(const std::string& placement, const Settings& extras) {
+void SimulatedAdNetwork::LoadInterstitial(const std::string& placement, const Extras& extras) {
   Record({"loadInterstitial", placement, extras});
   Load(AdFormat::Interstitial, placement);
 }
@@ -96,6 +106,11 @@ void SimulatedAdNetwork::Load(AdFormat format, const std::string& placement) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     auto key = std::make_pair(format, placement);
+    if (starting_) {
+      // Asked before the start-up has answered: the load waits for the answer.
+      waitingForStart_.push_back(key);
+      return;
+    }
     if (loading_.count(key)) return;  // one answer per load in progress
     loading_.insert(key);
     delay = config_.loadDelay;

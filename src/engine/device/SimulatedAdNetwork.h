@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in for an advert mediation SDK: start-up with app id and key, per-placement load, readiness
 // and show of rewarded videos and interstitials, and listener events delivered from a worker thread
-// after a delay, as a real SDK delivers them. Fill rate, load delay, start-up and play failures and
+// after a delay, as a real SDK delivers them. A load asked for while the start-up has not answered
+// yet waits for the answer. Fill rate, load delay, start-up and play failures and
 // whether a video ends with its reward are set by AdNetworkConfig, so tests and players can script
 // the network. A service of the runtime: `Runtime::Current().Get<engine::device::SimulatedAdNetwork>()`.
 #include <chrono>
@@ -36,7 +37,7 @@ struct AdNetworkCall {
 class SimulatedAdNetwork {
  public:
   using StartAnswer = std::function<void(bool ok, const std::string& message)>;
-  using Settings = std::map<std::string, std::string>;
+  using Extras = std::map<std::string, std::string>;
 
   // Reads its configuration from the settings (AdNetworkConfig::FromSettings).
   explicit SimulatedAdNetwork(Runtime& rt);
@@ -50,15 +51,15 @@ class SimulatedAdNetwork {
   // The SDK's calls. They are made on the main thread; answers come on the network's thread.
   void SetLogDebug(bool on);
   void SetChannel(const std::string& channel);
-  void SetCustomMap(const Settings& map);
+  void SetCustomMap(const Extras& map);
   void Start(const std::string& appId, const std::string& appKey, StartAnswer answer);
   void SetRewardedVideoListener(std::shared_ptr<RewardedVideoListener> listener);
-  void AddRewardedVideoSettings(const std::string& placement, const Settings& perNetwork);
-  void LoadRewardedVideo(const std::string& placement, const Settings& extras);
+  void AddRewardedVideoSettings(const std::string& placement, const Extras& perNetwork);
+  void LoadRewardedVideo(const std::string& placement, const Extras& extras);
   bool IsRewardedVideoReady(const std::string& placement) const;
   void ShowRewardedVideo(const std::string& placement);
   void SetInterstitialListener(std::shared_ptr<InterstitialListener> listener);
-  void LoadInterstitial(const std::string& placement, const Settings& extras);
+  void LoadInterstitial(const std::string& placement, const Extras& extras);
   bool IsInterstitialReady(const std::string& placement) const;
   void ShowInterstitial(const std::string& placement);
   // The app's pause and resume, which some SDKs want to hear about.
@@ -85,9 +86,11 @@ class SimulatedAdNetwork {
   std::condition_variable idle_;
   AdNetworkConfig config_;
   Random random_;
+  bool starting_ = false;
   bool started_ = false;
   bool startFailed_ = false;
   bool paused_ = false;
+  std::vector<std::pair<AdFormat, std::string>> waitingForStart_;
   std::set<std::pair<AdFormat, std::string>> loading_;
   std::set<std::pair<AdFormat, std::string>> ready_;
   std::shared_ptr<RewardedVideoListener> videoListener_;

@@ -116,10 +116,14 @@ TEST_F(ThreadedAdNetwork, AStartWithoutIdOrKeyFails) {
   EXPECT_FALSE(ok);
 }
 
-TEST_F(ThreadedAdNetwork, LoadsBeforeTheStartAnswerFail) {
+TEST_F(ThreadedAdNetwork, LoadsFailBeforeTheStartAndWaitForItsAnswer) {
   net().LoadRewardedVideo("v", {});
   net().WaitIdle();
-  EXPECT_EQ(rec->events(), (std::vector<std::string>{"loadFailed v not started"}));
+  net().Configure({1.0, 0.05, false, false, true});
+  net().Start("app", "key", nullptr);
+  net().LoadRewardedVideo("w", {});
+  net().WaitIdle();
+  EXPECT_EQ(rec->events(), (std::vector<std::string>{"loadFailed v not started", "loaded w"}));
 }
 
 TEST_F(ThreadedAdNetwork, ALoadInProgressIsAnsweredOnce) {
