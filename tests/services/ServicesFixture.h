@@ -91,10 +91,10 @@ class ServicesFixture : public ::testing::Test {
   engine::device::DesktopBridge& bridge() { return rt->Get<engine::device::DesktopBridge>(); }
 
   // The analytics file, one JSON object a line.
-  std::vector<nlohmann::json> AnalyticsLines() const {
-    std::vector<nlohmann::json> out;
+  std::vector<nlohmann::ordered_json> AnalyticsLines() const {
+    std::vector<nlohmann::ordered_json> out;
     std::ifstream in(dir.path() / "analytics.jsonl");
-    for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(in, line);) out.push_back(nlohmann::ordered_json::parse(line));
     return out;
   }
   // The names of the events of one channel ("event" for the SDK, "bridge" for the native side).
