@@ -1,5 +1,7 @@
 #include "app/GameHost.h"
 
+#include "core/ApplicationFacade.h"
+
 namespace app {
 
 GameHost::GameHost(HostConfig cfg) : cfg_(cfg), clockAtQuit_(cfg.startTime) {}
@@ -21,6 +23,8 @@ void GameHost::Quit() {
   rt_->ApplicationQuit();
   clockAtQuit_ = clock_->Now();
   rt_.reset();
+  // A new start is a new process: nothing the game registered survives it.
+  ApplicationFacade::ResetForTests();
   clock_ = nullptr;
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/Dump.h"
 #include "app/ScreenLocator.h"
+#include "core/ApplicationFacade.h"
 #include "engine/input/PointerInput.h"
 
 namespace app {
@@ -118,6 +119,24 @@ bool HeadlessRunner::Tap(const Step& s, const std::string& from, const std::stri
   return true;
 }
 
+void HeadlessRunner::Send(const Step& s) {
+  auto& facade = ApplicationFacade::Instance();
+  if (s.args.size() == 1) return facade.SendNotification(s.args[0]);
+  const std::string &type = s.args[1], &value = s.args[2];
+  engine::mvc::Body body;
+  if (type == "int")
+    body = static_cast<int>(*AsNumber(value));
+  else if (type == "float")
+    body = static_cast<float>(*AsNumber(value));
+  else if (type == "double")
+    body = *AsNumber(value);
+  else if (type == "bool")
+    body = value == "true";
+  else
+    body = value;
+  facade.SendNotification(s.args[0], std::move(body));
+}
+
 bool HeadlessRunner::Expect(const Step& s) {
   const std::string &key = s.args[0], &op = s.args[1], &want = s.args[2];
   auto got = Lookup(Dump(host_.runtime()), key);
@@ -167,7 +186,9 @@ bool HeadlessRunner::Do(const Step& s) {
       host_.Frames(1);
       return true;
     case Step::Kind::Send:
-      return Fail(s, "send: there is no notification framework in this build");
+      Send(s);
+      host_.Frames(1);
+      return true;
     case Step::Kind::Clock:
       host_.clock().Advance(s.number);
       return true;

@@ -20,6 +20,7 @@ class HeadlessRunner {
  private:
   bool Do(const Step& s);
   bool Expect(const Step& s);
+  void Send(const Step& s);
   bool Tap(const Step& s, const std::string& from, const std::string* to);
   bool Fail(const Step& s, const std::string& msg);
 

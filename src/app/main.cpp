@@ -7,6 +7,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "app/Script.h"
+#include "engine/settings/DataDir.h"
 
 namespace {
 
@@ -53,5 +54,6 @@ int main(int argc, char** argv) {
     return app::kBadScript;
   }
   if (options->hasWindowProbe) return 1;  // no windowed front end in this build
+  if (options->dataDir) engine::SetDataDir(*options->dataDir);
   return RunHeadless(*options);
 }

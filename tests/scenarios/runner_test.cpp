@@ -38,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"fractional_frames", "frames 1.5\n", 2, "whole number"},
         ExitCase{"bad_operator", "expect frame =~ 1\n", 2, "unknown operator"},
         ExitCase{"clock_needs_sign", "clock 30\n", 2, "+SECONDS"},
+        ExitCase{"send_without_listener", "send NOBODY_LISTENS int 3\nsend NOBODY_LISTENS\nexpect frame == 2\n", 0, ""},
         ExitCase{"send_bad_type", "send GAME_START long 1\n", 2, "unknown body type"},
         ExitCase{"send_int_not_whole", "send GAME_START int 1.5\n", 2, "whole"},
         ExitCase{"tap_missing", "tap Nowhere/button\n", 1, "no active object on screen at 'Nowhere/button'"}),

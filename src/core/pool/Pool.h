@@ -1,0 +1,26 @@
+#pragma once
+// A pool with a last-in first-out cache of returned elements and a factory for new ones.
+#include <memory>
+#include <stack>
+
+#include "core/pool/IObjectFactory.h"
+#include "core/pool/IPool.h"
+
+template <class T>
+class Pool : public IPool<T> {
+ public:
+  // Elements waiting in the cache.
+  int Count() const { return static_cast<int>(_cacheStack.size()); }
+
+  T Allocate() override {
+    if (_cacheStack.empty()) return _objFactory->Create();
+    T t = std::move(_cacheStack.top());
+    _cacheStack.pop();
+    return t;
+  }
+
+ protected:
+  std::stack<T> _cacheStack;
+  std::unique_ptr<IObjectFactory<T>> _objFactory;
+  int _maxCount = -1;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The game's two clocks, the day-hour-minute split and unit number texts.
+//
+// The time stamp (whole seconds since 1970 in universal time) is what is saved and compared across
+// runs; the local clock time (seconds with fraction on the device's local wall clock, so ahead of the
+// stamp by the device's offset) only measures spans within one run. Never mix the two.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/DateTime.h"
+#include "core/GameUtils.h"
+
+class MergeUtils {
+ public:
+  static double GetCurrentTimeStamp();
+  // The time stamp of a local date-time.
+  static double GetCurrentTimeStampByTime(const DateTime& t);
+  // The local clock time.
+  static double GetCurrentTime();
+  // The date-time `seconds` after 1970-01-01 00:00, without time-zone conversion.
+  static DateTime SecondToDateTime(double seconds);
+
+  // (day, hour, minute) of n seconds: hour counts every whole hour of spans under 24 days (days are
+  // not taken off), minute the minutes within the hour; each at least 0. Logs the three values.
+  static std::array<int, 3> ParseSecondToDDHHMM(int n);
+  // `format` with day, hour and minute as arguments {0}, {1} and {2}; an argument may ask for a
+  // minimum digit count as {1:D2}; "{{" and "}}" stand for braces. Throws std::invalid_argument,
+  // quoting the format, for anything else in braces.
+  static std::string ParseSecondToDDHHMM(int n, std::string_view format);
+
+  static float UnitToFloat(std::string_view text) { return GameUtils::UnitToFloat(text); }
+  static std::string FloatToUnit(float value) { return GameUtils::FloatToUnit(value); }
+};
