@@ -41,6 +41,8 @@ class LoopbackServer {
     server_.Get(".*", handle);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // stop() is lost on a server that has not begun to listen yet, and the join would wait forever.
+    while (!server_.is_running()) std::this_thread::yield();
   }
   ~LoopbackServer() {
     Release();
