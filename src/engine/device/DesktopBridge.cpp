@@ -88,7 +88,10 @@ void DesktopBridge::fireBaseOnEvent(const std::string& name, const std::vector<s
 void DesktopBridge::ADSDKInit(std::shared_ptr<PellowCallback> callback) {
   if (!pellow_) pellow_ = std::make_shared<PellowShim>();
   pellow_->SetCallback(std::move(callback));
-  rt_.Get<SimulatedAdNetwork>().SetRewardedVideoListener(pellow_);
+  auto& network = rt_.Get<SimulatedAdNetwork>();
+  network.SetRewardedVideoListener(pellow_);
+  // The service starts with the activity's own account, which the game never sees.
+  network.Start("activity", "activity", nullptr);
 }
 
 void DesktopBridge::request(int adpos) { rt_.Get<SimulatedAdNetwork>().LoadRewardedVideo(std::to_string(adpos), {}); }
