@@ -57,18 +57,15 @@ void AdManager::LoadVideo(const std::string& id) {
 }
 
 void AdManager::ShowInterstitial(const std::string& id, const std::string& scene, AdAction::Completion onComplete) {
-  if (isTest) {
-    if (onComplete) onComplete(true);
-    return;
-  }
-  if (!_advertisement) {
-    if (onComplete) onComplete(false);
-    return;
-  }
-  OnComplete(id, _advertisement->ShowInterstitial(id, scene), std::move(onComplete));
+  Show(id, scene, std::move(onComplete), &AdBase::ShowInterstitial);
 }
 
 void AdManager::ShowVideo(const std::string& id, const std::string& scene, AdAction::Completion onComplete) {
+  Show(id, scene, std::move(onComplete), &AdBase::ShowVideo);
+}
+
+void AdManager::Show(const std::string& id, const std::string& scene, AdAction::Completion onComplete,
+                     std::string (AdBase::*show)(const std::string&, const std::string&)) {
   if (isTest) {
     if (onComplete) onComplete(true);
     return;
@@ -77,7 +74,7 @@ void AdManager::ShowVideo(const std::string& id, const std::string& scene, AdAct
     if (onComplete) onComplete(false);
     return;
   }
-  OnComplete(id, _advertisement->ShowVideo(id, scene), std::move(onComplete));
+  OnComplete(id, (_advertisement.get()->*show)(id, scene), std::move(onComplete));
 }
 
 void AdManager::OnComplete(const std::string& id, const std::string& shown, AdAction::Completion callback) {

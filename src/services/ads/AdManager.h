@@ -76,6 +76,8 @@ class AdManager : public Singleton<AdManager> {
   friend Singleton<AdManager>;
   AdManager() = default;
   void LogNoArgs() const;
+  void Show(const std::string& id, const std::string& scene, AdAction::Completion onComplete,
+            std::string (AdBase::*show)(const std::string&, const std::string&));
   // Hands the callback to the listener of `id` for the show of `shown`.
   void OnComplete(const std::string& id, const std::string& shown, AdAction::Completion callback);
 
