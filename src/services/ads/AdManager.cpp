@@ -11,12 +11,19 @@
 #include "services/native/SdkUtils.h"
 
 void AdManager::StartUp(bool withOutSdk, const AdAccount& account) {
+  // The screens name their placements through the game state.
+  GameGlobalData::AD_APPKEY = account.appKey;
+  GameGlobalData::AD_SECRET = account.appSecret;
+  GameGlobalData::AD_INTER = account.interstitial;
+  GameGlobalData::AD_VEDIO = account.video;
+  GameGlobalData::AD_VEDIO2 = account.video2;
+  GameGlobalData::AD_UMENKEY = account.analyticsKey;
   isDebug = withOutSdk ? false : SdkUtils::Instance().GetAdDebug();
   isTest = withOutSdk ? true : SdkUtils::Instance().GetAdTest();
   if (isTest) return;
-  InitSdk(account.appKey, account.appSecret, AD_CHANNEL, account.analyticsKey);
-  InitInterstitial<AdInterAction>({account.interstitial});
-  InitVideo<AdVideoAction>({account.video, account.video2});
+  InitSdk(GameGlobalData::AD_APPKEY, GameGlobalData::AD_SECRET, GameGlobalData::AD_CHANNEL, GameGlobalData::AD_UMENKEY);
+  InitInterstitial<AdInterAction>({GameGlobalData::AD_INTER});
+  InitVideo<AdVideoAction>({GameGlobalData::AD_VEDIO, GameGlobalData::AD_VEDIO2});
   // Only a start-up that succeeded opens the adverts; a failed one leaves them closed for the run.
   CreateSDK(TYPE_TOPON_SDK, [](bool success, const std::string&) {
     if (success) GameGlobalData::InitAd = true;

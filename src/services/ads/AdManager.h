@@ -20,15 +20,15 @@ class AdManager : public Singleton<AdManager> {
   static constexpr int TYPE_IRON_SOURCE = 0;
   static constexpr int TYPE_PELLOW_SDK = 1;
   static constexpr int TYPE_TOPON_SDK = 2;
-  static constexpr const char* AD_CHANNEL = "releaseAndoird";
 
   bool isDebug = false;
   // No SDK at all: every video counts as watched.
   bool isTest = false;
 
-  // The start-up of the advert side: the debug and test flags from the native side (both off the
-  // SDK without SDKs), then, outside test mode, the placements of `account` and the mediation
-  // adapter, whose start-up answer sets GameGlobalData::InitAd when it succeeded.
+  // The start-up of the advert side: the account's keys and placements into GameGlobalData (AD_*),
+  // the debug and test flags from the native side (test mode without SDKs), then, outside test
+  // mode, the placements and the mediation adapter, whose start-up answer sets
+  // GameGlobalData::InitAd when it succeeded.
   void StartUp(bool withOutSdk, const AdAccount& account);
 
   void InitSdk(const std::string& appKey, const std::string& appSecret, const std::string& appChannel,

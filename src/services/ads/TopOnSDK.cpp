@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "engine/device/SimulatedAdNetwork.h"
 #include "engine/log/Log.h"
+#include "data/GameGlobalData.h"
 #include "services/ads/AdManager.h"
 
 namespace {
@@ -95,7 +96,7 @@ void TopOnSDK::SetDebug(bool isDebug) {
 void TopOnSDK::Init(const AdArgs& args, InitCallback callback) {
   _adArgs = args;
   auto& network = Network();
-  network.SetChannel(AdManager::AD_CHANNEL);
+  network.SetChannel(GameGlobalData::AD_CHANNEL);
   network.SetCustomMap({{"engineData", "test_data"}});
   // The answer comes on the network's thread; the placements and the game's callback are main-thread
   // state, so the continuation runs there.

@@ -20,7 +20,7 @@ TEST_P(UnselectedAdapter, AWatchedVideoNeverAnswersTheScreen) {
   int type = GetParam();
   network().Configure({1.0, 0.0, false, false, true});
   auto& ads = AdManager::Instance();
-  ads.InitSdk("app", "secret", AdManager::AD_CHANNEL, "um");
+  ads.InitSdk("app", "secret", GameGlobalData::AD_CHANNEL, "um");
   ads.InitInterstitial<AdInterAction>({"201"});
   ads.InitVideo<AdVideoAction>({"101", "102"});
   bool started = false;
