@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <mutex>
 #include <thread>
 
 #include "engine/Runtime.h"
+#include "engine/settings/DataDir.h"
+#include "support/TempDir.h"
 
 using namespace engine::device;
 
@@ -50,6 +53,13 @@ class Recorder : public RewardedVideoListener, public InterstitialListener {
 
 }  // namespace
 
+// Keeps the settings the network reads in a folder of its own.
+struct TempDataDir {
+  TempDataDir() { engine::SetDataDir(dir.path()); }
+  ~TempDataDir() { engine::SetDataDir({}); }
+  TempDir dir;
+};
+
 class ThreadedAdNetwork : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -65,6 +75,7 @@ class ThreadedAdNetwork : public ::testing::Test {
     ASSERT_EQ(ok, expectOk);
   }
 
+  TempDataDir data;
   engine::Runtime rt;
   std::shared_ptr<Recorder> rec = std::make_shared<Recorder>();
 };
@@ -94,6 +105,7 @@ TEST_F(ThreadedAdNetwork, ScriptedBehaviour) {
       {"start-up failure", {1.0, 0.0, true, false, true}, {"loadFailed v start-up failed", "playFailed v"}},
   };
   for (const auto& c : cases) {
+    TempDataDir localData;
     engine::Runtime local;
     auto& n = local.Get<SimulatedAdNetwork>();
     auto r = std::make_shared<Recorder>();
@@ -167,4 +179,29 @@ TEST_F(ThreadedAdNetwork, RecordsWhatTheGameAskedButNeverTheKey) {
   EXPECT_TRUE(calls[1].data.empty());
   EXPECT_EQ(calls[2].what, "loadVideo");
   EXPECT_EQ(calls[2].data.at("age"), "22");
+}
+
+TEST(AdNetworkSettings, TheEnvironmentScriptsTheNetwork) {
+  TempDataDir data;
+  std::ofstream(data.dir / "settings.json") << R"({"adFillRate": 0.25, "adRewarded": false})";
+  ScopedEnv fill("VELMORA_AD_FILL_RATE", "0.5");
+  ScopedEnv delay("VELMORA_AD_LOAD_DELAY", "2");
+  ScopedEnv start("VELMORA_AD_START_FAILS", "true");
+  ScopedEnv play("VELMORA_AD_PLAY_FAILS", "1");
+  engine::Runtime rt;
+  auto c = rt.Get<SimulatedAdNetwork>().config();
+  EXPECT_EQ(c.fillRate, 0.5) << "the environment wins over the file";
+  EXPECT_EQ(c.loadDelay, 2.0);
+  EXPECT_TRUE(c.startFails);
+  EXPECT_TRUE(c.playFails);
+  EXPECT_FALSE(c.rewarded) << "from the file";
+}
+
+TEST(AdNetworkSettings, ValuesOutOfRangeAreBroughtIn) {
+  TempDataDir data;
+  std::ofstream(data.dir / "settings.json") << R"({"adFillRate": 7, "adLoadDelay": -3})";
+  engine::Runtime rt;
+  auto c = rt.Get<SimulatedAdNetwork>().config();
+  EXPECT_EQ(c.fillRate, 1.0);
+  EXPECT_EQ(c.loadDelay, 0.0);
 }
