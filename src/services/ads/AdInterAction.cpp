@@ -9,4 +9,6 @@ void AdInterAction::OnClose(const std::string& id) {
   });
 }
 
-void AdInterAction::Load(const std::string& id) { AdManager::Instance().LoadInterstitial(id); }
+void AdInterAction::Load(const std::string& id) {
+  AdManager::Instance().LoadInterstitial(id);
+}

@@ -21,7 +21,8 @@ void AdManager::StartUp(bool withOutSdk, const AdAccount& account) {
   isDebug = withOutSdk ? false : SdkUtils::Instance().GetAdDebug();
   isTest = withOutSdk ? true : SdkUtils::Instance().GetAdTest();
   if (isTest) return;
-  InitSdk(GameGlobalData::AD_APPKEY, GameGlobalData::AD_SECRET, GameGlobalData::AD_CHANNEL, GameGlobalData::AD_UMENKEY);
+  InitSdk(GameGlobalData::AD_APPKEY, GameGlobalData::AD_SECRET, GameGlobalData::AD_CHANNEL,
+          GameGlobalData::AD_UMENKEY);
   InitInterstitial<AdInterAction>({GameGlobalData::AD_INTER});
   InitVideo<AdVideoAction>({GameGlobalData::AD_VEDIO, GameGlobalData::AD_VEDIO2});
   // Only a start-up that succeeded opens the adverts; a failed one leaves them closed for the run.
@@ -30,8 +31,8 @@ void AdManager::StartUp(bool withOutSdk, const AdAccount& account) {
   });
 }
 
-void AdManager::InitSdk(const std::string& appKey, const std::string& appSecret, const std::string& appChannel,
-                        const std::string& umKey) {
+void AdManager::InitSdk(const std::string& appKey, const std::string& appSecret,
+                        const std::string& appChannel, const std::string& umKey) {
   if (!_adArgs) _adArgs = std::make_unique<AdArgs>();
   _adArgs->Appkey = appKey;
   _adArgs->Appsecret = appSecret;
@@ -39,14 +40,23 @@ void AdManager::InitSdk(const std::string& appKey, const std::string& appSecret,
   _adArgs->UMKey = umKey;
 }
 
-void AdManager::LogNoArgs() const { engine::log::Error("AdArgs参数为空,请先执行InitSdkID"); }
+void AdManager::LogNoArgs() const {
+  engine::log::Error("AdArgs参数为空,请先执行InitSdkID");
+}
 
 void AdManager::CreateSDK(int type, AdBase::InitCallback callback) {
   switch (type) {
-    case TYPE_TOPON_SDK: _advertisement = std::make_unique<TopOnSDK>(); break;
-    case TYPE_PELLOW_SDK: _advertisement = std::make_unique<PellowSDK>(); break;
-    case TYPE_IRON_SOURCE: _advertisement = std::make_unique<IronSourceSDK>(); break;
-    default: return;
+    case TYPE_TOPON_SDK:
+      _advertisement = std::make_unique<TopOnSDK>();
+      break;
+    case TYPE_PELLOW_SDK:
+      _advertisement = std::make_unique<PellowSDK>();
+      break;
+    case TYPE_IRON_SOURCE:
+      _advertisement = std::make_unique<IronSourceSDK>();
+      break;
+    default:
+      return;
   }
   if (!_adArgs) InitSdk("", "", "", "");
   _advertisement->SetDebug(isDebug);
@@ -63,7 +73,8 @@ void AdManager::LoadVideo(const std::string& id) {
   _advertisement->LoadVideo(id);
 }
 
-void AdManager::ShowInterstitial(const std::string& id, const std::string& scene, AdAction::Completion onComplete) {
+void AdManager::ShowInterstitial(const std::string& id, const std::string& scene,
+                                 AdAction::Completion onComplete) {
   Show(id, scene, std::move(onComplete), &AdBase::ShowInterstitial);
 }
 

@@ -64,7 +64,8 @@ class AdManager : public Singleton<AdManager> {
   void LoadVideo(const std::string& id);
   // The callback gets true when the advert was watched (a video: to its reward), false when it was
   // closed without the reward or could not be shown. Test mode answers true at once.
-  void ShowInterstitial(const std::string& id, const std::string& scene, AdAction::Completion onComplete = {});
+  void ShowInterstitial(const std::string& id, const std::string& scene,
+                        AdAction::Completion onComplete = {});
   void ShowVideo(const std::string& id, const std::string& scene, AdAction::Completion onComplete);
   // Whether the placement can be shown; reports the fill to analytics under `path`.
   bool IsLoad(const std::string& id, const std::string& path);

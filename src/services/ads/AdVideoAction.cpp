@@ -16,4 +16,6 @@ void AdVideoAction::OnCloseVideo(const std::string& id, bool isReward) {
   });
 }
 
-void AdVideoAction::Load(const std::string& id) { AdManager::Instance().LoadVideo(id); }
+void AdVideoAction::Load(const std::string& id) {
+  AdManager::Instance().LoadVideo(id);
+}

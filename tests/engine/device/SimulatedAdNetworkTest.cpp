@@ -1,5 +1,3 @@
-#include "engine/device/SimulatedAdNetwork.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +5,7 @@
 #include <thread>
 
 #include "engine/Runtime.h"
+#include "engine/device/SimulatedAdNetwork.h"
 #include "engine/settings/DataDir.h"
 #include "support/TempDir.h"
 
@@ -28,7 +27,9 @@ class Recorder : public RewardedVideoListener, public InterstitialListener {
     return !threads_.empty();
   }
   void OnVideoLoaded(const std::string& p) override { Add("loaded " + p); }
-  void OnVideoLoadFailed(const std::string& p, int, const std::string& m) override { Add("loadFailed " + p + " " + m); }
+  void OnVideoLoadFailed(const std::string& p, int, const std::string& m) override {
+    Add("loadFailed " + p + " " + m);
+  }
   void OnVideoPlayStart(const std::string& p) override { Add("start " + p); }
   void OnVideoPlayEnd(const std::string& p) override { Add("end " + p); }
   void OnVideoPlayFailed(const std::string& p, int, const std::string&) override { Add("playFailed " + p); }
@@ -88,7 +89,8 @@ TEST_F(ThreadedAdNetwork, LoadsAndPlaysARewardedVideoOnItsOwnThread) {
   net().ShowRewardedVideo("v1");
   net().WaitIdle();
   EXPECT_FALSE(net().IsRewardedVideoReady("v1")) << "a shown advert is used up";
-  EXPECT_EQ(rec->events(), (std::vector<std::string>{"loaded v1", "start v1", "reward v1", "end v1", "closed v1 1"}));
+  EXPECT_EQ(rec->events(),
+            (std::vector<std::string>{"loaded v1", "start v1", "reward v1", "end v1", "closed v1 1"}));
   EXPECT_TRUE(rec->AllOffMainThread(std::this_thread::get_id()));
 }
 
@@ -156,7 +158,8 @@ TEST_F(ThreadedAdNetwork, InterstitialsShowAndClose) {
   EXPECT_FALSE(net().IsRewardedVideoReady("i")) << "formats are kept apart";
   net().ShowInterstitial("i");
   net().WaitIdle();
-  EXPECT_EQ(rec->events(), (std::vector<std::string>{"i.showFailed i", "i.loaded i", "i.shown i", "i.closed i"}));
+  EXPECT_EQ(rec->events(),
+            (std::vector<std::string>{"i.showFailed i", "i.loaded i", "i.shown i", "i.closed i"}));
 }
 
 TEST_F(ThreadedAdNetwork, EmittedEventsArriveLikeTheNetworksOwn) {

@@ -1,13 +1,13 @@
-#include "services/ads/AdAccount.h"
-
 #include <gtest/gtest.h>
 
 #include "services/ServicesFixture.h"
+#include "services/ads/AdAccount.h"
 
 class AdAccountSettings : public ServicesFixture {};
 
 TEST_F(AdAccountSettings, TheAccountComesFromTheFileAndTheEnvironment) {
-  std::ofstream(dir.path() / "settings.json") << R"({"adAppKey": "a1", "adAppSecret": "s1", "adInterstitial": "i1",
+  std::ofstream(dir.path() / "settings.json")
+      << R"({"adAppKey": "a1", "adAppSecret": "s1", "adInterstitial": "i1",
                                                     "adVideo": "v1", "analyticsKey": "u1"})";
   ScopedEnv video2("VELMORA_AD_VIDEO2", "v2");
   rt = std::make_unique<engine::Runtime>();
@@ -20,4 +20,6 @@ TEST_F(AdAccountSettings, TheAccountComesFromTheFileAndTheEnvironment) {
   EXPECT_FALSE(a.complete()) << "without every advert value the SDKs stay off";
 }
 
-TEST_F(AdAccountSettings, NoSettingsMeansNoAccount) { EXPECT_FALSE(AdAccount::FromSettings().complete()); }
+TEST_F(AdAccountSettings, NoSettingsMeansNoAccount) {
+  EXPECT_FALSE(AdAccount::FromSettings().complete());
+}
