@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/GameDataManager.h"
+#include "engine/store/PreferenceStore.h"
 #include "services/ServicesFixture.h"
 #include "services/native/SDKManager.h"
 
@@ -83,10 +84,12 @@ TEST_F(NativeBridge, AShareWithoutAnAnswerWaits) {
 }
 
 TEST_F(NativeBridge, CloseGameSavesThenAsksToCloseATenthOfASecondLater) {
-  int savesBefore = GameDataManager::saves;
+  GameGlobalData::gold = 4242;
+  auto& store = rt->Get<engine::PreferenceStore>();
   bridge().SendMessage("CloseGame", "");
+  EXPECT_EQ(store.GetString("GameGold", ""), "");
   rt->StepFrames(1);
-  EXPECT_EQ(GameDataManager::saves, savesBefore + 1);
+  EXPECT_EQ(store.GetString("GameGold", ""), "4242") << "saved as the message arrived";
   EXPECT_FALSE(bridge().closeRequested());
   rt->StepSeconds(0.05);
   EXPECT_FALSE(bridge().closeRequested());
