@@ -6,10 +6,6 @@
 
 namespace engine {
 
-namespace {
-constexpr float kTolerance = 1e-5f;
-}
-
 TimerHandle TimerService::Register(float duration, std::function<void()> onComplete, TimerOptions options) {
   Timer t{nextId_++, duration, 0, std::move(onComplete), std::move(options)};
   // An owner that is already gone still counts: the timer is cancelled rather than left unowned.
@@ -89,13 +85,11 @@ void TimerService::Tick(float scaledDt, float realDt) {
     t.elapsed += t.opt.useRealTime ? realDt : scaledDt;
     if (t.opt.onUpdate) {
       auto cb = t.opt.onUpdate;  // the callback may cancel its own timer
-      cb(t.elapsed >= t.duration - kTolerance ? t.duration : static_cast<float>(t.elapsed));
+      cb(static_cast<float>(std::min<double>(t.elapsed, t.duration)));
       if (timers_[i].done) continue;
     }
     Timer& cur = timers_[i];
-    // Sixty float steps of 1/60 s fall a hair short of 1 s; without the tolerance a one-second period
-    // would end a frame late.
-    if (cur.elapsed >= cur.duration - kTolerance) {
+    if (cur.elapsed >= cur.duration) {
       if (cur.opt.isLooped)
         cur.elapsed = 0;
       else
