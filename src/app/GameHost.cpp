@@ -2,6 +2,7 @@
 
 #include "core/ApplicationFacade.h"
 #include "engine/anim/AnimTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "core/GameTimerHelper.h"
@@ -16,13 +17,15 @@ GameHost::~GameHost() {
 
 void GameHost::Start() {
   rt_ = std::make_unique<engine::Runtime>();
-  auto clock = std::make_unique<engine::ManualClock>(clockAtQuit_, 0, true);
+  auto clock = std::make_unique<engine::ManualClock>(clockAtQuit_, cfg_.utcOffset, cfg_.clockFollowsFrames);
   clock_ = clock.get();
   rt_->SetClock(std::move(clock));
   rt_->SetRandom(std::make_unique<engine::Random>(cfg_.seed));
   engine::RegisterUiTypes();
   engine::RegisterAnimTypes();
+  engine::RegisterRenderTypes();
   rt_->Get<engine::EventSystem>();
+  if (onStart_) onStart_(*rt_);
 }
 
 void GameHost::Quit() {
