@@ -2,7 +2,7 @@
 
 #include "core/ApplicationFacade.h"
 #include "engine/anim/AnimTypes.h"
-#include "engine/render/RenderTypes.h"
+#include "engine/sprite/SpriteTypes.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "core/GameTimerHelper.h"
@@ -23,7 +23,7 @@ void GameHost::Start() {
   rt_->SetRandom(std::make_unique<engine::Random>(cfg_.seed));
   engine::RegisterUiTypes();
   engine::RegisterAnimTypes();
-  engine::RegisterRenderTypes();
+  engine::RegisterSpriteTypes();
   rt_->Get<engine::EventSystem>();
   if (onStart_) onStart_(*rt_);
 }

@@ -1,7 +1,7 @@
 #include "engine/anim/SpriteFrameAnimation.h"
 
 #include "engine/Runtime.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/sprite/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 

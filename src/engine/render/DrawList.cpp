@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/sprite/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"

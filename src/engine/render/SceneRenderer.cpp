@@ -9,7 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/render/Placeholder.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/sprite/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"

@@ -101,6 +101,8 @@ Object* Transform::GetChild(std::size_t i) const {
 
 void Transform::SetParent(Object* newParent, bool worldPositionStays) {
   if (newParent == owner_.parent()) return;
+  // A destroyed object has left the tree, and a destroyed parent would hide a live child from it.
+  if (owner_.IsDestroyed() || (newParent && newParent->IsDestroyed())) return;
   for (Object* a = newParent; a; a = a->parent())
     if (a == &owner_) return;  // would make a cycle
   glm::vec3 wp = position();

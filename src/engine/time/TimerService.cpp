@@ -6,13 +6,12 @@
 
 namespace engine {
 
-namespace {
-constexpr float kTolerance = 1e-5f;
-}
-
 TimerHandle TimerService::Register(float duration, std::function<void()> onComplete, TimerOptions options) {
   Timer t{nextId_++, duration, 0, std::move(onComplete), std::move(options)};
-  t.hasOwner = !t.opt.owner.weak().expired();
+  // An owner that is already gone still counts: the timer is cancelled rather than left unowned.
+  const std::weak_ptr<Object>& w = t.opt.owner.weak();
+  const std::weak_ptr<Object> none;
+  t.hasOwner = w.owner_before(none) || none.owner_before(w);
   TimerHandle h{t.id};
   (ticking_ ? added_ : timers_).push_back(std::move(t));
   return h;
@@ -60,11 +59,11 @@ bool TimerService::IsPaused(TimerHandle h) const {
 }
 float TimerService::GetTimeElapsed(TimerHandle h) const {
   auto* t = Find(h);
-  return t ? t->elapsed : 0;
+  return t ? static_cast<float>(t->elapsed) : 0;
 }
 float TimerService::GetTimeRemaining(TimerHandle h) const {
   auto* t = Find(h);
-  return t ? std::max(0.0f, t->duration - t->elapsed) : 0;
+  return t ? static_cast<float>(std::max(0.0, t->duration - t->elapsed)) : 0;
 }
 std::size_t TimerService::activeCount() const {
   std::size_t n = 0;
@@ -86,13 +85,11 @@ void TimerService::Tick(float scaledDt, float realDt) {
     t.elapsed += t.opt.useRealTime ? realDt : scaledDt;
     if (t.opt.onUpdate) {
       auto cb = t.opt.onUpdate;  // the callback may cancel its own timer
-      cb(t.elapsed >= t.duration - kTolerance ? t.duration : t.elapsed);
+      cb(static_cast<float>(std::min<double>(t.elapsed, t.duration)));
       if (timers_[i].done) continue;
     }
     Timer& cur = timers_[i];
-    // Sixty float steps of 1/60 s fall a hair short of 1 s; without the tolerance a one-second period
-    // would end a frame late.
-    if (cur.elapsed >= cur.duration - kTolerance) {
+    if (cur.elapsed >= cur.duration) {
       if (cur.opt.isLooped)
         cur.elapsed = 0;
       else

@@ -21,11 +21,11 @@ struct TimerHandle {
 };
 
 struct TimerOptions {
-  std::function<void(float elapsed)> onUpdate;
+  std::function<void(float elapsed)> onUpdate{};
   bool isLooped = false;
   bool useRealTime = false;
   // The timer is cancelled once this object is destroyed.
-  Handle<Object> owner;
+  Handle<Object> owner{};
 };
 
 class TimerService {
@@ -51,7 +51,7 @@ class TimerService {
   struct Timer {
     std::uint64_t id;
     float duration;
-    float elapsed = 0;
+    double elapsed = 0;  // summed in double: 60 float frames of 1/60 s fall short of 1 s
     std::function<void()> onComplete;
     TimerOptions opt;
     bool paused = false;

@@ -3,8 +3,10 @@
 // per unit, about its pivot, times the transform's scale and rotation (so a line is a sprite
 // stretched along x and turned). World sprites and UI canvases draw in one order: a higher sorting
 // order on top, at equal order the farther one (larger world z) first. Without a sprite it draws
-// nothing, which is what an invisible blocker with a collider wants.
+// nothing, which is what an invisible blocker with a collider wants. Its material is named (empty
+// for the default look); a shader's float properties ("_MinX"...) are kept for the front end.
 #include <glm/glm.hpp>
+#include <map>
 #include <string>
 
 #include "engine/res/Sprite.h"
@@ -31,6 +33,12 @@ class SpriteRenderer : public Behaviour {
   void SetFlipX(bool on) { flipX_ = on; }
   bool flipY() const { return flipY_; }
   void SetFlipY(bool on) { flipY_ = on; }
+  const std::string& material() const { return material_; }
+  void SetMaterial(std::string name) { material_ = std::move(name); }
+
+  void SetMaterialFloat(const std::string& property, float value) { floats_[property] = value; }
+  // 0 for a property never set.
+  float MaterialFloat(const std::string& property) const;
 
  private:
   Sprite sprite_;
@@ -38,6 +46,8 @@ class SpriteRenderer : public Behaviour {
   int sortingOrder_ = 0;
   bool flipX_ = false;
   bool flipY_ = false;
+  std::string material_;
+  std::map<std::string, float> floats_;
 };
 
 }  // namespace engine
