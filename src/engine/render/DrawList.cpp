@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "engine/anim/ParticleSystem.h"
-#include "engine/sprite/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/sprite/LineRenderer.h"
+#include "engine/sprite/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HoleGraphic.h"
 #include "engine/ui/Image.h"
@@ -46,18 +47,27 @@ class Collector {
       if (s->IsActiveAndEnabled() && s->hasSprite()) AddSprite(*s);
     for (auto* p : o.GetComponents<ParticleSystem>())
       if (p->IsActiveAndEnabled() && p->isPlaying()) AddParticles(*p);
+    for (auto* l : o.GetComponents<LineRenderer>())
+      if (l->IsActiveAndEnabled() && l->positionCount() >= 2) AddLine(*l);
     auto kids = o.children();
     for (auto& child : kids) Visit(*child, canvas);
     masks_.resize(maskCount);
   }
 
   std::vector<DrawItem> Take() {
-    std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
+    // Sorted by index: the items themselves move once, into their place.
+    std::vector<std::size_t> order(items_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
+      const DrawItem &a = items_[i], &b = items_[j];
       if (a.order != b.order) return a.order < b.order;
       if (a.depth != b.depth) return a.depth > b.depth;
       return a.sequence < b.sequence;
     });
-    return std::move(items_);
+    std::vector<DrawItem> out;
+    out.reserve(order.size());
+    for (std::size_t i : order) out.push_back(std::move(items_[i]));
+    return out;
   }
 
  private:
@@ -124,6 +134,13 @@ class Collector {
     return Region({Bounds(m, r)});
   }
 
+  static bool HasLabelChild(const Object& o) {
+    for (auto& child : o.children())
+      if (child->activeSelf())
+        if (auto* l = child->GetComponent<Label>(); l && l->IsActiveAndEnabled() && !l->text().empty()) return true;
+    return false;
+  }
+
   std::optional<Region> ClipFor(const Graphic& g) const {
     std::optional<Region> clip;
     bool nearest = true;
@@ -155,6 +172,7 @@ class Collector {
     item.unitPixels = r.height > 0 ? glm::length(item.corners[1] - item.corners[0]) / r.height : 0;
     item.colour = glm::vec4(glm::vec3(g.color()), alpha);
     item.grey = g.material() == "grey";
+    if (kind != DrawItem::Kind::Label) item.caption = !HasLabelChild(g.object());
     item.order = canvas.effectiveSortingOrder();
     item.depth = canvas.rootCanvas().transform().position().z;
     item.clip = ClipFor(g);
@@ -193,6 +211,19 @@ class Collector {
     item.colour = p.liveParticleColor();
     item.order = p.sortingOrder();
     item.depth = p.object().transform().position().z;
+    items_.push_back(std::move(item));
+  }
+
+  void AddLine(const LineRenderer& l) {
+    if (BehindCamera(l.object())) return;
+    glm::mat4 m = l.object().transform().localToWorldMatrix();
+    DrawItem item = Item(DrawItem::Kind::Line, l, {});
+    for (const glm::vec3& p : l.positions()) {
+      glm::vec2 s = view_.WorldToScreen(glm::vec3(m * glm::vec4(p, 1.0f)));
+      item.points.push_back({s.x, view_.screenSize.y - s.y});
+    }
+    item.unitPixels = view_.pixelsPerUnit();
+    item.depth = l.object().transform().position().z;
     items_.push_back(std::move(item));
   }
 

@@ -8,7 +8,8 @@
 // Masks clip UI graphics below them; a mask-inverted graphic is clipped to the outside of its
 // nearest mask. Inactive objects, disabled components, invisible graphics (alpha 0, empty
 // graphics, hole graphics, a mask's hidden graphic), sprite renderers without a sprite, stopped
-// particles and anything behind the camera draw nothing.
+// particles, lines of fewer than two points and anything behind the camera draw nothing. Lines draw
+// at sorting order 0.
 #include <array>
 #include <glm/glm.hpp>
 #include <optional>
@@ -25,16 +26,20 @@ class Scene;
 namespace engine::render {
 
 struct DrawItem {
-  enum class Kind { Image, RawImage, Label, Sprite, Particles };
+  enum class Kind { Image, RawImage, Label, Sprite, Particles, Line };
   Kind kind = Kind::Image;
-  const Component* source = nullptr;  // the Image, RawImage, Label, SpriteRenderer or ParticleSystem
+  const Component* source = nullptr;  // the Image, RawImage, Label, SpriteRenderer, ParticleSystem or LineRenderer
   // The drawn rectangle's corners in renderer pixels (origin top left): lower left, upper left,
   // upper right, lower right of the rectangle as the object sees it.
   std::array<glm::vec2, 4> corners;
+  // A line's points in renderer pixels.
+  std::vector<glm::vec2> points;
   // Renderer pixels per unit of the object's own space (font sizes scale with it).
   float unitPixels = 1;
   glm::vec4 colour{1.0f};  // the tint, its alpha times every canvas group's
   bool grey = false;       // the "grey" material
+  // Whether a placeholder may name its picture: not on an image whose own label says what it is.
+  bool caption = true;
   int order = 0;
   float depth = 0;
   int sequence = 0;

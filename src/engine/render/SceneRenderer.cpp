@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/render/Placeholder.h"
+#include "engine/sprite/LineRenderer.h"
 #include "engine/sprite/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -20,6 +21,9 @@ namespace engine::render {
 namespace {
 
 constexpr int kParticleDots = 8;
+// A line's width in world units, and the least it is drawn with in pixels.
+constexpr float kLineWidth = 0.06f;
+constexpr float kMinLinePixels = 2.0f;
 constexpr float kPi = 3.14159265358979f;
 
 glm::vec4 Grey(glm::vec4 c) {
@@ -101,6 +105,8 @@ void SceneRenderer::DrawOne(const DrawItem& item) {
       return DrawSprite(item);
     case DrawItem::Kind::Particles:
       return DrawParticles(item);
+    case DrawItem::Kind::Line:
+      return DrawLine(item);
   }
 }
 
@@ -123,7 +129,7 @@ void SceneRenderer::Pie(SDL_Texture* texture, const DrawItem& item, glm::vec4 co
   float start = fromBottom ? -90.0f : 90.0f;
   float sweep = (clockwise ? -360.0f : 360.0f) * amount;
   std::vector<float> angles{start, start + sweep};
-  for (float corner = -315.0f; corner <= 405.0f; corner += 90.0f)
+  for (float corner = -405.0f; corner <= 405.0f; corner += 90.0f)
     if ((corner - start) * (corner - start - sweep) < 0) angles.push_back(corner);
   std::sort(angles.begin(), angles.end());
   SDL_Color c = Sdl(colour);
@@ -151,6 +157,7 @@ void SceneRenderer::Outline(const DrawItem& item, glm::vec4 colour) {
 }
 
 void SceneRenderer::Caption(const DrawItem& item, const std::string& name, glm::vec4 fill) {
+  if (!item.caption) return;
   std::string label = PlaceholderLabel(name);
   PixelBox box = BoxOf(item);
   float chars = 0;
@@ -245,6 +252,34 @@ void SceneRenderer::DrawParticles(const DrawItem& item) {
     glm::vec2 centre = glm::vec2(0.5f) + ring * glm::vec2(std::cos(a), std::sin(a));
     Quad(disc, item, colour, {centre - dot, centre + dot});
   }
+}
+
+void SceneRenderer::DrawLine(const DrawItem& item) {
+  const auto& l = static_cast<const LineRenderer&>(*item.source);
+  const auto& p = item.points;
+  float total = 0;
+  for (std::size_t i = 1; i < p.size(); ++i) total += glm::length(p[i] - p[i - 1]);
+  float half = std::max(kLineWidth * item.unitPixels, kMinLinePixels) * 0.5f;
+  // One quad per segment; its colour is the gradient's at the segment's ends.
+  float walked = 0;
+  std::vector<SDL_Vertex> v;
+  std::vector<int> indices;
+  for (std::size_t i = 1; i < p.size(); ++i) {
+    glm::vec2 d = p[i] - p[i - 1];
+    float len = glm::length(d);
+    if (len <= 0) continue;
+    glm::vec2 n = glm::vec2(-d.y, d.x) / len * half;
+    SDL_Color c0 = Sdl(glm::mix(l.startColor(), l.endColor(), total > 0 ? walked / total : 0.0f));
+    walked += len;
+    SDL_Color c1 = Sdl(glm::mix(l.startColor(), l.endColor(), total > 0 ? walked / total : 1.0f));
+    int base = static_cast<int>(v.size());
+    for (auto [at, c] : {std::pair{p[i - 1] + n, c0}, {p[i - 1] - n, c0}, {p[i] - n, c1}, {p[i] + n, c1}})
+      v.push_back({{at.x, at.y}, c, {0, 0}});
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  if (!v.empty())
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 }  // namespace engine::render

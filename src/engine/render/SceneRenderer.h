@@ -5,7 +5,8 @@
 // the colour of the picture's name, with the name on it); an image without a sprite is a plain
 // rectangle of its colour. Fill amounts cut horizontally, vertically or as a pie; the "grey"
 // material draws in grey. Particles are a ring of dots in their colour that widens as the effect
-// plays. Labels go through the text painter.
+// plays; a line is a band of a fixed world width whose colour runs from its start to its end.
+// Labels go through the text painter.
 #include <memory>
 
 #include "engine/render/DrawList.h"
@@ -47,6 +48,7 @@ class SceneRenderer {
   void DrawLabel(const DrawItem& item);
   void DrawSprite(const DrawItem& item);
   void DrawParticles(const DrawItem& item);
+  void DrawLine(const DrawItem& item);
   void Quad(SDL_Texture* texture, const DrawItem& item, glm::vec4 colour, const Tile& tile);
   void Pie(SDL_Texture* texture, const DrawItem& item, glm::vec4 colour, float amount, bool fromBottom, bool clockwise);
   void Outline(const DrawItem& item, glm::vec4 colour);
