@@ -8,6 +8,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/render/Colour.h"
 #include "engine/render/Placeholder.h"
 #include "engine/sprite/LineRenderer.h"
 #include "engine/sprite/SpriteRenderer.h"
@@ -26,12 +27,6 @@ constexpr float kLineWidth = 0.06f;
 constexpr float kMinLinePixels = 2.0f;
 constexpr float kPi = 3.14159265358979f;
 
-glm::vec4 Grey(glm::vec4 c) {
-  float l = 0.299f * c.x + 0.587f * c.y + 0.114f * c.z;
-  return {l, l, l, c.w};
-}
-
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color Sdl(glm::vec4 c) { return {Byte(c.x), Byte(c.y), Byte(c.z), Byte(c.w)}; }
 
 // A point of the item's rectangle given in fractions of it from its lower-left corner.

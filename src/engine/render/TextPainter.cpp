@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/log/Log.h"
+#include "engine/render/Colour.h"
 
 namespace engine::render {
 
@@ -76,12 +77,6 @@ std::vector<Token> Tokenise(const std::vector<Label::Run>& runs, glm::vec4 colou
   return out;
 }
 
-glm::vec4 Grey(glm::vec4 c) {
-  float l = 0.299f * c.x + 0.587f * c.y + 0.114f * c.z;
-  return {l, l, l, c.w};
-}
-
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
 
