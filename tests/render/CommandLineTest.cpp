@@ -1,4 +1,5 @@
-// velmora --screenshot: the headless runner's last frame drawn offscreen into a PNG, no display needed.
+// The front end from the command line: --screenshot draws the headless runner's last frame offscreen
+// into a PNG with no display; the windowed game runs on SDL's dummy driver.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -19,17 +20,17 @@ int Velmora(const std::string& args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-class ScreenshotCli : public ::testing::Test {
+class CommandLine : public ::testing::Test {
  protected:
   // No display: the screenshot must not need one.
-  ScreenshotCli() : display_("DISPLAY", std::nullopt), wayland_("WAYLAND_DISPLAY", std::nullopt) {}
+  CommandLine() : display_("DISPLAY", std::nullopt), wayland_("WAYLAND_DISPLAY", std::nullopt) {}
   std::string Args(const std::string& more) const { return "--data-dir '" + dir.path().string() + "' " + more; }
 
   ScopedEnv display_, wayland_;
   TempDir dir;
 };
 
-TEST_F(ScreenshotCli, WritesAPngOfTheScreenAfterTheScript) {
+TEST_F(CommandLine, WritesAPngOfTheScreenAfterTheScript) {
   auto png = dir / "shot.png";
   std::ofstream(dir / "script.txt") << "frames 3\nexpect frame == 3\n";
   ASSERT_EQ(Velmora(Args("--screenshot '" + png.string() + "' --frames 2 --script '" + (dir / "script.txt").string() + "'")), 0);
@@ -40,7 +41,7 @@ TEST_F(ScreenshotCli, WritesAPngOfTheScreenAfterTheScript) {
   SDL_FreeSurface(s);
 }
 
-TEST_F(ScreenshotCli, AFrameThatCannotBeWrittenIsAFailure) {
+TEST_F(CommandLine, AFrameThatCannotBeWrittenIsAFailure) {
   EXPECT_EQ(Velmora(Args("--screenshot '" + (dir / "no/such/folder/shot.png").string() + "' --frames 1")), 1);
   // A failed expect is still reported as such, picture or not.
   std::ofstream(dir / "script.txt") << "expect frame == 99\n";
@@ -48,9 +49,17 @@ TEST_F(ScreenshotCli, AFrameThatCannotBeWrittenIsAFailure) {
   EXPECT_EQ(Velmora(Args("--screenshot '" + png.string() + "' --script '" + (dir / "script.txt").string() + "'")), 1);
 }
 
-TEST_F(ScreenshotCli, TheWindowProbeSaysNoWithoutADisplay) {
+TEST_F(CommandLine, TheWindowProbeSaysNoWithoutADisplay) {
   ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
   EXPECT_EQ(Velmora("--has-window"), 1);
+}
+
+// The windowed game's loop, on a window nobody sees, for a few frames; silent without a sound device.
+TEST_F(CommandLine, TheWindowedGameRunsItsFramesAndQuits) {
+  ScopedEnv driver("SDL_VIDEODRIVER", "dummy"), audio("SDL_AUDIODRIVER", "dummy");
+  EXPECT_EQ(Velmora(Args("--frames 5")), 0);
+  // Scripts and dumps are the headless runner's.
+  EXPECT_EQ(Velmora(Args("--frames 5 --script '" + (dir / "none.txt").string() + "'")), 2);
 }
 
 }  // namespace
