@@ -60,9 +60,9 @@ class RenderFixture : public ::testing::Test {
     canvas.AddComponent<engine::Canvas>();
     engine::Object& layer = engine::Object::Create("LayerUI_20", &canvas);
     engine::RectTransform::Of(layer).Stretch();
-    auto& c = layer.AddComponent<engine::Canvas>();
-    c.SetOverrideSorting(true);
-    c.SetSortingOrder(20);
+    uiLayer = &layer.AddComponent<engine::Canvas>();
+    uiLayer->SetOverrideSorting(true);
+    uiLayer->SetSortingOrder(20);
     rt.Get<engine::EventSystem>();
     ui = Build("Test/ui_render", &layer);
     world = Build("Test/world_render", nullptr);
@@ -128,6 +128,7 @@ class RenderFixture : public ::testing::Test {
   }
 
   engine::Runtime rt;
+  engine::Canvas* uiLayer = nullptr;  // the UI template's layer, at sorting order 20
   engine::Object* ui = nullptr;
   engine::Object* world = nullptr;
   std::unique_ptr<engine::render::Offscreen> frame;

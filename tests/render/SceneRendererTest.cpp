@@ -87,6 +87,18 @@ TEST_F(SceneRendererTest, WorldSpritesDrawAtTheirTransformsHigherSortingOrderOnT
   EXPECT_TRUE(Near(At(plane + glm::ivec2(-95, -95)), kBackground)) << Show(At(plane + glm::ivec2(-95, -95)));
 }
 
+TEST_F(SceneRendererTest, UiLayersAndWorldSpritesShareOneSortingOrder) {
+  // The button over the plane (sorting order 70): under it from layer 20, over it from layer 80.
+  glm::ivec2 plane = WhereOrigin(WorldPart("plane"));
+  UiPart("btn_buy").GetComponent<engine::RectTransform>()->SetAnchoredPosition({plane.x - 540.0f, 960.0f - plane.y});
+  glm::ivec2 probe = plane + glm::ivec2(-20, -50);
+  Draw();
+  EXPECT_TRUE(Near(At(probe), PlaceholderColour("plane_3"))) << Show(At(probe));
+  uiLayer->SetSortingOrder(80);
+  Draw();
+  EXPECT_TRUE(Near(At(probe), PlaceholderColour("btn_buy"))) << Show(At(probe));
+}
+
 TEST_F(SceneRendererTest, ASpriteRendererWithoutASpriteDrawsNothing) {
   // The full-screen blocker would cover these points if it drew anything.
   Draw();
@@ -192,6 +204,20 @@ TEST_F(SceneRendererTest, LabelsDrawInEveryScript) {
   // The template's Chinese label, in yellow.
   PixelRect cn = Where(UiPart("txt_cn"));
   EXPECT_GT(Count(cn, [&](glm::u8vec4 p) { return Near(p, glm::vec4(1, 224 / 255.0f, 0, 1), 30); }), 500);
+}
+
+// One rendered text serves both labels; each keeps its own colour.
+TEST_F(SceneRendererTest, TheSameTextInTwoColoursKeepsBoth) {
+  auto& cn = *UiPart("txt_cn").GetComponent<engine::Label>();
+  cn.SetText("Gold 1234");
+  cn.SetFontSize(60);
+  Draw();
+  glm::vec4 yellow{1, 224 / 255.0f, 0, 1}, cyan{0, 224 / 255.0f, 1, 1};
+  PixelRect cnBox = Where(UiPart("txt_cn")), enBox = Where(UiPart("txt_en"));
+  EXPECT_GT(Count(cnBox, [&](glm::u8vec4 p) { return Near(p, yellow, 30); }), 300);
+  EXPECT_EQ(Count(cnBox, [&](glm::u8vec4 p) { return Near(p, cyan, 30); }), 0);
+  EXPECT_GT(Count(enBox, [&](glm::u8vec4 p) { return Near(p, cyan, 30); }), 300);
+  EXPECT_EQ(Count(enBox, [&](glm::u8vec4 p) { return Near(p, yellow, 30); }), 0);
 }
 
 TEST_F(SceneRendererTest, WithoutAFontLabelsAreLeftOutAndTheRestDraws) {
