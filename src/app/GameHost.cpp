@@ -1,11 +1,12 @@
 #include "app/GameHost.h"
 
 #include "core/ApplicationFacade.h"
+#include "core/GameTimerHelper.h"
+#include "core/widgets/WidgetTypes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/sprite/SpriteTypes.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTypes.h"
-#include "core/GameTimerHelper.h"
 
 namespace app {
 
@@ -24,6 +25,7 @@ void GameHost::Start() {
   engine::RegisterUiTypes();
   engine::RegisterAnimTypes();
   engine::RegisterSpriteTypes();
+  RegisterWidgetTypes();
   rt_->Get<engine::EventSystem>();
   if (onStart_) onStart_(*rt_);
 }
