@@ -7,6 +7,7 @@
 #include "engine/sprite/SpriteTypes.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTypes.h"
+#include "screens/idle/IdleScreenTypes.h"
 
 namespace app {
 
@@ -26,6 +27,7 @@ void GameHost::Start() {
   engine::RegisterAnimTypes();
   engine::RegisterSpriteTypes();
   RegisterWidgetTypes();
+  RegisterIdleScreenTypes();
   rt_->Get<engine::EventSystem>();
   if (onStart_) onStart_(*rt_);
 }

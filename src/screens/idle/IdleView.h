@@ -1,0 +1,122 @@
+#pragma once
+// How every idle screen is put together, written once.
+//
+// A screen is a triple: the view (IdleView<View, Holder, Mediator>), the widget holder the template
+// carries on its root (a plain component whose fields the template binds), and the mediator
+// (IdleMediator<View>), registered under its own NAME when the view is first initialised and removed
+// with the view. The view loads its template onto its layer on the first show, initialises once
+// (notch fit, scale-in flag, the move towards the camera, the holder, the mediator) and is only
+// shown and hidden afterwards.
+//
+// A mediator lists its notifications once, as a name-to-handler table; a name it does not know is
+// ignored. A handler that needs a body reads it with Notification::As<T>(), which logs a body of the
+// wrong kind and gives nothing, so the handler stops before it changes anything.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ApplicationFacade.h"
+#include "core/ui/UIView.h"
+#include "core/ui/UIViewManager.h"
+#include "engine/log/Log.h"
+#include "engine/mvc/Mediator.h"
+
+namespace idle {
+
+// How a popup comes nearer to the camera than the screens under it.
+enum class DepthMove { None, World15, Local1500 };
+
+struct ViewSpec {
+  const char* path;  // the object template
+  int layer;         // the numbered UI layer it goes under
+  bool scaleIn;      // shown with the 0.4 s out-back scale-in
+  DepthMove depth;
+};
+
+// Sends a notification through the game's facade.
+inline void Send(const std::string& name, engine::mvc::Body body = {}) {
+  ApplicationFacade::Instance().SendNotification(name, std::move(body));
+}
+
+// A message for the player, through the toast.
+inline void Toast(const std::string& text) { Send("TIP_VIEW_SHOW", text); }
+
+void ApplyDepthMove(engine::Object& root, DepthMove depth);
+
+}  // namespace idle
+
+// Mediator base: a lazily built name-to-handler table in place of a switch over many names.
+template <class View>
+class IdleMediator : public engine::mvc::ViewMediator<View> {
+ public:
+  using Handler = std::function<void(const engine::mvc::Notification&)>;
+  using engine::mvc::ViewMediator<View>::ViewMediator;
+
+  std::vector<std::string> ListNotificationInterests() const override {
+    std::vector<std::string> names;
+    for (const auto& [name, handler] : Cases()) names.push_back(name);
+    return names;
+  }
+  void HandleNotification(const engine::mvc::Notification& n) override {
+    const auto& cases = Cases();
+    if (auto it = cases.find(n.name()); it != cases.end()) it->second(n);
+  }
+
+ protected:
+  // Fills the table; called once, on first need.
+  virtual void AddCases(std::map<std::string, Handler>& cases) = 0;
+
+ private:
+  const std::map<std::string, Handler>& Cases() const {
+    if (!_built) {
+      auto* self = const_cast<IdleMediator*>(this);
+      self->AddCases(self->_cases);
+      self->_built = true;
+    }
+    return _cases;
+  }
+  std::map<std::string, Handler> _cases;
+  bool _built = false;
+};
+
+// View base. `Holder` is the widget holder on the template's root; `Mediator` is constructed with
+// the view and registered under Mediator::NAME.
+template <class View, class Holder, class Mediator>
+class IdleView : public UIView {
+ public:
+  Holder* component = nullptr;
+
+  void OnLoad(Callback callback) override {
+    UIView::OnLoad(callback);
+    CreateView(_spec.path, &UIViewManager::Instance().GetLayerTran(_spec.layer));
+  }
+  void OnInit() override {
+    UIView::OnInit();
+    IsNeedShowAnim = _spec.scaleIn;
+    engine::Object* root = Root();
+    if (!root) return;
+    idle::ApplyDepthMove(*root, _spec.depth);
+    component = root->GetComponent<Holder>();
+    if (!component) {
+      // Without its widgets the mediator would have nothing to drive; the screen stays inert.
+      engine::log::Error("{} has no widget holder", _spec.path);
+      return;
+    }
+    BeforeMediator();
+    ApplicationFacade::Instance().RegisterMediator(std::make_unique<Mediator>(static_cast<View*>(this)));
+  }
+  void OnRemove() override {
+    UIView::OnRemove();
+    ApplicationFacade::Instance().RemoveMediator(Mediator::NAME);
+  }
+
+ protected:
+  explicit IdleView(idle::ViewSpec spec) : _spec(spec) {}
+  // Runs after the holder is found, before the mediator wires it.
+  virtual void BeforeMediator() {}
+
+ private:
+  idle::ViewSpec _spec;
+};

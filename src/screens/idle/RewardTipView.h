@@ -1,0 +1,55 @@
+#pragma once
+// The reward tip: a small popup about a reward granted outside any screen (the diamonds of a VIP
+// level-up). Opened with "REWARD_TIP_VIEW_INIT" and the body {kind, amount, title} as texts; one
+// button closes it and sends "REWARD_TIP_VIEW_CLOSE". While a tip is open a second one is dropped.
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "screens/idle/IdleView.h"
+#include "screens/idle/Popup.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+}  // namespace engine
+
+class RewardTipComponent : public engine::Behaviour {
+ public:
+  std::string TypeName() const override { return "RewardTipComponent"; }
+  engine::Button* btnClose = nullptr;
+  engine::Label* txtBtnClose = nullptr;
+  engine::Label* txtReward = nullptr;
+  engine::Image* imgReward = nullptr;
+  engine::Label* txtTitle = nullptr;
+};
+
+class RewardTipView;
+
+class RewardTipMediator : public IdleMediator<RewardTipView> {
+ public:
+  static constexpr const char* NAME = "RewardTipMediator";
+  static constexpr const char* kAtlas = "Sprite/sprite_luckdraw";
+
+  explicit RewardTipMediator(RewardTipView* view) : IdleMediator(NAME, view) {}
+  void OnRegister() override;
+
+  bool isInit() const { return _popup.isInit(); }
+  // The icon of a reward kind.
+  static const char* IconOf(int kind);
+
+ protected:
+  void AddCases(std::map<std::string, Handler>& cases) override;
+
+ private:
+  void Open(const std::vector<std::string>& body);
+  void Close();
+
+  idle::PopupState _popup;
+};
+
+class RewardTipView : public IdleView<RewardTipView, RewardTipComponent, RewardTipMediator> {
+ public:
+  RewardTipView() : IdleView({"ui_rewardtipview", 130, true, idle::DepthMove::Local1500}) {}
+};
