@@ -1,12 +1,12 @@
 #include "app/GameHost.h"
 
 #include "core/ApplicationFacade.h"
-#include "core/GameTimerHelper.h"
-#include "core/widgets/WidgetTypes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/sprite/SpriteTypes.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTypes.h"
+#include "core/GameTimerHelper.h"
+#include "core/widgets/WidgetTypes.h"
 
 namespace app {
 
