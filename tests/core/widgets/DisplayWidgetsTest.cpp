@@ -97,6 +97,14 @@ TEST_F(DisplayWidgets, DigitSpritesAreReusedAndTheNumberShrinksAsItGrows) {
   mesh.Parse("12571");
   EXPECT_FLOAT_EQ(root.transform().localScale.x, 0.2f);
   EXPECT_EQ(mesh.entries().size(), 5u);
+
+  engine::log::LogCapture log;
+  mesh.Parse("19");
+  EXPECT_TRUE(log.Contains("Sprite key is null:bingdu_9"));
+  EXPECT_FALSE(mesh.entries()[1].renderer->object().activeSelf()) << "a digit the atlas lacks is left out";
+  EXPECT_TRUE(mesh.entries()[0].renderer->object().activeSelf());
+  mesh.Parse("12");
+  EXPECT_TRUE(mesh.entries()[1].renderer->object().activeSelf()) << "and comes back with a known digit";
 }
 
 TEST_F(DisplayWidgets, TheBackgroundScrollsAndASpeedUpEasesBackAfterThreeSeconds) {
