@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "core/GameTimerHelper.h"
+#include "core/widgets/WidgetTypes.h"
 
 namespace app {
 
@@ -24,6 +25,7 @@ void GameHost::Start() {
   engine::RegisterUiTypes();
   engine::RegisterAnimTypes();
   engine::RegisterSpriteTypes();
+  RegisterWidgetTypes();
   rt_->Get<engine::EventSystem>();
   if (onStart_) onStart_(*rt_);
 }

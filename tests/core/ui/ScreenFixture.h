@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ApplicationFacade.h"
+#include "core/ext/GameExtensions.h"
 #include "core/ui/UIView.h"
 #include "core/ui/UIViewManager.h"
 #include "core/ui/ViewReports.h"
@@ -76,6 +77,14 @@ class SampleViewBase : public UIView {
     IsNeedShowAnim = animated_;
     holder = Root() ? Root()->GetComponent<SampleViewHolder>() : nullptr;
     ApplicationFacade::Instance().RegisterMediator(std::make_unique<SampleMediator>(kMediator, journal_));
+    if (holder)
+      GameExtensions::AddListenerWithSound(
+          holder->btnClose,
+          [this] {
+            journal_.push_back("close clicked");
+            OnHide(nullptr);
+          },
+          "Sound/button");
   }
   void OnRemove() override {
     journal_.push_back("remove");

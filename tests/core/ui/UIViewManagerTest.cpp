@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ScreenFixture.h"
+#include "core/ClickSound.h"
 #include "engine/log/Log.h"
 #include "engine/sprite/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -344,4 +345,23 @@ TEST_F(ScreenFramework, AnAnimatedHideShrinksThenHidesWithoutAReport) {
   EXPECT_FALSE(view->IsShow());
   EXPECT_FALSE(view->Root()->activeSelf());
   EXPECT_EQ(ViewReports::sent(), Reports{});
+}
+
+TEST_F(ScreenFramework, ATestScreenOpensOnItsLayerTakesAClickWithSoundAndCloses) {
+  ClickSound sound;
+  auto view = Register<AnimatedSampleView>();
+  manager().SetSpriteMarkActive(true);
+  ShowWithCallback();
+  rt.StepSeconds(0.45);
+  EXPECT_EQ(journal, (Journal{"register", "load", "init", "returned", "notified SAMPLE_VIEW_INIT"}));
+
+  Tap(uitest::Px(0, -200));  // the close button, below the panel's centre
+  EXPECT_EQ(journal.back(), "close clicked");
+  EXPECT_TRUE(ClickSound::Sounding());
+  EXPECT_FALSE(view->IsShow());
+  EXPECT_FALSE(view->Root()->activeSelf());
+  EXPECT_EQ(ViewReports::sent(), (Reports{"open ui_sampleview", "close ui_sampleview"}));
+  journal.clear();
+  Tap(uitest::Px(0, -200));
+  EXPECT_EQ(journal, Journal{}) << "a hidden screen takes no taps";
 }
