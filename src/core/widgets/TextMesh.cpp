@@ -4,15 +4,27 @@
 
 #include "core/res/SpriteResComponent.h"
 #include "core/widgets/WidgetCopies.h"
+#include "engine/log/Log.h"
 
 void TextMesh::SetCharacter(TextMeshData& entry, const std::string& ch, engine::SpriteRenderer& renderer) {
-  if (!atlas) throw std::runtime_error("TextMesh without an atlas");
-  const engine::Sprite& sprite = atlas->GetSprite(kSpritePrefix + ch);
-  renderer.SetSprite(sprite);
-  renderer.object().SetActive(true);
   entry.name = ch;
   entry.renderer = &renderer;
-  entry.wide = sprite.size.x / 100.0f * renderer.transform().localScale.x - padding;
+  const engine::Sprite* sprite = nullptr;
+  try {
+    if (!atlas) throw std::runtime_error("TextMesh " + object().name() + " has no atlas");
+    sprite = &atlas->GetSprite(kSpritePrefix + ch);
+  } catch (const std::runtime_error& e) {
+    // A character the atlas lacks is left out (logged) rather than ending the battle it is drawn in.
+    engine::log::Error(e.what());
+    renderer.SetSprite(engine::Sprite{});
+    renderer.object().SetActive(false);
+    entry.name.clear();  // tried again on the next text
+    entry.wide = 0;
+    return;
+  }
+  renderer.SetSprite(*sprite);
+  renderer.object().SetActive(true);
+  entry.wide = sprite->size.x / 100.0f * renderer.transform().localScale.x - padding;
 }
 
 void TextMesh::Parse(const std::string& str) {

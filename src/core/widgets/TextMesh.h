@@ -31,7 +31,7 @@ class TextMesh : public engine::Behaviour {
   std::string strValue;
   std::vector<float> sizeFloats{0.5f, 0.4f, 0.3f, 0.23f, 0.2f};
 
-  // Throws "Sprite key is null:" for a character the atlas has no sprite of.
+  // A character the atlas has no sprite of logs "Sprite key is null:" and is drawn as nothing.
   void Parse(const std::string& str);
   // Added to the template's order, so characters made afterwards take it too.
   void SetSortingOrder(int order);

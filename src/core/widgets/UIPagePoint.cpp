@@ -3,12 +3,10 @@
 #include "core/widgets/WidgetCopies.h"
 #include "engine/scene/Object.h"
 
-void UIPagePoint::Awake() {
-  if (imgPoint && _list.empty()) _list.push_back(imgPoint);
-}
-
 void UIPagePoint::OnInit(int pointCount) {
   if (!imgPoint) return;
+  // The list starts with the template dot, however late the holder was given it.
+  if (_list.empty()) _list.push_back(imgPoint);
   for (int i = 0; i < pointCount; ++i) {
     engine::Image* dot = i < static_cast<int>(_list.size())
                              ? _list[static_cast<std::size_t>(i)]

@@ -18,8 +18,6 @@ class UIPagePoint : public engine::Behaviour {
 
   const std::vector<engine::Image*>& dots() const { return _list; }
 
-  void Awake() override;
-
  private:
   std::vector<engine::Image*> _list;
   glm::vec4 _selectColor{255 / 255.0f, 219 / 255.0f, 50 / 255.0f, 1.0f};
