@@ -13,7 +13,6 @@
 #include "core/LanguageConfig.h"
 #include "core/res/SpriteResHelper.h"
 #include "core/ui/UIViewManager.h"
-#include "core/ui/ViewReports.h"
 #include "core/widgets/WidgetTypes.h"
 #include "data/GameGlobalData.h"
 #include "engine/anim/AnimTypes.h"
@@ -78,7 +77,6 @@ class IdleScreenFixture : public uitest::UiFixture {
     SpriteResHelper::ResetForTests();
     AdManager::ResetForTests();
     AnalyzeManager::ResetForTests();
-    ViewReports::ResetForTests();
     LanguageConfig::ResetForTests();
     GameGlobalData::gold = 0;
     GameGlobalData::diamond = 0;
