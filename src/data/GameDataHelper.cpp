@@ -54,6 +54,10 @@ const MergeTargetStruct& GameDataHelper::GetPlaneStruct(int id) {
   return ClampedRow(rows, id - 1);
 }
 
+float GameDataHelper::GetPlaneCost(float cost) {
+  return static_cast<float>(cost * (1.0 - GameGlobalData::sceneBuffBuyCost / 100.0));
+}
+
 std::string GameDataHelper::GetPlaneResID(int id) {
   const std::string& name = GetPlaneStruct(id).PrefabeName;
   return name.substr(name.rfind('_') + 1);

@@ -22,6 +22,8 @@ class GameDataHelper : public Singleton<GameDataHelper> {
   const MergeTargetStruct& GetPlaneStruct(int id);
   std::string GetPlaneResID(int id);
   float GetPlaneAtk(float power);
+  // A plane price after the bought scenes' discount (sceneBuffBuyCost per cent).
+  float GetPlaneCost(float cost);
   float GetPlaneNewSpeed(float speed);
 
   // HP scale of a battle.

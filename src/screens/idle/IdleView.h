@@ -1,7 +1,7 @@
 #pragma once
 // How every idle screen is put together, written once.
 //
-// A screen is a triple: the view (IdleView<View, Holder, Mediator>), the widget holder the template
+// A screen is a triple: the view (IdleView<Holder>), the widget holder the template
 // carries on its root (a plain component whose fields the template binds), and the mediator
 // (IdleMediator<View>), registered under its own NAME when the view is first initialised and removed
 // with the view. The view loads its template onto its layer on the first show, initialises once
@@ -81,9 +81,9 @@ class IdleMediator : public engine::mvc::ViewMediator<View> {
   bool _built = false;
 };
 
-// View base. `Holder` is the widget holder on the template's root; `Mediator` is constructed with
-// the view and registered under Mediator::NAME.
-template <class View, class Holder, class Mediator>
+// View base. `Holder` is the widget holder on the template's root. A view makes its mediator in
+// CreateMediator (defined next to the mediator), registered under the mediator's name.
+template <class Holder>
 class IdleView : public UIView {
  public:
   Holder* component = nullptr;
@@ -105,18 +105,22 @@ class IdleView : public UIView {
       return;
     }
     BeforeMediator();
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<Mediator>(static_cast<View*>(this)));
+    auto mediator = CreateMediator();
+    _mediatorName = mediator->name();
+    ApplicationFacade::Instance().RegisterMediator(std::move(mediator));
   }
   void OnRemove() override {
     UIView::OnRemove();
-    ApplicationFacade::Instance().RemoveMediator(Mediator::NAME);
+    if (!_mediatorName.empty()) ApplicationFacade::Instance().RemoveMediator(_mediatorName);
   }
 
  protected:
   explicit IdleView(idle::ViewSpec spec) : _spec(spec) {}
+  virtual std::unique_ptr<engine::mvc::Mediator> CreateMediator() = 0;
   // Runs after the holder is found, before the mediator wires it.
   virtual void BeforeMediator() {}
 
  private:
   idle::ViewSpec _spec;
+  std::string _mediatorName;
 };

@@ -64,3 +64,7 @@ void RewardTipMediator::Close() {
   _popup.Close(*view());
   idle::Send("REWARD_TIP_VIEW_CLOSE");
 }
+
+std::unique_ptr<engine::mvc::Mediator> RewardTipView::CreateMediator() {
+  return std::make_unique<RewardTipMediator>(this);
+}

@@ -49,7 +49,10 @@ class RewardTipMediator : public IdleMediator<RewardTipView> {
   idle::PopupState _popup;
 };
 
-class RewardTipView : public IdleView<RewardTipView, RewardTipComponent, RewardTipMediator> {
+class RewardTipView : public IdleView<RewardTipComponent> {
  public:
   RewardTipView() : IdleView({"ui_rewardtipview", 130, true, idle::DepthMove::Local1500}) {}
+
+ protected:
+  std::unique_ptr<engine::mvc::Mediator> CreateMediator() override;
 };

@@ -54,3 +54,7 @@ void TipViewMediator::Next() {
   if (!_animTip.empty()) _animTip.pop_front();
   Display();
 }
+
+std::unique_ptr<engine::mvc::Mediator> TipView::CreateMediator() {
+  return std::make_unique<TipViewMediator>(this);
+}

@@ -50,7 +50,10 @@ class TipViewMediator : public IdleMediator<TipView> {
   engine::Tween _fade;
 };
 
-class TipView : public IdleView<TipView, TipViewComponent, TipViewMediator> {
+class TipView : public IdleView<TipViewComponent> {
  public:
   TipView() : IdleView({"ui_tipview", 130, false, idle::DepthMove::None}) {}
+
+ protected:
+  std::unique_ptr<engine::mvc::Mediator> CreateMediator() override;
 };

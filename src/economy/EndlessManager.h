@@ -1,0 +1,22 @@
+#pragma once
+// Least interface of the endless run's manager that the main screen reads, until it lands: the
+// endless entry opens past shown level 30 before the first endless run is finished, else past its
+// lock level (30 until the run's own rule lands).
+#include "core/Singleton.h"
+#include "data/GameGlobalData.h"
+
+class EndlessManager : public Singleton<EndlessManager> {
+  friend Singleton<EndlessManager>;
+
+ public:
+  static constexpr int kFirstOpenLevel = 30;
+  bool isFirstFinished = false;
+  int lockLevel = 30;
+
+  bool CanOpen() const {
+    return GameGlobalData::actualVenomLevelID() > (isFirstFinished ? lockLevel : kFirstOpenLevel);
+  }
+
+ private:
+  EndlessManager() = default;
+};

@@ -1,0 +1,14 @@
+#include "economy/GoldExchangeManager.h"
+
+#include "core/ApplicationFacade.h"
+#include "core/LanguageConfig.h"
+#include "core/ui/UIViewManager.h"
+#include "data/GameGlobalData.h"
+#include "screens/idle/GoldExchangeView.h"
+
+void GoldExchangeManager::CheckAndShow() {
+  if (GameGlobalData::actualVenomLevelID() > opneLv)
+    UIViewManager::Instance().ShowView<GoldExchangeView>("Gold_Exchange_VIEW_INIT");
+  else
+    ApplicationFacade::Instance().SendNotification("TIP_VIEW_SHOW", LanguageConfig::common_notEnoughgold);
+}

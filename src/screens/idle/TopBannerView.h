@@ -1,0 +1,42 @@
+#pragma once
+// The top banner over the main screen: the gold balance, the gold earned per second and the
+// diamond balance, and the way to the video diamond packs. Opened at start-up with
+// "TOP_BANNER_VIEW_INIT"; hidden during battles.
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+#include "screens/idle/IdleView.h"
+
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
+
+class TopBannerViewComponent : public engine::Behaviour {
+ public:
+  std::string TypeName() const override { return "TopBannerViewComponent"; }
+  engine::Label* txtGold = nullptr;
+  engine::Label* txtSecoundGold = nullptr;
+  engine::Label* txtDiamond = nullptr;
+  engine::Button* btnAddGold = nullptr;
+  engine::Button* btnAddDiamond = nullptr;
+  engine::Object* tranGold = nullptr;     // where flying gold lands
+  engine::Object* tranDiamond = nullptr;  // where flying diamonds land
+};
+
+class TopBannerMediate;
+
+class TopBannerView : public IdleView<TopBannerViewComponent> {
+ public:
+  TopBannerView() : IdleView({"ui_topbannerview", 50, false, idle::DepthMove::None}) {}
+
+  // Where the currency command flies its icons to; none until the banner is first shown.
+  engine::Transform* tranGold = nullptr;
+  engine::Transform* tranDiamond = nullptr;
+
+ protected:
+  std::unique_ptr<engine::mvc::Mediator> CreateMediator() override;
+  void BeforeMediator() override {
+    if (component->tranGold) tranGold = &component->tranGold->transform();
+    if (component->tranDiamond) tranDiamond = &component->tranDiamond->transform();
+  }
+};

@@ -1,0 +1,48 @@
+#include "engine/res/Templates.h"
+#include "IdleScreenFixture.h"
+#include "screens/idle/MainViewComponent.h"
+#include "screens/idle/RewardTipView.h"
+#include "screens/idle/TipView.h"
+#include "screens/idle/TopBannerView.h"
+
+namespace {
+
+class IdleTemplates : public idletest::IdleScreenFixture {
+ protected:
+  engine::Object* Build(const std::string& path) {
+    auto made = rt.Get<engine::res::Templates>().TryInstantiate(path, root);
+    EXPECT_TRUE(made.object) << made.error;
+    return made.object;
+  }
+};
+
+// Every widget the holders name is bound by the shipped templates (a missing one fails the load).
+TEST_F(IdleTemplates, EveryScreenTemplateBindsItsWidgetHolder) {
+  struct Case {
+    const char* path;
+    std::function<bool(engine::Object&)> hasHolder;
+  };
+  for (const Case& k : {Case{"ui_mainview", [](engine::Object& o) { return o.GetComponent<MainViewComponent>() != nullptr; }},
+                        Case{"ui_topbannerview", [](engine::Object& o) { return o.GetComponent<TopBannerViewComponent>() != nullptr; }},
+                        Case{"ui_tipview", [](engine::Object& o) { return o.GetComponent<TipViewComponent>() != nullptr; }},
+                        Case{"ui_rewardtipview", [](engine::Object& o) { return o.GetComponent<RewardTipComponent>() != nullptr; }}}) {
+    engine::Object* o = Build(k.path);
+    ASSERT_NE(o, nullptr) << k.path;
+    EXPECT_TRUE(k.hasHolder(*o)) << k.path;
+  }
+}
+
+TEST_F(IdleTemplates, TheMainScreensCompositeWidgetsAreWholeToo) {
+  engine::Object* o = Build("ui_mainview");
+  ASSERT_NE(o, nullptr);
+  auto* c = o->GetComponent<MainViewComponent>();
+  ASSERT_NE(c, nullptr);
+  for (ButtonWarp* w : {c->btnBuy, c->btnSignIn, c->btnStorage, c->btnSetting, c->btnScene}) {
+    ASSERT_NE(w, nullptr);
+    EXPECT_NE(w->btnClick, nullptr);
+    EXPECT_NE(w->txtContent, nullptr);
+  }
+  EXPECT_NE(c->btnBuy->imgContent, nullptr);
+}
+
+}  // namespace
