@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "data/GameDataManager.h"
+#include "data/GameGlobalData.h"
+#include "data/GamePrefsHelper.h"
 #include "services/ServicesFixture.h"
 #include "services/native/SDKManager.h"
 
@@ -83,10 +85,10 @@ TEST_F(NativeBridge, AShareWithoutAnAnswerWaits) {
 }
 
 TEST_F(NativeBridge, CloseGameSavesThenAsksToCloseATenthOfASecondLater) {
-  int savesBefore = GameDataManager::saves;
+  GameGlobalData::gold = 1234;
   bridge().SendMessage("CloseGame", "");
   rt->StepFrames(1);
-  EXPECT_EQ(GameDataManager::saves, savesBefore + 1);
+  EXPECT_EQ(GamePrefsHelper::Instance().GetGold(), 1234) << "the game was saved";
   EXPECT_FALSE(bridge().closeRequested());
   rt->StepSeconds(0.05);
   EXPECT_FALSE(bridge().closeRequested());
