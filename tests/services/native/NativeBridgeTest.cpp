@@ -2,8 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/GameDataManager.h"
-#include "data/GameGlobalData.h"
-#include "data/GamePrefsHelper.h"
+#include "engine/store/PreferenceStore.h"
 #include "services/ServicesFixture.h"
 #include "services/native/SDKManager.h"
 
@@ -85,10 +84,12 @@ TEST_F(NativeBridge, AShareWithoutAnAnswerWaits) {
 }
 
 TEST_F(NativeBridge, CloseGameSavesThenAsksToCloseATenthOfASecondLater) {
-  GameGlobalData::gold = 1234;
+  GameGlobalData::gold = 4242;
+  auto& store = rt->Get<engine::PreferenceStore>();
   bridge().SendMessage("CloseGame", "");
+  EXPECT_EQ(store.GetString("GameGold", ""), "");
   rt->StepFrames(1);
-  EXPECT_EQ(GamePrefsHelper::Instance().GetGold(), 1234) << "the game was saved";
+  EXPECT_EQ(store.GetString("GameGold", ""), "4242") << "saved as the message arrived";
   EXPECT_FALSE(bridge().closeRequested());
   rt->StepSeconds(0.05);
   EXPECT_FALSE(bridge().closeRequested());
