@@ -7,11 +7,11 @@
 #include "battle/cubes/CubeManager.h"
 #include "battle/cubes/GameItemMgr.h"
 #include "battle/virus/GameItemManager.h"
-#include "core/audio/AudioManager.h"
 #include "core/FsmManager.h"
 #include "core/GameManager.h"
 #include "core/GameTimerHelper.h"
 #include "core/GameTimers.h"
+#include "core/audio/AudioManager.h"
 #include "core/ui/UIViewManager.h"
 #include "data/GameGlobalData.h"
 #include "data/TestData.h"
@@ -137,12 +137,13 @@ json GameDump(engine::Runtime& rt) {
   d["board"] = Board();
   d["battle"] = Battle();
   d["audio"] = Audio();
-  d["speedUpTimer"] = GameTimerHelper::HasInstance() && GameTimerHelper::Instance().HasTimer(GameTimers::GAMETIMER_SPEED_UP);
+  d["speedUpTimer"] =
+      GameTimerHelper::HasInstance() && GameTimerHelper::Instance().HasTimer(GameTimers::GAMETIMER_SPEED_UP);
   if (auto* gmObj = rt.scene().Find("GameManager"))
     if (auto* gm = gmObj->GetComponent<GameManager>()) {
-        d["lastAbsence"] = gm->lastAbsence();
-        d["offlineChecks"] = gm->offlineChecks();
-      }
+      d["lastAbsence"] = gm->lastAbsence();
+      d["offlineChecks"] = gm->offlineChecks();
+    }
   json names = json::array();
   if (auto* log = rt.Find<NotificationLog>())
     for (const auto& n : log->names()) names.push_back(n);

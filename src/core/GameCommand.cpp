@@ -12,12 +12,12 @@
 #include "battle/virus/BallLevelHelp.h"
 #include "battle/virus/GameItemManager.h"
 #include "core/ApplicationFacade.h"
-#include "core/audio/AudioManager.h"
 #include "core/Condition.h"
 #include "core/FsmManager.h"
 #include "core/GameManager.h"
-#include "core/ui/UIViewManager.h"
+#include "core/audio/AudioManager.h"
 #include "core/audio/VibrateUtil.h"
+#include "core/ui/UIViewManager.h"
 #include "data/GameDataHelper.h"
 #include "data/GameDataManager.h"
 #include "data/GameGlobalData.h"
@@ -42,14 +42,24 @@ using G = GameGlobalData;
 
 namespace {
 
-UIViewManager& Ui() { return UIViewManager::Instance(); }
-PlayerManager& Player() { return PlayerManager::Instance(); }
-AnalyzeManager& Analyze() { return AnalyzeManager::Instance(); }
+UIViewManager& Ui() {
+  return UIViewManager::Instance();
+}
+PlayerManager& Player() {
+  return PlayerManager::Instance();
+}
+AnalyzeManager& Analyze() {
+  return AnalyzeManager::Instance();
+}
 void Send(const std::string& name, engine::mvc::Body body = {}) {
   ApplicationFacade::Instance().SendNotification(name, std::move(body));
 }
-void SetTimeScale(float s) { engine::Runtime::Current().time().SetTimeScale(s); }
-void LayerActive(int layer, bool on) { Ui().GetLayerTran(layer).object().SetActive(on); }
+void SetTimeScale(float s) {
+  engine::Runtime::Current().time().SetTimeScale(s);
+}
+void LayerActive(int layer, bool on) {
+  Ui().GetLayerTran(layer).object().SetActive(on);
+}
 void PointLight(bool on) {
   if (auto* light = Ui().pointLight()) light->SetActive(on);
 }
@@ -271,8 +281,8 @@ bool GameCommand::Success(const engine::mvc::Notification& n) {
   switch (G::gameType) {
     case LevelType::Level:
       GameDataHelper::Instance().AddLevel(1);
-      Analyze().NormalBattleWin(G::actualVenomLevelID(), G::cubeKillCount, G::goldGainCount, G::diamondGainCount,
-                                G::planeGainCount);
+      Analyze().NormalBattleWin(G::actualVenomLevelID(), G::cubeKillCount, G::goldGainCount,
+                                G::diamondGainCount, G::planeGainCount);
       break;
     case LevelType::Gold:
     case LevelType::Endless:
@@ -313,16 +323,18 @@ bool GameCommand::Result(const engine::mvc::Notification& n) {
   G::GameState = GameState::Result;
   auto battleSeconds = static_cast<long long>(MergeUtils::GetCurrentTime()) - TestData::battleTime;
   int shownLevel = passed ? G::actualVenomLevelID() : G::actualVenomLevelID() - 1;
-  engine::log::Info("关卡" + std::to_string(shownLevel) + "========战斗耗费时间 ：" + std::to_string(battleSeconds) + " 秒");
+  engine::log::Info("关卡" + std::to_string(shownLevel) + "========战斗耗费时间 ：" +
+                    std::to_string(battleSeconds) + " 秒");
   TestData::battleTime = 0;
-  Analyze().EndLevelAndSendDataServer(G::actualVenomLevelID(), passed, G::isRevive, G::CurMaxWeapon, G::UsePartner,
-                                      battleSeconds);
+  Analyze().EndLevelAndSendDataServer(G::actualVenomLevelID(), passed, G::isRevive, G::CurMaxWeapon,
+                                      G::UsePartner, battleSeconds);
   switch (G::gameType) {
     case LevelType::Level:
       if (passed) {
         G::levelFailCount = 0;
       } else if (G::levelTotalProgress > 0 &&
-                 G::curlevelProgress / static_cast<float>(G::levelTotalProgress) >= Condition::LEVEL_FAIL_PROGRESS) {
+                 G::curlevelProgress / static_cast<float>(G::levelTotalProgress) >=
+                     Condition::LEVEL_FAIL_PROGRESS) {
         G::levelFailCount += 1;
       }
       Ui().HideView<BattleView>();
@@ -334,7 +346,8 @@ bool GameCommand::Result(const engine::mvc::Notification& n) {
     case LevelType::Endless:
       Ui().HideView<BattleEndlessView>();
       if (cubes)
-        if (auto* endless = dynamic_cast<EndLessLevelHelp*>(cubes->GetLevelHelp())) endless->ShowBestDistanceEffect();
+        if (auto* endless = dynamic_cast<EndLessLevelHelp*>(cubes->GetLevelHelp()))
+          endless->ShowBestDistanceEffect();
       Analyze().SpaceResultTime(static_cast<int>(battleSeconds));
       Analyze().SpaceResultDistance(static_cast<float>(static_cast<int>(G::curlevelProgress)));
       Analyze().SpaceResultGrade(G::unlockID);
@@ -355,9 +368,8 @@ bool GameCommand::Result(const engine::mvc::Notification& n) {
     AudioManager::Instance().PlaySound(G::gameType == LevelType::Endless ? "Sound/victory" : "Sound/drop");
     delay = 1.3f;
   }
-  engine::Runtime::Current().timers().Register(delay, [passed] {
-    UIViewManager::Instance().ShowView<ResultView>("RESULT_VIEW_INIT", passed);
-  });
+  engine::Runtime::Current().timers().Register(
+      delay, [passed] { UIViewManager::Instance().ShowView<ResultView>("RESULT_VIEW_INIT", passed); });
   Analyze().EndLevel(passed);
   return true;
 }
@@ -388,7 +400,8 @@ void GameCommand::Main() {
   Ui().HideView<BackgroundView>();
   auto& inter = InterstitialAdSManager::Instance();
   bool shown = !G::isPass && inter.CanShowInBattle() && inter.ShowInterstitialAds("battle");
-  if (!shown && (G::gameType == LevelType::Gold || G::gameType == LevelType::Endless) && inter.CanShowInGoldLv())
+  if (!shown && (G::gameType == LevelType::Gold || G::gameType == LevelType::Endless) &&
+      inter.CanShowInGoldLv())
     inter.ShowInterstitialAds(G::gameType == LevelType::Gold ? "goldBattle" : "endlessBattle");
   double now = MergeUtils::GetCurrentTime();
   if (G::_tempTimeGameStart > 0) G::_tempTimeGame += now - G::_tempTimeGameStart;

@@ -10,10 +10,10 @@
 #include "battle/cubes/CubeManager.h"
 #include "battle/cubes/GameItemMgr.h"
 #include "core/ApplicationFacade.h"
-#include "core/audio/AudioManager.h"
 #include "core/Condition.h"
 #include "core/FsmManager.h"
 #include "core/LanguageManager.h"
+#include "core/audio/AudioManager.h"
 #include "core/ui/UIViewManager.h"
 #include "data/GameDataHelper.h"
 #include "data/GameDataManager.h"
@@ -49,14 +49,16 @@ std::unique_ptr<SDKManager> GameManager::_sdkMgr;
 namespace {
 
 const std::vector<std::string> kClips = {
-    "Sound/bgm1",     "Sound/bgm2-1",  "Sound/bgm3",     "Sound/bgm5",     "Sound/break1",    "Sound/break2",
-    "Sound/button",   "Sound/change",  "Sound/drop",     "Sound/fallbox",  "Sound/fit",       "Sound/getcoin",
-    "Sound/getcoins", "Sound/getdiamond", "Sound/getitem", "Sound/hitbrick", "Sound/missile", "Sound/newplane",
-    "Sound/notenough", "Sound/openbox", "Sound/payment", "Sound/popup",    "Sound/sprint",    "Sound/warning1",
-    "Sound/warning2", "Sound/warning3", "Sound/rush",    "Sound/bossdeath", "Sound/shine",    "Sound/tnt",
-    "Sound/victory",  "Sound/coin",    "Sound/wheel",    "Sound/clock",    "Sound/bd1",       "Sound/bd2",
-    "Sound/bd3",      "Sound/bd4",     "Sound/bd5",      "Sound/fu1",      "Sound/fu2",       "Sound/fu3",
-    "Sound/fu4",      "Sound/fu5",     "Sound/levelGrade", "Sound/bgm_1",  "Sound/hit",       "Sound/sfx_start_01"};
+    "Sound/bgm1",     "Sound/bgm2-1",  "Sound/bgm3",        "Sound/bgm5",       "Sound/break1",
+    "Sound/break2",   "Sound/button",  "Sound/change",      "Sound/drop",       "Sound/fallbox",
+    "Sound/fit",      "Sound/getcoin", "Sound/getcoins",    "Sound/getdiamond", "Sound/getitem",
+    "Sound/hitbrick", "Sound/missile", "Sound/newplane",    "Sound/notenough",  "Sound/openbox",
+    "Sound/payment",  "Sound/popup",   "Sound/sprint",      "Sound/warning1",   "Sound/warning2",
+    "Sound/warning3", "Sound/rush",    "Sound/bossdeath",   "Sound/shine",      "Sound/tnt",
+    "Sound/victory",  "Sound/coin",    "Sound/wheel",       "Sound/clock",      "Sound/bd1",
+    "Sound/bd2",      "Sound/bd3",     "Sound/bd4",         "Sound/bd5",        "Sound/fu1",
+    "Sound/fu2",      "Sound/fu3",     "Sound/fu4",         "Sound/fu5",        "Sound/levelGrade",
+    "Sound/bgm_1",    "Sound/hit",     "Sound/sfx_start_01"};
 
 void RegisterViews(UIViewManager& ui, std::vector<std::string>& keys) {
   auto add = [&]<class V>(V*) {
@@ -119,7 +121,9 @@ void SetUpBoard(UIViewManager& ui) {
   auto& board = MergeSystem::Instance();
   board.SetMergeRule(std::make_unique<GameMergeRule>());
   auto ev = std::make_unique<MergeEvent>();
-  ev->onTargetChangeComplete = [] { ApplicationFacade::Instance().SendNotification("TOP_BANNER_UPDATE_SECOND_GOLD"); };
+  ev->onTargetChangeComplete = [] {
+    ApplicationFacade::Instance().SendNotification("TOP_BANNER_UPDATE_SECOND_GOLD");
+  };
   board.SetMergeEvent(std::move(ev));
   board.InitEarningTip(ui.GetLayerTran(G::LAYER_UI_80));
   board.Init(ui.GetLayerTran(G::LAYER_SPRITE_70), std::move(planes));
@@ -179,7 +183,8 @@ void GameManager::Awake() {
   SetUpBoard(ui);
   FloatItemMgr::Instance().Init(ui.GetLayerTran(G::LAYER_SPRITE_120));
 
-  _cubeMgr = std::make_unique<CubeManager>(std::make_unique<CommonLevelHelp>(), ui.GetLayerTran(G::LAYER_SPRITE_75));
+  _cubeMgr =
+      std::make_unique<CubeManager>(std::make_unique<CommonLevelHelp>(), ui.GetLayerTran(G::LAYER_SPRITE_75));
   _bulletMgr = std::make_unique<BulletManagerr>(ui.GetLayerTran(G::LAYER_SPRITE_75));
   _itemMgr = std::make_unique<GameItemMgr>(std::make_unique<GameItemHelp>());
   _fsmManager = std::make_unique<FsmManager>();
@@ -230,7 +235,8 @@ void GameManager::OnResume() {
   if (G::inGame) {
     G::_tempTimeMainStart = 0;
     G::_tempTimeGameStart = now;
-    if (G::isCanPause && _lastAbsence > kPauseAfterSeconds) ApplicationFacade::Instance().SendNotification("GAME_PAUSE");
+    if (G::isCanPause && _lastAbsence > kPauseAfterSeconds)
+      ApplicationFacade::Instance().SendNotification("GAME_PAUSE");
   } else {
     G::_tempTimeGameStart = 0;
     G::_tempTimeMainStart = now;
@@ -242,7 +248,9 @@ void GameManager::OnResume() {
 // resume; on this platform the resume does both.
 void GameManager::OnApplicationFocus(bool focused) {}
 
-void GameManager::OnApplicationQuit() { SaveGame(); }
+void GameManager::OnApplicationQuit() {
+  SaveGame();
+}
 
 void GameManager::SaveGame() {
   GameDataManager::Instance().SaveData();
@@ -256,12 +264,15 @@ void GameManager::CheckOfflineEarning() {
   if (G::NewPlayerGuideIndex != -1) return;
   engine::TimerOptions options;
   options.owner = object().handle();
-  engine::Runtime::Current().timers().Register(0.2f, [this] {
-    ++_offlineChecks;
-    MergeSystem::Instance().CheckOfflineEarning([](int seconds) {
-      UIViewManager::Instance().ShowView<OfflineView>("OFFLINE_VIEW_INIT", seconds);
-    });
-  }, options);
+  engine::Runtime::Current().timers().Register(
+      0.2f,
+      [this] {
+        ++_offlineChecks;
+        MergeSystem::Instance().CheckOfflineEarning([](int seconds) {
+          UIViewManager::Instance().ShowView<OfflineView>("OFFLINE_VIEW_INIT", seconds);
+        });
+      },
+      options);
 }
 
 void GameManager::InitEff() {

@@ -7,10 +7,14 @@
 
 void Loading::Start() {
   if (auto* p = plane.get())
-    engine::Tween::MoveLocalY(*p, 200.0f, 0.8f).SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
+    engine::Tween::MoveLocalY(*p, 200.0f, 0.8f)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
-void Loading::Update() { Step(engine::Runtime::Current().time().deltaTime()); }
+void Loading::Update() {
+  Step(engine::Runtime::Current().time().deltaTime());
+}
 
 void Loading::Show() {
   if (auto* o = parTxt.get())

@@ -28,7 +28,8 @@ void LoginCommand::Execute(const engine::mvc::Notification& n) {
     auto* gifts = MergeSystem::Instance().giftMgr();
     PlaneMGiftHelper* helper = gifts ? gifts->giftHelper() : nullptr;
     if (!helper) {
-      engine::log::Error("PLANE_GIFT_AIRDROP_INIT before the board's gifts were set up; the airdrop gifts wait");
+      engine::log::Error(
+          "PLANE_GIFT_AIRDROP_INIT before the board's gifts were set up; the airdrop gifts wait");
       return;
     }
     for (std::size_t i = 0; i < count; ++i) helper->AddCache(PlaneMGiftHelper::CacheWeight::Airdrop);

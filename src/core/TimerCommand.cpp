@@ -33,7 +33,8 @@ void TimerCommand::Execute(const engine::mvc::Notification& n) {
       G::speedupTime -= 1;
     }
     auto& timers = GameTimerHelper::Instance();
-    if (!timers.HasTimer(GameTimers::GAMETIMER_SPEED_UP)) timers.Register(GameTimers::GAMETIMER_SPEED_UP, OnSecond);
+    if (!timers.HasTimer(GameTimers::GAMETIMER_SPEED_UP))
+      timers.Register(GameTimers::GAMETIMER_SPEED_UP, OnSecond);
     if (timers.HasTimer(GameTimers::GAMETIMER_SPEED_UP)) timers.Play(GameTimers::GAMETIMER_SPEED_UP, 1.0f);
     auto& facade = ApplicationFacade::Instance();
     if (auto* luck = facade.RetrieveProxy<LuckDrawProxy>("LuckDrawProxy")) luck->TimerPlay();

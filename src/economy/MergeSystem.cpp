@@ -6,7 +6,9 @@ MergeSystem::~MergeSystem() {
   if (_timer && engine::Runtime::HasCurrent()) engine::Runtime::Current().timers().Cancel(_timer);
 }
 
-void MergeSystem::InitEarningTip(engine::Transform& parent) { _earingTipMgr = std::make_unique<EarningTipMgr>(parent); }
+void MergeSystem::InitEarningTip(engine::Transform& parent) {
+  _earingTipMgr = std::make_unique<EarningTipMgr>(parent);
+}
 
 void MergeSystem::Init(engine::Transform& parent, std::vector<MergeTargetData> datas) {
   _parent = &parent;
@@ -22,7 +24,8 @@ void MergeSystem::Start() {
   if (_timer) timers.Cancel(_timer);
   engine::TimerOptions options;
   options.isLooped = true;
-  _timer = timers.Register(UPDATE_STEP, [this] { OnUpdate(engine::Runtime::Current().time().deltaTime()); }, options);
+  _timer = timers.Register(
+      UPDATE_STEP, [this] { OnUpdate(engine::Runtime::Current().time().deltaTime()); }, options);
 }
 
 void MergeSystem::OnPause() {
@@ -37,4 +40,6 @@ bool MergeSystem::isRunning() const {
   return _timer && !engine::Runtime::Current().timers().IsDone(_timer);
 }
 
-bool MergeSystem::isPaused() const { return _timer && engine::Runtime::Current().timers().IsPaused(_timer); }
+bool MergeSystem::isPaused() const {
+  return _timer && engine::Runtime::Current().timers().IsPaused(_timer);
+}

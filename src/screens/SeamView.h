@@ -11,15 +11,16 @@ class SeamView : public UIView {
   void OnLoad(Callback callback) override;
 
  protected:
-  explicit SeamView(std::string templateName, int layer = 20) : _templateName(std::move(templateName)), _layer(layer) {}
+  explicit SeamView(std::string templateName, int layer = 20)
+      : _templateName(std::move(templateName)), _layer(layer) {}
 
  private:
   std::string _templateName;
   int _layer;
 };
 
-#define VELMORA_SEAM_VIEW(Name, templateName)   \
-  class Name : public SeamView {                \
-   public:                                      \
-    Name() : SeamView(templateName) {}          \
+#define VELMORA_SEAM_VIEW(Name, templateName) \
+  class Name : public SeamView {              \
+   public:                                    \
+    Name() : SeamView(templateName) {}        \
   };

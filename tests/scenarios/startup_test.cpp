@@ -12,8 +12,8 @@ namespace {
 
 struct ScriptCase {
   const char* name;
-  const char* file;     // under tests/scenarios/startup/
-  bool guideFinished;   // the store says the new-player guide is done before the first start
+  const char* file;    // under tests/scenarios/startup/
+  bool guideFinished;  // the store says the new-player guide is done before the first start
 };
 
 std::string ReadScript(const std::string& file) {

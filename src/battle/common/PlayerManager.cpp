@@ -2,4 +2,6 @@
 
 #include "core/ApplicationFacade.h"
 
-void PlayerManager::EndGameAnim() { ApplicationFacade::Instance().SendNotification("GAME_RESULT", true); }
+void PlayerManager::EndGameAnim() {
+  ApplicationFacade::Instance().SendNotification("GAME_RESULT", true);
+}

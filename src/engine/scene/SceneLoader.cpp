@@ -12,9 +12,13 @@ SceneLoader::SceneLoader(Runtime& rt) : rt_(rt) {
   hook_ = rt_.AddHook(Phase::Input, [this] { Tick(); });
 }
 
-SceneLoader::~SceneLoader() { rt_.RemoveHook(hook_); }
+SceneLoader::~SceneLoader() {
+  rt_.RemoveHook(hook_);
+}
 
-void SceneLoader::Register(const std::string& name, Builder build) { scenes_[name] = std::move(build); }
+void SceneLoader::Register(const std::string& name, Builder build) {
+  scenes_[name] = std::move(build);
+}
 
 void SceneLoader::LoadScene(const std::string& name) {
   auto it = scenes_.find(name);

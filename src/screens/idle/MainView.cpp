@@ -9,7 +9,9 @@ void MainView::OnInit() {
   ApplicationFacade::Instance().RegisterMediator(std::make_unique<MainViewMediator>(this));
 }
 
-void MainView::OnRemove() { ApplicationFacade::Instance().RemoveMediator("MainViewMediator"); }
+void MainView::OnRemove() {
+  ApplicationFacade::Instance().RemoveMediator("MainViewMediator");
+}
 
 void MainViewMediator::HandleNotification(const engine::mvc::Notification& n) {
   if (n.name() != "MAIN_VIEW_INIT" || _isLogin) return;

@@ -1,8 +1,8 @@
 #pragma once
 // The main screen. (Seam: no layout yet; its mediator starts the daily login work the first time
 // the screen opens.)
-#include "screens/SeamView.h"
 #include "engine/mvc/Mediator.h"
+#include "screens/SeamView.h"
 
 class MainView : public SeamView {
  public:
