@@ -1,5 +1,6 @@
 #include "app/Dump.h"
 
+#include "app/GameDump.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Label.h"
 
@@ -17,6 +18,7 @@ nlohmann::json Dump(engine::Runtime& rt) {
     if (auto* label = o.GetComponent<engine::Label>()) e["text"] = label->text();
     objects.push_back(std::move(e));
   });
+  d["game"] = GameDump(rt);
   return d;
 }
 

@@ -4,7 +4,7 @@
 #include "core/LanguageConfig.h"
 #include "core/ui/UIViewManager.h"
 #include "data/GameGlobalData.h"
-#include "screens/idle/GoldExchangeView.h"
+#include "screens/idle/IdleViews.h"
 
 void GoldExchangeManager::CheckAndShow() {
   if (GameGlobalData::actualVenomLevelID() > opneLv)

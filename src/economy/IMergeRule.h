@@ -1,0 +1,6 @@
+#pragma once
+// The board's buy rule.
+class IMergeRule {
+ public:
+  virtual ~IMergeRule() = default;
+};

@@ -1,0 +1,65 @@
+#include "screens/idle/TopBannerMediate.h"
+
+#include "core/GameUtils.h"
+#include "core/LanguageConfig.h"
+#include "data/GameGlobalData.h"
+#include "economy/EarningBuffManager.h"
+#include "economy/MergeSystem.h"
+#include "engine/Runtime.h"
+#include "engine/time/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextFormat.h"
+#include "screens/idle/IdleViews.h"
+#include "services/analytics/AnalyzeManager.h"
+
+void TopBannerMediate::OnRegister() {
+  TopBannerViewComponent* c = view()->component;
+  c->btnAddGold->onClick.AddListener([] {});
+  c->btnAddDiamond->onClick.AddListener(
+      [] { UIViewManager::Instance().ShowView<PurchaseView>("PURCHASE_VIEW_INIT"); });
+}
+
+void TopBannerMediate::AddCases(std::map<std::string, Handler>& cases) {
+  cases["TOP_BANNER_VIEW_INIT"] = [this](const engine::mvc::Notification&) {
+    SetGold();
+    SetSecondGold();
+    SetDiamond();
+  };
+  cases["TOP_BANNER_UPDATE_SECOND_GOLD"] = [this](const engine::mvc::Notification&) { SetSecondGold(); };
+  cases["SET_GOLD"] = [this](const engine::mvc::Notification&) {
+    SetGold();
+    idle::Send("MAIN_SET_BUY_PLANE_STATUS");
+    idle::Send("SHOP_VIEW_BUY_PLANE_STATUS");
+    idle::Send("WEAPON_VIEW_REFRESH");
+  };
+  cases["SET_DIAMOND"] = [this](const engine::mvc::Notification&) {
+    SetDiamond();
+    idle::Send("WEAPON_VIEW_REFRESH");
+  };
+}
+
+void TopBannerMediate::SetGold() {
+  engine::Label* label = view()->component->txtGold;
+  if (!_tween || !_tween.IsPlaying())
+    _tween = engine::Tween::Scale(label->object(), 1.2f, 0.1f).SetLoops(2, engine::LoopType::Yoyo);
+  label->SetText(GameUtils::DoubleToUnit3(GameGlobalData::gold));
+}
+
+double TopBannerMediate::SecondGold() {
+  double perSecond = MergeSystem::Instance().GetEarningDuration() * GameGlobalData::speedUpRate;
+  return perSecond * static_cast<float>(EarningBuffManager::Instance().GetBuff());
+}
+
+void TopBannerMediate::SetSecondGold() {
+  view()->component->txtSecoundGold->SetText(
+      engine::Format(LanguageConfig::topbanner_second, GameUtils::DoubleToUnit3(SecondGold())));
+}
+
+void TopBannerMediate::SetDiamond() {
+  view()->component->txtDiamond->SetText(std::to_string(static_cast<int>(GameGlobalData::diamond)));
+}
+
+std::unique_ptr<engine::mvc::Mediator> TopBannerView::CreateMediator() {
+  return std::make_unique<TopBannerMediate>(this);
+}
