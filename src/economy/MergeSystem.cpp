@@ -1,5 +1,6 @@
 #include "economy/MergeSystem.h"
 
+#include "core/GameUtils.h"
 #include "engine/Runtime.h"
 
 MergeSystem::~MergeSystem() {
@@ -42,4 +43,9 @@ bool MergeSystem::isRunning() const {
 
 bool MergeSystem::isPaused() const {
   return _timer && engine::Runtime::Current().timers().IsPaused(_timer);
+}
+
+float MergeSystem::GetTargetCost(int id) const {
+  if (id < 1 || id > static_cast<int>(_datas.size())) return 0.0f;
+  return GameUtils::UnitToFloat(_datas[id - 1].goldCost);
 }

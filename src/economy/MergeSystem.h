@@ -12,9 +12,11 @@
 #include "economy/MergeEvent.h"
 #include "economy/MergeGiftMgr.h"
 #include "economy/MergePlaceSetting.h"
+#include "economy/MergeTarget.h"
 #include "economy/MergeTargetData.h"
 #include "economy/OfflineSetting.h"
 #include "engine/time/TimerService.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 class Transform;
@@ -41,6 +43,17 @@ class MergeSystem : public Singleton<MergeSystem> {
   void CheckOfflineEarning(std::function<void(int seconds)> callback) {}
   // Gold per second of the planes on the board, before buffs; the seam board holds no plane.
   double GetEarningDuration() const { return 0.0; }
+  // What the main screen's buy button asks of the board. The seam board has no free slot and
+  // spawns nothing; a plane's price is its row's base price (none is recorded yet).
+  bool IsFull() const { return true; }
+  int GetMostFavorableCostId() const { return 1; }
+  float GetTargetCost(int id) const;
+  void SetTargetCost(int id, float cost) {}
+  void SetTargetCostNoRule(int id, float cost) {}
+  MergeTarget* SpawnNewTarget(int id) { return nullptr; }
+  void SpawnSalePlace(engine::Rect bounds) {}
+  void SetShowRegion(engine::Rect bounds) {}
+  void SetDragUpAction(std::function<void(int)> action) {}
 
   IMergeRule* mergeRule() const { return _mergeRule.get(); }
   IMergeEvent* mergeEvent() const { return _mergeEvent.get(); }

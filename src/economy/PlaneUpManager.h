@@ -6,6 +6,8 @@ class PlaneUpManager : public Singleton<PlaneUpManager> {
  public:
   void InitTimes() {}
   int curMergeTimes = 0;
+  // Whether a purchase becomes a plane-up offer: never before the offer lands.
+  bool CheckShowPlaneUp() { return false; }
 
  private:
   friend Singleton<PlaneUpManager>;

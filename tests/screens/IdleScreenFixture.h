@@ -14,7 +14,9 @@
 #include "core/res/SpriteResHelper.h"
 #include "core/ui/UIViewManager.h"
 #include "core/widgets/WidgetTypes.h"
+#include "core/Singleton.h"
 #include "data/GameGlobalData.h"
+#include "data/TestData.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/mvc/Mediator.h"
 #include "engine/sprite/SpriteTypes.h"
@@ -72,15 +74,11 @@ class IdleScreenFixture : public uitest::UiFixture {
   ~IdleScreenFixture() override { ResetManagers(); }
 
   static void ResetManagers() {
+    SingletonRegistry::ResetAll();
     ApplicationFacade::ResetForTests();
-    UIViewManager::ResetForTests();
-    SpriteResHelper::ResetForTests();
-    AdManager::ResetForTests();
-    AnalyzeManager::ResetForTests();
     LanguageConfig::ResetForTests();
-    GameGlobalData::gold = 0;
-    GameGlobalData::diamond = 0;
-    GameGlobalData::inGame = false;
+    GameGlobalData::ResetForTests();
+    TestData::ResetForTests();
   }
 
   // Watches these notifications from now on.

@@ -22,6 +22,9 @@ class PlayerManager : public Singleton<PlayerManager> {
   void EndGameAnim();
   void ClearItemEffect() {}
   void Reset(bool isTouch) {}
+  // The virus start: touch steering off until the start is settled; the weapon mount flies in.
+  void SetTouchState(bool isTouch) {}
+  void UseWeaponSlip() {}
 
   // The pickups dropped at the plane, in order.
   std::vector<CoinManager::ItemType> droppedItems;

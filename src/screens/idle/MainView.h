@@ -1,22 +1,93 @@
 #pragma once
-// The main screen. (Seam: no layout yet; its mediator starts the daily login work the first time
-// the screen opens.)
-#include "engine/mvc/Mediator.h"
-#include "screens/SeamView.h"
+// The main screen, over the merge board: the buy button with the price of the next plane, the sale
+// zone, the earning rate and buff countdown, the battle plane as a turning model, the strip of virus
+// levels, the four battle entries with their free counts, the weapon and auto-merge buttons, the
+// notice dots and the drawer of secondary buttons. Opened once at start-up with "MAIN_VIEW_INIT".
+//
+// Displays are refreshed only on the notifications the mediator lists, never every frame.
+#include <string>
 
-class MainView : public SeamView {
+#include "data/GameEnums.h"
+#include "economy/NoticeManager.h"
+#include "engine/scene/Handle.h"
+#include "engine/time/TimerService.h"
+#include "screens/idle/IdleView.h"
+#include "screens/idle/MainViewComponent.h"
+
+namespace engine {
+struct PointerEventData;
+}
+
+class MainView : public IdleView<MainViewComponent> {
  public:
-  MainView() : SeamView("ui_mainview") {}
-  void OnInit() override;
-  void OnRemove() override;
+  MainView() : IdleView({"ui_mainview", 50, false, idle::DepthMove::None}) {}
+
+ protected:
+  std::unique_ptr<engine::mvc::Mediator> CreateMediator() override;
 };
 
-class MainViewMediator : public engine::mvc::ViewMediator<MainView> {
+class MainViewMediator : public IdleMediator<MainView> {
  public:
-  explicit MainViewMediator(MainView* view) : ViewMediator("MainViewMediator", view) {}
-  std::vector<std::string> ListNotificationInterests() const override { return {"MAIN_VIEW_INIT"}; }
-  void HandleNotification(const engine::mvc::Notification& n) override;
+  static constexpr const char* NAME = "MainViewMediator";
+  static constexpr const char* kPlaneAtlas = "Sprite/sprites_plane";
+  static constexpr const char* kSceneAtlas = "Sprite/sprite_scene";
+  static constexpr const char* kWeaponAtlas = "Sprite/sprite_weapon";
+  static constexpr const char* kModelPath = "Aircrafts/Aircraft_";
+  static constexpr int kGoldLevelOpen = 21;  // shown level of the gold entry
+  static constexpr int kFreeEntries = 2;     // free gold and endless entries
+  static constexpr float kDrawerSeconds = 0.3f;
+  static constexpr float kVideoStartDelay = 0.1f;
+  static constexpr float kOfferDelay = 1.0f;
+
+  explicit MainViewMediator(MainView* view) : IdleMediator(NAME, view) {}
+  ~MainViewMediator() override;
+  void OnRegister() override;
+
+  // The player's actions.
+  void ClickBuy();
+  void StartLevel(const engine::PointerEventData* press);
+  void StartGoldLevel(const engine::PointerEventData* press);
+  void ClickEndless();
+  void StartVirus();
+  void ClickWeapon();
+  void ClickStorage();
+
+  engine::Object* planeModel() const { return _objPlane.get(); }
+  const std::string& earningTimeText() const { return str; }
+
+ protected:
+  void AddCases(std::map<std::string, Handler>& cases) override;
 
  private:
-  bool _isLogin = false;
+  MainViewComponent& c() const { return *view()->component; }
+
+  void InitSequence();
+  void SetBuyVisible(bool buy);
+  void SetBuyBtn(int id);
+  void SetBuyPriceColour(int id);
+  void SetEarning();
+  void SetSpeed();
+  void SetEarningCountDown(double t);
+  void SetGoldFx(bool show);
+  void SetLevel();
+  void SetBackdrop();
+  void SetGoldLevelState();
+  void SetGoldLevelTime(double seconds);
+  void SetEndlessState();
+  void SetWeaponBtn();
+  void SetAutoMergeBtns(int remaining);
+  void SetAutoMergeHolder();
+  void SetLuckDrawBtn();
+  void ShowNotice(NoticeManager::NoticeType type, bool show);
+  void SetPlaneModel(int planeId);
+  void CheckFreeLuckDraw();
+  void CheckPendingRewardTip();
+  void CheckFreeAutoMerge();
+  void GuideAtInit();
+  // Runs `action` after `seconds` of game time, unless the screen is gone by then.
+  void After(float seconds, std::function<void()> action);
+
+  engine::Handle<engine::Object> _objPlane;
+  engine::TimerHandle _rotateTime;
+  std::string str;  // the last earning-buff countdown text
 };

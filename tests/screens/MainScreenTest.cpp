@@ -1,0 +1,358 @@
+#include "core/DateTime.h"
+#include "core/GameUtils.h"
+#include "economy/MergeSystem.h"
+#include "engine/log/Log.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextFormat.h"
+#include "IdleScreenFixture.h"
+#include "screens/idle/IdleViews.h"
+#include "screens/idle/Payment.h"
+
+namespace {
+
+using G = GameGlobalData;
+
+class MainScreen : public idletest::IdleScreenFixture {
+ protected:
+  MainScreen() {
+    rt.SetClock(std::make_unique<engine::ManualClock>(Noon()));
+    std::vector<MergeTargetData> planes;
+    for (const auto& row : G::mergeTargetJson()) {
+      MergeTargetData d;
+      d.id = row.ID;
+      d.goldCost = row.GoldCost;
+      planes.push_back(d);
+    }
+    MergeSystem::Instance().Init(UIViewManager::Instance().GetLayerTran(70), std::move(planes));
+    G::planeID = 1;
+    G::unlockID = 1;
+    G::speedUpRate = 1;
+    G::WeaponID = -1;
+    Register<MainView>();
+    Register<TipView>();
+  }
+  static double Noon() { return DateTime::FromCivil(2026, 12, 31, 12, 0).SecondsSince1970(); }
+
+  void Open() {
+    UIViewManager::Instance().ShowView<TipView>();
+    UIViewManager::Instance().ShowView<MainView>("MAIN_VIEW_INIT");
+  }
+  MainViewComponent& c() { return *Registered<MainView>()->component; }
+  MainViewMediator& mediator() {
+    return *ApplicationFacade::Instance().RetrieveMediator<MainViewMediator>(MainViewMediator::NAME);
+  }
+  static bool On(engine::Object* o) { return o->activeSelf(); }
+  static bool On(engine::Component* c) { return c->object().activeSelf(); }
+};
+
+TEST_F(MainScreen, TheInitSequenceStartsWithTheDailyLogin) {
+  auto& rec = Watch({"MAIN_LOGIN", "NEWPLAYERGUIDE_VIEW_SHOW"});
+  Open();
+  ASSERT_FALSE(rec.notices.empty());
+  EXPECT_EQ(rec.notices.front().name(), "MAIN_LOGIN");
+  EXPECT_TRUE(On(c().btnBuy));
+  EXPECT_FALSE(On(c().btnSale));
+  EXPECT_EQ(c().txtGoldName->text(), LanguageConfig::main_goldName);
+  EXPECT_EQ(c().btnSignIn->txtContent->text(), LanguageConfig::main_signin);
+}
+
+TEST_F(MainScreen, TheBuyButtonShowsTheNextPlaneAndItsPriceTintedByTheBalance) {
+  G::gold = 100;  // exactly plane 1's price
+  Open();
+  EXPECT_EQ(c().btnBuy->imgContent->sprite().name, "plane_1");
+  EXPECT_EQ(c().btnBuy->txtContent->text(), GameUtils::FloatToUnit(100));
+  EXPECT_EQ(c().btnBuy->txtContent->color(), idle::kPriceBlue);
+  G::gold = 99.5;
+  Send("MAIN_SET_BUY_PLANE_STATUS");
+  EXPECT_EQ(c().btnBuy->txtContent->color(), idle::kPriceShort);
+}
+
+TEST_F(MainScreen, TheSceneDiscountLowersTheShownPrice) {
+  G::sceneBuffBuyCost = 10;
+  Open();
+  EXPECT_EQ(c().btnBuy->txtContent->text(), GameUtils::FloatToUnit(90));
+}
+
+TEST_F(MainScreen, AFullBoardRefusesTheBuyWithTheToast) {
+  auto& rec = Watch({"TIP_VIEW_SHOW", "GOLD_UPDATE"});
+  G::gold = 1e9;
+  Open();
+  mediator().ClickBuy();
+  ASSERT_NE(rec.Last<std::string>("TIP_VIEW_SHOW"), nullptr);
+  EXPECT_EQ(*rec.Last<std::string>("TIP_VIEW_SHOW"), LanguageConfig::common_notEnoughPlace);
+  EXPECT_EQ(rec.Count("GOLD_UPDATE"), 0);
+}
+
+TEST_F(MainScreen, TheDragOfAPlaneSwapsTheBuyButtonForTheSaleZone) {
+  Open();
+  Send("MAIN_VIEW_SALE");
+  EXPECT_FALSE(On(c().btnBuy));
+  EXPECT_TRUE(On(c().btnSale));
+  Send("MAIN_VIEW_BUY");
+  EXPECT_TRUE(On(c().btnBuy));
+  EXPECT_FALSE(On(c().btnSale));
+}
+
+struct StripCase {
+  int index;
+  bool boss;
+  bool previousShown;
+  std::string previous, current, next;
+};
+
+TEST_F(MainScreen, TheLevelStripShowsThePreviousCurrentAndNextLevel) {
+  const auto& rows = G::venomModuleLevelConifg();
+  int boss = -1, plain = -1;
+  for (int i = 1; i < static_cast<int>(rows.size()); ++i) {
+    if (rows[i].Type > 0 && boss < 0) boss = i;
+    if (rows[i].Type == 0 && plain < 0) plain = i;
+  }
+  ASSERT_GT(boss, 0);
+  ASSERT_EQ(rows[0].Type, 0);
+  Open();
+  for (const StripCase& k :
+       {StripCase{0, false, false, "0", "1", "2"},
+        StripCase{plain, false, true, std::to_string(plain), std::to_string(plain + 1), std::to_string(plain + 2)},
+        StripCase{boss, true, true, std::to_string(boss), "", std::to_string(boss + 2)}}) {
+    G::venomLevelID = k.index;
+    Send("SET_CUR_LEVEL");
+    EXPECT_EQ(On(c().objLv1), k.previousShown) << k.index;
+    EXPECT_TRUE(On(c().objLv2));
+    EXPECT_TRUE(On(c().objLv3));
+    EXPECT_EQ(On(c().BossIconObject), k.boss) << k.index;
+    EXPECT_EQ(c().txtLevel0->text(), k.previous);
+    EXPECT_EQ(c().txtLevel1->text(), k.current);
+    EXPECT_EQ(c().txtLevel2->text(), k.next);
+  }
+}
+
+TEST_F(MainScreen, TheGoldEntryShowsItsLockItsFreeCountOrTheVideo) {
+  Open();
+  G::venomLevelID = 19;  // shown level 20
+  Send("MAIN_VIEW_GOLD_LEVEL_STATE");
+  EXPECT_EQ(c().txtGoldLevelFreeCount->text(), engine::Format(LanguageConfig::main_goldLock, 20));
+  EXPECT_FALSE(On(c().objAds));
+  EXPECT_TRUE(On(c().objLock));
+
+  G::venomLevelID = 20;
+  G::goldLevelFreeCount = 2;
+  Send("MAIN_VIEW_GOLD_LEVEL_STATE");
+  EXPECT_FALSE(On(c().objLock));
+  EXPECT_FALSE(On(c().objAds));
+  EXPECT_EQ(c().txtGoldLevelFreeCount->text(), "(2/2)");
+  EXPECT_FALSE(On(c().txtGoldLevelTime));
+
+  G::goldLevelFreeCount = 0;
+  G::goldLevelCurTime = 3661;
+  Send("MAIN_VIEW_GOLD_LEVEL_STATE");
+  EXPECT_TRUE(On(c().objAds));
+  EXPECT_EQ(c().txtGoldLevelFreeCount->text(), LanguageConfig::common_vedioFree);
+  EXPECT_TRUE(On(c().txtGoldLevelTime));
+  EXPECT_EQ(c().txtGoldLevelTime->text(), engine::Format(LanguageConfig::main_goldlevel_freeAdd, "01:01:01"));
+}
+
+TEST_F(MainScreen, TheEndlessEntryCountsItsFreeEntriesDown) {
+  Open();
+  G::venomLevelID = 40;
+  struct Case {
+    int used;
+    bool video;
+    std::string times;
+  };
+  for (const Case& k : {Case{0, false, "(2/2)"}, Case{1, false, "(1/2)"}, Case{2, true, ""}}) {
+    G::endlessLevelFreeCount = k.used;
+    Send("MAIN_VIEW_ENDLESS_LEVEL_STATE");
+    EXPECT_FALSE(On(c().txtEndLevelUnlock));
+    EXPECT_EQ(On(c().txtEndLevelADS), k.video) << k.used;
+    EXPECT_EQ(On(c().txtEndLevelTimes), !k.video) << k.used;
+    if (!k.video) {
+      EXPECT_EQ(c().txtEndLevelTimes->text(), k.times);
+    }
+  }
+  G::venomLevelID = 0;
+  Send("MAIN_VIEW_ENDLESS_LEVEL_STATE");
+  EXPECT_TRUE(On(c().txtEndLevelUnlock));
+}
+
+TEST_F(MainScreen, TheNightPictureShowsFromEightInTheEveningToEightInTheMorningInclusive) {
+  struct Case {
+    int hour, minute;
+    bool night;
+  };
+  for (const Case& k : {Case{8, 0, true}, Case{8, 1, false}, Case{19, 59, false}, Case{20, 0, true}}) {
+    static_cast<engine::ManualClock&>(rt.clock()).Set(DateTime::FromCivil(2026, 12, 31, k.hour, k.minute).SecondsSince1970());
+    ResetManagers();
+    MergeSystem::Instance();
+    Register<MainView>();
+    Open();
+    EXPECT_EQ(c().imgBg->texture(), k.night ? "scene_rec_2" : "scene_rec_1") << k.hour << ":" << k.minute;
+    EXPECT_EQ(On(c().effStart), k.night);
+  }
+}
+
+TEST_F(MainScreen, TheGuideEndsAtOnceWhenASecondPlaneLevelIsAlreadyUnlocked) {
+  auto& rec = Watch({"NEWPLAYERGUIDE_VIEW_SHOW"});
+  G::NewPlayerGuideIndex = 0;
+  G::unlockID = 2;
+  Open();
+  EXPECT_EQ(G::NewPlayerGuideIndex, -1);
+  EXPECT_EQ(rec.Count("NEWPLAYERGUIDE_VIEW_SHOW"), 0);
+}
+
+TEST_F(MainScreen, AFreshGameShowsTheGuide) {
+  auto& rec = Watch({"NEWPLAYERGUIDE_VIEW_SHOW"});
+  G::NewPlayerGuideIndex = 0;
+  Open();
+  EXPECT_EQ(G::NewPlayerGuideIndex, 0);
+  EXPECT_EQ(rec.Count("NEWPLAYERGUIDE_VIEW_SHOW"), 1);
+}
+
+TEST_F(MainScreen, NoticesShowAndHideTheirDotsAndABodyOfAnotherKindIsIgnored) {
+  Open();
+  Send("NOTICE_SHOW", NoticeManager::NoticeType::SignIn);
+  EXPECT_TRUE(On(c().imgNoticeSignin));
+  EXPECT_TRUE(On(c().imgNoticeStorage));
+  Send("NOTICE_SHOW", NoticeManager::NoticeType::Map);
+  EXPECT_TRUE(On(c().obj_MapNotice));
+  Send("NOTICE_SHOW_CLOSE", NoticeManager::NoticeType::SignIn);
+  EXPECT_FALSE(On(c().imgNoticeSignin));
+  EXPECT_FALSE(On(c().imgNoticeStorage));
+
+  engine::log::LogCapture log;
+  Send("NOTICE_SHOW", 3);  // the daily-task dot, as a plain int
+  EXPECT_FALSE(On(c().imgNoticeDaily));
+  EXPECT_TRUE(log.Contains("NOTICE_SHOW"));
+  Send("UPDATE_AUTO_MERGE_TIME", 12.0);
+  Send("MAIN_VIEW_SET_GOLD_FX", 1);
+  Send("SET_CUR_PLANE", std::string("3"));
+  EXPECT_EQ(G::planeID, 1);
+}
+
+TEST_F(MainScreen, TheDrawerSlidesOpenWithTheDimmerAndClosesAgain) {
+  Open();
+  engine::RectTransform& drawer = *c().trranStorage;
+  float width = drawer.size().x;
+  EXPECT_FLOAT_EQ(drawer.anchoredPosition().x, -width);
+  c().btnStorage->btnClick->onClick.Invoke();
+  EXPECT_TRUE(DimmerOn());
+  EXPECT_TRUE(On(c().btnStorageClose));
+  Seconds(0.4);
+  EXPECT_FLOAT_EQ(drawer.anchoredPosition().x, 0.0f);
+  c().btnStorageClose->onClick.Invoke();
+  EXPECT_FALSE(DimmerOn());
+  EXPECT_FALSE(On(c().btnStorageClose));
+  Seconds(0.4);
+  EXPECT_FLOAT_EQ(drawer.anchoredPosition().x, -width);
+}
+
+TEST_F(MainScreen, ThePressOnTheNormalEntryStartsALevelBattleFromThePressPoint) {
+  Open();
+  auto& rec = Watch({"GAME_START"});
+  engine::PointerEventData press;
+  press.position = {540, 900};
+  c().eventHandlerStart->ActionPointerDown(press);
+  ASSERT_NE(rec.Last<LevelType>("GAME_START"), nullptr);
+  EXPECT_EQ(*rec.Last<LevelType>("GAME_START"), LevelType::Level);
+  EXPECT_EQ(TestData::clickStartPos, glm::vec2(540, 900));
+}
+
+TEST_F(MainScreen, TheGoldEntryDoesNothingAtAllBelowLevelTwentyOne) {
+  Open();
+  auto& rec = Watch({"GAME_START", "TIP_VIEW_SHOW"});
+  G::venomLevelID = 19;
+  G::goldLevelFreeCount = 2;
+  engine::PointerEventData press;
+  press.position = {10, 10};
+  c().eventHandlerStartGoldLevel->ActionPointerDown(press);
+  EXPECT_TRUE(rec.notices.empty());
+  EXPECT_EQ(TestData::clickStartPos, glm::vec2(0, 0));
+}
+
+TEST_F(MainScreen, AGoldEntryWithoutFreeEntriesPlaysTheVideoThenStartsATenthOfASecondLater) {
+  Open();
+  auto& rec = Watch({"GAME_START", "TIP_VIEW_SHOW"});
+  G::venomLevelID = 25;
+  G::goldLevelFreeCount = 0;
+  mediator().StartGoldLevel(nullptr);
+  ASSERT_NE(rec.Last<std::string>("TIP_VIEW_SHOW"), nullptr);  // no video ready
+  EXPECT_EQ(*rec.Last<std::string>("TIP_VIEW_SHOW"), LanguageConfig::common_noVedio);
+
+  AdManager::Instance().isTest = true;  // every video ready and watched
+  mediator().StartGoldLevel(nullptr);
+  EXPECT_EQ(rec.Count("GAME_START"), 0);
+  Seconds(0.15);
+  ASSERT_NE(rec.Last<LevelType>("GAME_START"), nullptr);
+  EXPECT_EQ(*rec.Last<LevelType>("GAME_START"), LevelType::Gold);
+  EXPECT_EQ(G::goldLevelAdsCount, 1);
+}
+
+TEST_F(MainScreen, TheEndlessEntryWithBothFreeEntriesUsedStartsAfterTheVideo) {
+  Open();
+  auto& rec = Watch({"GAME_START"});
+  G::venomLevelID = 40;
+  G::endlessLevelFreeCount = 2;
+  AdManager::Instance().isTest = true;
+  c().btnEndLevel->onClick.Invoke();
+  Seconds(0.15);
+  ASSERT_NE(rec.Last<LevelType>("GAME_START"), nullptr);
+  EXPECT_EQ(*rec.Last<LevelType>("GAME_START"), LevelType::Endless);
+  EXPECT_EQ(G::endlessLevelFreeCount, 2);
+  EXPECT_EQ(G::endlessLevelVideoCount, 1);
+}
+
+TEST_F(MainScreen, APendingRewardTipOpensOnceWhenTheBoardIsBack) {
+  Register<RewardTipView>();
+  Open();
+  auto& rec = Watch({"REWARD_TIP_VIEW_INIT"});
+  G::rewardTips = {"1", "40", "VIP 2"};
+  Send("MAIN_VIEW_GOLD_LEVEL_STATE");
+  Send("MAIN_VIEW_GOLD_LEVEL_STATE");
+  EXPECT_EQ(rec.Count("REWARD_TIP_VIEW_INIT"), 1);
+  EXPECT_TRUE(G::rewardTips.empty());
+  EXPECT_TRUE(Registered<RewardTipView>()->IsShow());
+}
+
+TEST_F(MainScreen, TheFreeLuckWheelDoesNotOpenWhenABattleStartedWithinTheSecond) {
+  Open();
+  auto& rec = Watch({"LUCK_DRAW_VIEW_INIT"});
+  G::venomLevelID = 15;
+  Send("MAIN_VIEW_GOLD_LEVEL_STATE");
+  EXPECT_TRUE(On(c().btnLuckyDraw));
+  G::inGame = true;
+  Seconds(1.1);
+  EXPECT_EQ(rec.Count("LUCK_DRAW_VIEW_INIT"), 0);
+  G::inGame = false;
+  Send("MAIN_VIEW_GOLD_LEVEL_STATE");
+  Seconds(1.1);
+  EXPECT_EQ(rec.Count("LUCK_DRAW_VIEW_INIT"), 1);
+}
+
+TEST_F(MainScreen, TheBattlePlaneIsShownAsATurningModelReplacedOnEveryChange) {
+  Open();
+  engine::Object* first = mediator().planeModel();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->name(), "Aircraft_1(Clone)");
+  EXPECT_EQ(first->transform().parent(), &UIViewManager::Instance().GetLayerTran(70).object());
+  EXPECT_FLOAT_EQ(first->transform().localScale.x, 0.029f);
+  EXPECT_EQ(first->layer, 5);
+  glm::quat before = first->transform().GetChild(0)->transform().localRotation;
+  Seconds(0.5);
+  EXPECT_NE(first->transform().GetChild(0)->transform().localRotation, before);
+
+  Send("SET_CUR_PLANE", 3);
+  EXPECT_EQ(G::planeID, 3);
+  ASSERT_NE(mediator().planeModel(), nullptr);
+  EXPECT_EQ(mediator().planeModel()->name(), "Aircraft_3(Clone)");
+  rt.StepFrames(1);
+  EXPECT_EQ(UIViewManager::Instance().GetLayerTran(70).object().Find("Aircraft_1(Clone)"), nullptr);
+}
+
+TEST_F(MainScreen, TheEarningBuffCountdownHidesWithoutABuff) {
+  Open();
+  EXPECT_FALSE(On(c().imgEarningTime));
+  EXPECT_EQ(c().txtEarning->text(), engine::Format(LanguageConfig::main_earing, 100.0));
+  EXPECT_EQ(c().txtSpeed->text(), engine::Format(LanguageConfig::main_speedup, 100.0f));
+}
+
+}  // namespace
