@@ -534,17 +534,21 @@ void MainViewMediator::StartGoldLevel(const engine::PointerEventData* press) {
     AnalyzeManager::Instance().GoldBattleEnterFree(GameGlobalData::goldLevelFreeCount);
     return;
   }
-  if (!AdManager::Instance().IsLoad(CommonVideo(), "goldLevel")) {
+  EnterAfterVideo("goldLevel", [] {
+    idle::Send("GAME_START", LevelType::Gold);
+    AnalyzeManager::Instance().ShowVedio("goldLevel");
+    AnalyzeManager::Instance().GoldBattleEnterVedio(++GameGlobalData::goldLevelAdsCount);
+  });
+}
+
+void MainViewMediator::EnterAfterVideo(const std::string& tag, std::function<void()> enter) {
+  if (!AdManager::Instance().IsLoad(CommonVideo(), tag)) {
     idle::Toast(LanguageConfig::common_noVedio);
     return;
   }
-  AdManager::Instance().ShowVideo(CommonVideo(), "goldLevel", [this](bool isReward) {
-    if (!isReward) return;
-    After(kVideoStartDelay, [] {
-      idle::Send("GAME_START", LevelType::Gold);
-      AnalyzeManager::Instance().ShowVedio("goldLevel");
-      AnalyzeManager::Instance().GoldBattleEnterVedio(++GameGlobalData::goldLevelAdsCount);
-    });
+  // The battle starts on a timer, not inside the advert's callback.
+  AdManager::Instance().ShowVideo(CommonVideo(), tag, [this, enter = std::move(enter)](bool isReward) {
+    if (isReward) After(kVideoStartDelay, enter);
   });
 }
 
@@ -555,17 +559,10 @@ void MainViewMediator::ClickEndless() {
     AnalyzeManager::Instance().SpaceEnterFree(GameGlobalData::endlessLevelFreeCount + 1);
     return;
   }
-  if (!AdManager::Instance().IsLoad(CommonVideo(), "endlessLevel")) {
-    idle::Toast(LanguageConfig::common_noVedio);
-    return;
-  }
-  AdManager::Instance().ShowVideo(CommonVideo(), "endlessLevel", [this](bool isReward) {
-    if (!isReward) return;
-    After(kVideoStartDelay, [] {
-      idle::Send("GAME_START", LevelType::Endless);
-      AnalyzeManager::Instance().SpaceEnterAD(++GameGlobalData::endlessLevelVideoCount);
-      AnalyzeManager::Instance().ShowVedio("endlessLevel");
-    });
+  EnterAfterVideo("endlessLevel", [] {
+    idle::Send("GAME_START", LevelType::Endless);
+    AnalyzeManager::Instance().SpaceEnterAD(++GameGlobalData::endlessLevelVideoCount);
+    AnalyzeManager::Instance().ShowVedio("endlessLevel");
   });
 }
 

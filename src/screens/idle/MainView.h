@@ -84,6 +84,9 @@ class MainViewMediator : public IdleMediator<MainView> {
   void CheckPendingRewardTip();
   void CheckFreeAutoMerge();
   void GuideAtInit();
+  // A battle entry paid with the common video: the no-video toast, or `enter` shortly after a
+  // watched video.
+  void EnterAfterVideo(const std::string& tag, std::function<void()> enter);
   // Runs `action` after `seconds` of game time, unless the screen is gone by then.
   void After(float seconds, std::function<void()> action);
 
