@@ -1,0 +1,23 @@
+#include "data/PlaneConfig.h"
+
+#include "core/LanguageManager.h"
+
+namespace Tindrel {
+
+namespace {
+bool HasText(int lv) {
+  return lv >= 1 && lv <= 50;
+}
+}  // namespace
+
+std::string PlaneConfig::GetPlaneDetail(int lv) {
+  if (!HasText(lv)) return "需要修改对应配置表的描述";
+  return LanguageManager::Instance().GetLanguage()->GetTxt(lv + 70);
+}
+
+std::string PlaneConfig::GetPlaneName(int lv) {
+  if (!HasText(lv)) return "需要修改对应配置表的飞机名字";
+  return LanguageManager::Instance().GetLanguage()->GetTxt(lv + 120);
+}
+
+}  // namespace Tindrel

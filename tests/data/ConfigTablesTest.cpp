@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "data/DataFixture.h"
+#include "engine/log/Log.h"
+
+using testdata::DataTest;
+using G = GameGlobalData;
+
+namespace {
+
+class ConfigTables : public DataTest {};
+
+TEST_F(ConfigTables, LoadAllTwentyFiveOnFirstUseWithTheirFieldNames) {
+  EXPECT_FALSE(G::TablesLoaded());
+  const auto& planes = G::mergeTargetJson();
+  EXPECT_TRUE(G::TablesLoaded());
+  ASSERT_EQ(planes.size(), 3u);
+  EXPECT_EQ(planes[1].PrefabeName, "Aircraft_102");
+  EXPECT_EQ(G::LanguageJson().size(), 360u);
+  EXPECT_EQ(G::WeaponLevelConfig().size(), 12u);
+  EXPECT_EQ(G::MapConfig().size(), 11u);
+  EXPECT_TRUE(G::VenomBossConfig().empty());
+}
+
+TEST_F(ConfigTables, ReadTheMisspelledKeysOfTheFileFormat) {
+  SetTable("Vip", R"([{"ID":1,"level":2,"video":3,"earing":15,"offline":120,"diamond":5,"place":1}])");
+  SetTable("VenomModuleLevel",
+           R"([{"Type":1,"CombineIDs":[1],"InitPos":[0.5],"BgID":2,"ShowBound":0,"RedVaule":"1.5K",)"
+           R"("ItemsDropNum1":1,"ItemsDropNum2":2,"ItemsDropNum3":3,"ItemsDropWeight":[1,2]}])");
+  EXPECT_EQ(G::VipJson()[0].earing, 15);
+  EXPECT_EQ(G::venomModuleLevelConifg()[0].RedVaule, "1.5K");
+}
+
+struct BrokenTable {
+  const char* name;
+  const char* table;
+  const char* json;
+  const char* expectInMessage;  // besides the table's resource
+};
+
+class ConfigTableErrors : public DataTest, public ::testing::WithParamInterface<BrokenTable> {};
+
+TEST_P(ConfigTableErrors, StopLoadingNamingTheFileRowAndField) {
+  const BrokenTable& c = GetParam();
+  SetTable(c.table, c.json);
+  engine::log::LogCapture log;
+  try {
+    G::LoadTables();
+    FAIL() << "a broken table loaded";
+  } catch (const engine::json::TableError& e) {
+    EXPECT_EQ(e.resource(), std::string("Json/") + c.table);
+    EXPECT_NE(std::string(e.what()).find(c.expectInMessage), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(G::TablesLoaded());
+  EXPECT_TRUE(log.Contains(std::string(c.table) + ".json")) << "the log names the file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, ConfigTableErrors,
+    ::testing::Values(
+        BrokenTable{"NotJson", "Level", "[{\"ID\":1}", "not valid JSON"},
+        BrokenTable{"WrongType", "Item",
+                    R"([{"ID":1,"PrefabName":"a","Time":1},{"ID":2,"PrefabName":"b","Time":"x"}])",
+                    "row 1, field Time"},
+        BrokenTable{"MissingField", "Item", R"([{"ID":1,"PrefabName":"a"}])", "row 0, field Time"},
+        BrokenTable{"NoRows", "MergeTarget", "[]", "no rows"},
+        BrokenTable{"NotAnArray", "Weapon", "{}", "not an array"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(ConfigTables, MissingTableStopsLoadingNamingIt) {
+  RemoveTable("EndlessBestDistance");
+  engine::log::LogCapture log;
+  EXPECT_THROW(G::LoadTables(), engine::json::TableError);
+  EXPECT_TRUE(log.Contains("EndlessBestDistance"));
+}
+
+TEST_F(ConfigTables, ResetForgetsTheTablesSoTheNextUseReadsTheFilesAgain) {
+  EXPECT_EQ(G::itemJson().size(), 2u);
+  SetTable("Item", R"([{"ID":1,"PrefabName":"a","Time":1}])");
+  EXPECT_EQ(G::itemJson().size(), 1u);
+}
+
+}  // namespace

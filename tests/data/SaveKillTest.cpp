@@ -1,0 +1,182 @@
+// A save is one store transaction: a child process saves in a loop and is killed with SIGKILL at
+// many points; each time the reopened store must hold one whole save, the last one committed.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/DataFixture.h"
+#include "engine/store/PreferenceStore.h"
+
+using testdata::DataTest;
+using G = GameGlobalData;
+
+namespace {
+
+// Every saved value as a function of the generation g; lists change length, so a torn save of a list
+// would show.
+void ApplyGeneration(long g) {
+  int i = static_cast<int>(g % 1000000);
+  G::gold = static_cast<double>(g);
+  G::diamond = static_cast<float>(i % 1000);
+  G::unlockID = 3;  // only ever rises, so it is not a function of the generation
+  G::planeID = 1 + (i + 1) % 3;
+  G::isSound = i % 2 == 0;
+  G::IsShake = i % 3 == 0;
+  G::speedUpRate = 1.0f + static_cast<float>(i % 4);
+  G::speedupTime = i * 0.25;
+  G::levelID = i % 4;
+  G::planeGift.assign(i % 5, 1 + i % 3);
+  G::planeAirdropGift.assign((i + 2) % 5, 1 + (i + 1) % 3);
+  G::goldLevelFreeCount = i % 7;
+  G::goldLevelRefreshTime = 1767225600.0 + i;
+  G::isFirstGoldLevel = i % 2 == 1;
+  G::NewPlayerGuideIndex = i % 9 - 1;
+  G::maxLevel = i;
+  G::luckDrawFreeCount = i % 6;
+  G::luckDrawRefreshTime = 1767225600.5 + i;
+  G::sceneBoughtIDs.assign(i % 3, i % 2 ? 4 : 7);
+  G::endlessLevelFreeCount = i % 8;
+  G::endlessLevelVideoCount = i % 5;
+  G::isFirstEndless = i % 4 == 0;
+  G::endlessBestDistance = static_cast<float>(i % 5000);
+  G::levelFailCount = i % 11;
+  G::gradeGP = i % 5 == 0;
+  G::MergeAutoTime = 1767225600 + i;
+  G::IsAirPlaneFree = i % 2 == 0;
+  G::IsSupplyBoxFree = i % 3 == 1;
+  G::IsPlaneLveleUpFree = i % 4 == 2;
+  G::venomLevelID = i % 3;
+  G::WeaponID = i % 6 - 1;
+  G::WeaponRangeLevels.clear();
+  G::WeaponPowerLevels.clear();
+  for (int w = 0; w < 5; ++w) {
+    G::WeaponRangeLevels.push_back((i + w) % 10);
+    G::WeaponPowerLevels.push_back((i + 2 * w) % 10);
+  }
+  // Once used, a try-out stays used in the store, so these too are fixed.
+  G::FirstUseMax = 1;
+  G::FirstUseWingman = 2;
+  G::CurMapKillCount.clear();
+  G::CurMapRewardId.clear();
+  G::MapArriveMax.clear();
+  G::KillType.clear();
+  for (int m = 0; m < 11; ++m) {
+    G::CurMapKillCount.push_back(i + m);
+    G::CurMapRewardId.push_back((i + m) % 3);
+    G::MapArriveMax.push_back((i + m) % 2);
+    G::KillType.push_back((i + m) % 5 - 1);
+  }
+  G::CurMapRewardType = i % 2;
+}
+
+nlohmann::json SavedState() {
+  return {G::gold,
+          G::diamond,
+          G::unlockID,
+          G::planeID,
+          G::isSound,
+          G::IsShake,
+          G::speedUpRate,
+          G::speedupTime,
+          G::levelID,
+          G::planeGift,
+          G::planeAirdropGift,
+          G::goldLevelFreeCount,
+          G::goldLevelRefreshTime,
+          G::isFirstGoldLevel,
+          G::NewPlayerGuideIndex,
+          G::maxLevel,
+          G::luckDrawFreeCount,
+          G::luckDrawRefreshTime,
+          G::sceneBoughtIDs,
+          G::endlessLevelFreeCount,
+          G::endlessLevelVideoCount,
+          G::isFirstEndless,
+          G::endlessBestDistance,
+          G::levelFailCount,
+          G::gradeGP,
+          G::MergeAutoTime,
+          G::IsAirPlaneFree,
+          G::IsSupplyBoxFree,
+          G::IsPlaneLveleUpFree,
+          G::venomLevelID,
+          G::WeaponID,
+          G::WeaponRangeLevels,
+          G::WeaponPowerLevels,
+          G::FirstUseMax,
+          G::FirstUseWingman,
+          G::CurMapKillCount,
+          G::CurMapRewardId,
+          G::MapArriveMax,
+          G::KillType,
+          G::CurMapRewardType};
+}
+
+// The child: saves generation after generation until it is killed; tells the parent after its first
+// commit.
+[[noreturn]] void SaveForever(long firstGeneration, int readyFd) {
+  try {
+    engine::Runtime run;  // the child's own engine, with its own connection to the store
+    for (long g = firstGeneration;; ++g) {
+      ApplyGeneration(g);
+      GameDataManager::Instance().SaveData();
+      if (g == firstGeneration) {
+        char ready = 1;
+        if (write(readyFd, &ready, 1) != 1) _exit(3);
+      }
+    }
+  } catch (...) {
+    _exit(2);
+  }
+}
+
+class SaveKill : public DataTest {};
+
+TEST_F(SaveKill, AKilledSaveLeavesThePreviousSaveWhole) {
+  constexpr int kKills = 40;
+  constexpr long kGenerationsPerChild = 1000000;
+  engine::Random delays(77);
+  long lastSeen = 0;
+  for (int k = 1; k <= kKills; ++k) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    long first = k * kGenerationsPerChild;
+    // The store's connection must not cross the fork: end this run first.
+    runtime_.reset();
+    ResetState();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipeFds[0]);
+      SaveForever(first, pipeFds[1]);
+    }
+    close(pipeFds[1]);
+    char ready = 0;
+    ssize_t got = read(pipeFds[0], &ready, 1);
+    close(pipeFds[0]);
+    // Kill the child somewhere in its next saves: before, inside or after a transaction.
+    usleep(static_cast<useconds_t>(delays.Range(0, 4000)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(got, 1) << "the child failed before its first save, status " << status;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+
+    StartRun();
+    GameDataManager::Instance().InitData();
+    nlohmann::json loaded = SavedState();
+    long generation = static_cast<long>(G::gold);
+    ASSERT_GE(generation, first) << "kill " << k << ": a save of this child was committed";
+    ASSERT_LT(generation, first + kGenerationsPerChild);
+    ASSERT_GT(generation, lastSeen);
+    ApplyGeneration(generation);
+    ASSERT_EQ(loaded, SavedState()) << "kill " << k << ": the store mixes saves (generation " << generation
+                                    << ")";
+    lastSeen = generation;
+  }
+}
+
+}  // namespace
