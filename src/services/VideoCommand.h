@@ -1,8 +1,17 @@
 #pragma once
+// Handles "Video_Close": a rewarded video watched to its reward restarts the interstitial cool-down,
+// so an interstitial never follows it too closely.
+#include <string>
+
 #include "engine/mvc/SimpleCommand.h"
 
-// Placeholder: the rewarded-video close handling replaces this.
+// The body of "Video_Close": the placement and the reward flag of the close.
+struct VideoCloseBody {
+  std::string id;
+  bool isReward = false;
+};
+
 class VideoCommand : public engine::mvc::SimpleCommand {
  public:
-  void Execute(const engine::mvc::Notification&) override {}
+  void Execute(const engine::mvc::Notification& notification) override;
 };

@@ -1,0 +1,72 @@
+#include "services/native/CallbackHandler.h"
+
+#include <charconv>
+
+#include "data/GameDataManager.h"
+#include "data/GameGlobalData.h"
+#include "engine/Runtime.h"
+#include "engine/log/Log.h"
+#include "services/ads/IronSourceSDK.h"
+#include "services/analytics/AnalyzeManager.h"
+#include "services/native/SdkUtils.h"
+
+void CallbackHandler::OnNativeMessage(const std::string& method, const std::string& argument) {
+  if (method == "ShareSuc")
+    ShareSuc(argument);
+  else if (method == "ShareFail")
+    ShareFail(argument);
+  else if (method == "CloseGame")
+    CloseGame(argument);
+  else if (method == "GetServerTimeCallback")
+    GetServerTimeCallback(argument);
+  else
+    engine::log::Warn("CallbackHandler has no message {}", method);
+}
+
+void CallbackHandler::ShareSuc(const std::string& context) {
+  engine::log::Info("shareSuccese{}  {}", context, ShareTypeName(CurShareType));
+  // A share is answered once: an answer nobody asked for, or a second one, earns nothing.
+  if (CurShareType == ShareType::None) {
+    engine::log::Warn("share success without a share started, ignored");
+    return;
+  }
+  ShareType type = CurShareType;
+  CurShareType = ShareType::None;
+  auto it = ShareSucceseEvent.find(type);
+  if (it != ShareSucceseEvent.end() && it->second) {
+    engine::log::Info("share success action: {}", ShareTypeName(type));
+    it->second();
+  }
+  AnalyzeManager::Instance().ShareSuccese();
+}
+
+void CallbackHandler::ShareFail(const std::string& context) {
+  engine::log::Info("shareFail{}  {}", context, ShareTypeName(CurShareType));
+  if (CurShareType == ShareType::None) return;
+  ShareType type = CurShareType;
+  CurShareType = ShareType::None;
+  auto it = ShareFailEvent.find(type);
+  if (it != ShareFailEvent.end() && it->second) it->second();
+}
+
+void CallbackHandler::CloseGame(const std::string&) {
+  // Messages arrive on the main thread, so the save runs here, before the app is asked to close.
+  GameDataManager::SaveData();
+  engine::Runtime::Current().timers().Register(0.1f, [] { SdkUtils::Instance().CloseGame(); });
+}
+
+void CallbackHandler::GetServerTimeCallback(const std::string& time) {
+  if (time.empty()) return;
+  double value = 0;
+  auto [end, ec] = std::from_chars(time.data(), time.data() + time.size(), value);
+  if (ec != std::errc() || end != time.data() + time.size()) {
+    engine::log::Warn("server time is not a number, kept {}", GameGlobalData::serverTime);
+    return;
+  }
+  GameGlobalData::serverTime = value;
+}
+
+void CallbackHandler::OnApplicationPause(bool paused) {
+  engine::log::Info("CallbackHandler pause: {}", paused);
+  IronSourceSDK::OnPause(paused);
+}
