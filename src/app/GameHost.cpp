@@ -2,6 +2,7 @@
 
 #include "core/ApplicationFacade.h"
 #include "engine/anim/AnimTypes.h"
+#include "engine/sprite/SpriteTypes.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "core/GameTimerHelper.h"
@@ -22,6 +23,7 @@ void GameHost::Start() {
   rt_->SetRandom(std::make_unique<engine::Random>(cfg_.seed));
   engine::RegisterUiTypes();
   engine::RegisterAnimTypes();
+  engine::RegisterSpriteTypes();
   rt_->Get<engine::EventSystem>();
 }
 

@@ -25,22 +25,26 @@ void GameDataManager::InitData() {
 }
 
 void GameDataManager::SaveData() {
-  auto transaction = engine::Runtime::Current().Get<engine::PreferenceStore>().Begin();
-  int failedBefore = GamePrefsHelper::Instance().prefs.failedWrites();
-  SaveBoard();
-  SaveMirror();
-  G::SetCurWeaponID(G::WeaponID, 1);
-  G::SaveWeaponRangePowerLeve();
-  G::SetTryOut(static_cast<TryOutType>(G::FirstUseMax));
-  G::SetTryOut(static_cast<TryOutType>(G::FirstUseWingman));
-  SaveFeatureManagers();
-  G::SetMapAttribute();
-  // A save with a refused write would not be whole: roll it all back and keep the previous one.
-  if (GamePrefsHelper::Instance().prefs.failedWrites() != failedBefore) {
-    engine::log::Error("the game was not saved: the store refused a write; the previous save stays");
-    return;
+  try {
+    auto transaction = engine::Runtime::Current().Get<engine::PreferenceStore>().Begin();
+    int failedBefore = GamePrefsHelper::Instance().prefs.failedWrites();
+    SaveBoard();
+    SaveMirror();
+    G::SetCurWeaponID(G::WeaponID, 1);
+    G::SaveWeaponRangePowerLeve();
+    G::SetTryOut(static_cast<TryOutType>(G::FirstUseMax));
+    G::SetTryOut(static_cast<TryOutType>(G::FirstUseWingman));
+    SaveFeatureManagers();
+    G::SetMapAttribute();
+    // A save with a refused write would not be whole: roll it all back and keep the previous one.
+    if (GamePrefsHelper::Instance().prefs.failedWrites() != failedBefore) {
+      engine::log::Error("the game was not saved: the store refused a write; the previous save stays");
+      return;
+    }
+    if (!transaction.Commit()) engine::log::Error("the game was not saved; the previous save stays");
+  } catch (const engine::StoreError& e) {
+    engine::log::Error("the game was not saved ({}); the previous save stays", e.what());
   }
-  if (!transaction.Commit()) engine::log::Error("the game was not saved; the previous save stays");
 }
 
 void GameDataManager::LoadMirror() {

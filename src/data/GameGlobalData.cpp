@@ -1,7 +1,6 @@
 #include "data/GameGlobalData.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <memory>
 #include <set>
