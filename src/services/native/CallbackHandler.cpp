@@ -51,7 +51,7 @@ void CallbackHandler::ShareFail(const std::string& context) {
 
 void CallbackHandler::CloseGame(const std::string&) {
   // Messages arrive on the main thread, so the save runs here, before the app is asked to close.
-  GameDataManager::SaveData();
+  GameDataManager::Instance().SaveData();
   engine::Runtime::Current().timers().Register(0.1f, [] { SdkUtils::Instance().CloseGame(); });
 }
 

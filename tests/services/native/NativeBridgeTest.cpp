@@ -1,6 +1,8 @@
 // The calls to the native side and its messages back to "CallbackHandler", through the desktop bridge.
 #include <gtest/gtest.h>
 
+#include "data/GamePrefsHelper.h"
+
 #include "data/GameDataManager.h"
 #include "services/ServicesFixture.h"
 #include "services/native/SDKManager.h"
@@ -83,10 +85,10 @@ TEST_F(NativeBridge, AShareWithoutAnAnswerWaits) {
 }
 
 TEST_F(NativeBridge, CloseGameSavesThenAsksToCloseATenthOfASecondLater) {
-  int savesBefore = GameDataManager::saves;
+  GameGlobalData::gold = 4321;
   bridge().SendMessage("CloseGame", "");
   rt->StepFrames(1);
-  EXPECT_EQ(GameDataManager::saves, savesBefore + 1);
+  EXPECT_DOUBLE_EQ(GamePrefsHelper::Instance().GetGold(), 4321) << "the game is saved before the close";
   EXPECT_FALSE(bridge().closeRequested());
   rt->StepSeconds(0.05);
   EXPECT_FALSE(bridge().closeRequested());

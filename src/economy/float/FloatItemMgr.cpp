@@ -1,0 +1,30 @@
+#include "economy/float/FloatItemMgr.h"
+
+#include "core/audio/AudioManager.h"
+#include "economy/float/FloatDiamond.h"
+#include "economy/float/FloatGold.h"
+#include "engine/Runtime.h"
+
+void FloatItemMgr::Init(engine::Object& parent) {
+  auto& pools = BehviourObjectPoolMgr::Instance();
+  pools.RegisterPool<FloatGold>(std::make_unique<BehviourObjectPool<FloatGold>>(kCoinTemplate, &parent));
+  pools.RegisterPool<FloatDiamond>(std::make_unique<BehviourObjectPool<FloatDiamond>>(kDiamondTemplate, &parent));
+}
+
+int FloatItemMgr::RandomAngle() {
+  return engine::Runtime::Current().random().Range(0, 360);
+}
+
+float FloatItemMgr::RandomSwing() {
+  return engine::Runtime::Current().random().Range(2.5f, 4.3f);
+}
+
+void FloatItemMgr::PlayGetCoins() {
+  AudioManager::Instance().PlaySound("Sound/getcoins");
+}
+
+void FloatItemMgr::AfterOneSecond(std::function<void()> fn) {
+  engine::Runtime::Current().timers().Register(1.0f, [fn = std::move(fn)] {
+    if (fn) fn();
+  });
+}
