@@ -14,9 +14,15 @@ void UrlController::Init() {
   dataUrl = engine::Runtime::Current().Get<engine::Settings>().Get("dataUrl", "");
 }
 
-std::string UrlController::GetGameName() const { return engine::device::DeviceInfo::ProductName(); }
-std::string UrlController::GetMac() const { return engine::device::DeviceInfo::UniqueId(); }
-std::string UrlController::GetVersion() const { return engine::device::DeviceInfo::Version(); }
+std::string UrlController::GetGameName() const {
+  return engine::device::DeviceInfo::ProductName();
+}
+std::string UrlController::GetMac() const {
+  return engine::device::DeviceInfo::UniqueId();
+}
+std::string UrlController::GetVersion() const {
+  return engine::device::DeviceInfo::Version();
+}
 
 std::string UrlController::ReportUrl(const std::string& path) const {
   if (dataUrl.rfind("http://", 0) != 0 && dataUrl.rfind("https://", 0) != 0) return {};
@@ -33,13 +39,16 @@ void UrlController::Post(const std::string& path, engine::net::FormFields fields
   engine::Runtime::Current().Get<engine::net::HttpClient>().PostForm(
       url, fields, [path](const engine::net::HttpAnswer& answer) {
         // A report without an answer is lost quietly; an HTTP error is written down, once.
-        if (answer.code >= 400) engine::log::Error("[UrlController]request.responseCode = {} ({})", answer.code, path);
+        if (answer.code >= 400)
+          engine::log::Error("[UrlController]request.responseCode = {} ({})", answer.code, path);
       });
 }
 
 void UrlController::SendLogin() {
-  Post("velmoraLogin",
-       {{"ip", "1"}, {"deviceName", engine::device::DeviceInfo::DeviceName()}, {"deviceType", "1"}, {"country", "None"}});
+  Post("velmoraLogin", {{"ip", "1"},
+                        {"deviceName", engine::device::DeviceInfo::DeviceName()},
+                        {"deviceType", "1"},
+                        {"country", "None"}});
 }
 
 void UrlController::SendLv(int lvId, int failedTimes, bool isSuc, bool revive, int maxWeapon, int partner,
@@ -55,10 +64,14 @@ void UrlController::SendLv(int lvId, int failedTimes, bool isSuc, bool revive, i
                      {"battleTime", std::to_string(battleTime)}});
 }
 
-void UrlController::SendPlane(int planeId) { Post("velmoraPlane", {{"planeId", std::to_string(planeId)}}); }
+void UrlController::SendPlane(int planeId) {
+  Post("velmoraPlane", {{"planeId", std::to_string(planeId)}});
+}
 
 void UrlController::SendADS(const std::string& path, const std::string& adsType) {
   Post("velmoraAds", {{"path", path}, {"adsType", adsType}});
 }
 
-void UrlController::SendViewPath(const std::string& path) { Post("velmoraView", {{"path", path}}); }
+void UrlController::SendViewPath(const std::string& path) {
+  Post("velmoraView", {{"path", path}});
+}

@@ -1,12 +1,11 @@
 // The five data-server reports against a real HTTP server on loopback.
-#include "services/UrlController.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/device/DeviceInfo.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Object.h"
 #include "services/ServicesFixture.h"
+#include "services/UrlController.h"
 #include "support/LoopbackServer.h"
 
 using engine::net::FormFields;
@@ -53,14 +52,21 @@ TEST_F(ThreadedDataServer, EachReportPostsItsFieldsInOrderToItsPath) {
     FormFields fields;
   };
   const Case cases[] = {
-      {[](UrlController& u) { u.SendLogin(); },
-       "/velmoraLogin",
-       With({{"ip", "1"}, {"deviceName", engine::device::DeviceInfo::DeviceName()}, {"deviceType", "1"},
+      {[](UrlController& u) { u.SendLogin(); }, "/velmoraLogin",
+       With({{"ip", "1"},
+             {"deviceName", engine::device::DeviceInfo::DeviceName()},
+             {"deviceType", "1"},
              {"country", "None"}})},
-      {[](UrlController& u) { u.SendLv(11, 3, true, false, 2, -1, 4, 9, 8589934592LL); },
-       "/velmoraLv",
-       With({{"failedTimes", "3"}, {"lvId", "11"}, {"isSuc", "1"}, {"revive", "0"}, {"maxWeapon", "2"},
-             {"partner", "-1"}, {"planeId", "4"}, {"unlockPlaneId", "9"}, {"battleTime", "8589934592"}})},
+      {[](UrlController& u) { u.SendLv(11, 3, true, false, 2, -1, 4, 9, 8589934592LL); }, "/velmoraLv",
+       With({{"failedTimes", "3"},
+             {"lvId", "11"},
+             {"isSuc", "1"},
+             {"revive", "0"},
+             {"maxWeapon", "2"},
+             {"partner", "-1"},
+             {"planeId", "4"},
+             {"unlockPlaneId", "9"},
+             {"battleTime", "8589934592"}})},
       {[](UrlController& u) { u.SendPlane(7); }, "/velmoraPlane", With({{"planeId", "7"}})},
       {[](UrlController& u) { u.SendADS("shopbuy", "video"); }, "/velmoraAds",
        With({{"path", "shopbuy"}, {"adsType", "video"}})},

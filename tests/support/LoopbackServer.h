@@ -29,7 +29,8 @@ class LoopbackServer {
  public:
   LoopbackServer() {
     auto handle = [this](const httplib::Request& req, httplib::Response& res) {
-      ReceivedRequest r{req.method, req.path, req.get_header_value("Content-Type"), req.body, Decode(req.body)};
+      ReceivedRequest r{req.method, req.path, req.get_header_value("Content-Type"), req.body,
+                        Decode(req.body)};
       std::unique_lock<std::mutex> lock(mutex_);
       requests_.push_back(std::move(r));
       changed_.notify_all();

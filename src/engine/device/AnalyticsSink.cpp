@@ -52,7 +52,9 @@ void AnalyticsSink::Start(const std::string& appKey, const std::string& channel)
   WriteLine(j.dump());
 }
 
-void AnalyticsSink::SetDebugLog(bool on) { debug_ = on; }
+void AnalyticsSink::SetDebugLog(bool on) {
+  debug_ = on;
+}
 
 void AnalyticsSink::Event(const std::string& name, const EventParams& params) {
   auto j = Line();
@@ -76,9 +78,15 @@ void AnalyticsSink::Level(const char* what, const std::string& level) {
   WriteLine(j.dump());
 }
 
-void AnalyticsSink::LevelStart(const std::string& level) { Level("start", level); }
-void AnalyticsSink::LevelFinish(const std::string& level) { Level("finish", level); }
-void AnalyticsSink::LevelFail(const std::string& level) { Level("fail", level); }
+void AnalyticsSink::LevelStart(const std::string& level) {
+  Level("start", level);
+}
+void AnalyticsSink::LevelFinish(const std::string& level) {
+  Level("finish", level);
+}
+void AnalyticsSink::LevelFail(const std::string& level) {
+  Level("fail", level);
+}
 
 void AnalyticsSink::BridgeEvent(const std::string& name, const EventParams& params) {
   auto j = Line();

@@ -18,7 +18,7 @@ struct BridgeAnswers {
   bool analyticsDebug = false;
   std::string advertisingId;
   ShareAnswer share = ShareAnswer::Success;  // how a started share ends
-  std::string serverTime;                     // reported once after start when not empty
+  std::string serverTime;                    // reported once after start when not empty
 
   // "adTest", "adDebug", "analyticsTest", "analyticsDebug", "advertisingId", "shareAnswer"
   // ("success", "fail" or "none"), "serverTime" (VELMORA_AD_TEST, VELMORA_AD_DEBUG,

@@ -58,25 +58,34 @@ class DesktopBridge::PellowShim : public RewardedVideoListener {
   std::shared_ptr<PellowCallback> callback_;
 };
 
-DesktopBridge::DesktopBridge(Runtime& rt) : rt_(rt), answers_(BridgeAnswers::FromSettings(rt.Get<Settings>())) {
+DesktopBridge::DesktopBridge(Runtime& rt)
+    : rt_(rt), answers_(BridgeAnswers::FromSettings(rt.Get<Settings>())) {
   // As the app's native side does once it is up.
   if (!answers_.serverTime.empty()) SendMessage("GetServerTimeCallback", answers_.serverTime);
 }
 
 DesktopBridge::~DesktopBridge() = default;
 
-void DesktopBridge::Configure(const BridgeAnswers& answers) { answers_ = answers; }
+void DesktopBridge::Configure(const BridgeAnswers& answers) {
+  answers_ = answers;
+}
 
 bool DesktopBridge::showVibrator(const std::vector<long long>& pattern) {
   vibrations_.push_back({Vibration::Kind::Pattern, pattern});
   return true;
 }
 
-void DesktopBridge::showVibratorNoDelay(long long millis) { vibrations_.push_back({Vibration::Kind::NoDelay, {millis}}); }
+void DesktopBridge::showVibratorNoDelay(long long millis) {
+  vibrations_.push_back({Vibration::Kind::NoDelay, {millis}});
+}
 
-void DesktopBridge::cancelVibrator() { vibrations_.push_back({Vibration::Kind::Cancel, {}}); }
+void DesktopBridge::cancelVibrator() {
+  vibrations_.push_back({Vibration::Kind::Cancel, {}});
+}
 
-void DesktopBridge::Vibrate() { vibrations_.push_back({Vibration::Kind::OneShot, {}}); }
+void DesktopBridge::Vibrate() {
+  vibrations_.push_back({Vibration::Kind::OneShot, {}});
+}
 
 void DesktopBridge::fireBaseOnEvent(const std::string& name, const std::vector<std::string>& keys,
                                     const std::vector<std::string>& values) {
@@ -88,12 +97,19 @@ void DesktopBridge::fireBaseOnEvent(const std::string& name, const std::vector<s
 void DesktopBridge::ADSDKInit(std::shared_ptr<PellowCallback> callback) {
   if (!pellow_) pellow_ = std::make_shared<PellowShim>();
   pellow_->SetCallback(std::move(callback));
-  rt_.Get<SimulatedAdNetwork>().SetRewardedVideoListener(pellow_);
+  auto& network = rt_.Get<SimulatedAdNetwork>();
+  network.SetRewardedVideoListener(pellow_);
+  // The service starts with the activity's own account, which the game never sees.
+  network.Start("activity", "activity", nullptr);
 }
 
-void DesktopBridge::request(int adpos) { rt_.Get<SimulatedAdNetwork>().LoadRewardedVideo(std::to_string(adpos), {}); }
+void DesktopBridge::request(int adpos) {
+  rt_.Get<SimulatedAdNetwork>().LoadRewardedVideo(std::to_string(adpos), {});
+}
 
-void DesktopBridge::ShowAD(int adpos) { rt_.Get<SimulatedAdNetwork>().ShowRewardedVideo(std::to_string(adpos)); }
+void DesktopBridge::ShowAD(int adpos) {
+  rt_.Get<SimulatedAdNetwork>().ShowRewardedVideo(std::to_string(adpos));
+}
 
 bool DesktopBridge::isLoadedAD(int adpos) {
   return rt_.Get<SimulatedAdNetwork>().IsRewardedVideoReady(std::to_string(adpos));
@@ -102,9 +118,14 @@ bool DesktopBridge::isLoadedAD(int adpos) {
 void DesktopBridge::startShareFB(const std::string& text, const std::string& link) {
   shares_.push_back({text, link});
   switch (answers_.share) {
-    case ShareAnswer::Success: SendMessage("ShareSuc", "desktop"); break;
-    case ShareAnswer::Fail: SendMessage("ShareFail", "desktop"); break;
-    case ShareAnswer::None: break;
+    case ShareAnswer::Success:
+      SendMessage("ShareSuc", "desktop");
+      break;
+    case ShareAnswer::Fail:
+      SendMessage("ShareFail", "desktop");
+      break;
+    case ShareAnswer::None:
+      break;
   }
 }
 
@@ -115,7 +136,8 @@ void DesktopBridge::SendMessage(const std::string& method, const std::string& ar
       log::Warn("no object {} for the message {}", kReceiver, method);
       return;
     }
-    for (auto* receiver : target->GetComponents<NativeMessageReceiver>()) receiver->OnNativeMessage(method, argument);
+    for (auto* receiver : target->GetComponents<NativeMessageReceiver>())
+      receiver->OnNativeMessage(method, argument);
   });
 }
 

@@ -44,9 +44,15 @@ std::vector<AdNetworkCall> SimulatedAdNetwork::calls() const {
   return calls_;
 }
 
-void SimulatedAdNetwork::SetLogDebug(bool on) { Record({"logDebug", "", {{"on", on ? "1" : "0"}}}); }
-void SimulatedAdNetwork::SetChannel(const std::string& channel) { Record({"channel", "", {{"channel", channel}}}); }
-void SimulatedAdNetwork::SetCustomMap(const Extras& map) { Record({"customMap", "", map}); }
+void SimulatedAdNetwork::SetLogDebug(bool on) {
+  Record({"logDebug", "", {{"on", on ? "1" : "0"}}});
+}
+void SimulatedAdNetwork::SetChannel(const std::string& channel) {
+  Record({"channel", "", {{"channel", channel}}});
+}
+void SimulatedAdNetwork::SetCustomMap(const Extras& map) {
+  Record({"customMap", "", map});
+}
 
 void SimulatedAdNetwork::Start(const std::string& appId, const std::string& appKey, StartAnswer answer) {
   // The id and key are checked for presence only; they are never recorded or logged.
@@ -183,7 +189,9 @@ bool SimulatedAdNetwork::paused() const {
   return paused_;
 }
 
-void SimulatedAdNetwork::Emit(const AdEvent& event) { Schedule(0, event); }
+void SimulatedAdNetwork::Emit(const AdEvent& event) {
+  Schedule(0, event);
+}
 
 void SimulatedAdNetwork::Schedule(double delaySeconds, AdEvent event) {
   Schedule(delaySeconds, [this, event = std::move(event)] { Deliver(event); });
@@ -192,7 +200,8 @@ void SimulatedAdNetwork::Schedule(double delaySeconds, AdEvent event) {
 void SimulatedAdNetwork::Schedule(double delaySeconds, std::function<void()> task) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delaySeconds));
+    auto due = Clock::now() +
+               std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delaySeconds));
     due_.emplace(due, std::move(task));
   }
   wake_.notify_all();
@@ -216,29 +225,59 @@ void SimulatedAdNetwork::Deliver(const AdEvent& e) {
   if (e.format == AdFormat::Video) {
     if (!video) return;
     switch (e.kind) {
-      case AdEventKind::Loaded: video->OnVideoLoaded(e.placement); break;
-      case AdEventKind::LoadFailed: video->OnVideoLoadFailed(e.placement, e.code, e.message); break;
-      case AdEventKind::PlayStart: video->OnVideoPlayStart(e.placement); break;
-      case AdEventKind::PlayEnd: video->OnVideoPlayEnd(e.placement); break;
-      case AdEventKind::PlayFailed: video->OnVideoPlayFailed(e.placement, e.code, e.message); break;
-      case AdEventKind::Reward: video->OnVideoReward(e.placement); break;
-      case AdEventKind::Clicked: video->OnVideoClicked(e.placement); break;
-      case AdEventKind::Closed: video->OnVideoClosed(e.placement, e.rewarded); break;
-      case AdEventKind::Shown: break;
+      case AdEventKind::Loaded:
+        video->OnVideoLoaded(e.placement);
+        break;
+      case AdEventKind::LoadFailed:
+        video->OnVideoLoadFailed(e.placement, e.code, e.message);
+        break;
+      case AdEventKind::PlayStart:
+        video->OnVideoPlayStart(e.placement);
+        break;
+      case AdEventKind::PlayEnd:
+        video->OnVideoPlayEnd(e.placement);
+        break;
+      case AdEventKind::PlayFailed:
+        video->OnVideoPlayFailed(e.placement, e.code, e.message);
+        break;
+      case AdEventKind::Reward:
+        video->OnVideoReward(e.placement);
+        break;
+      case AdEventKind::Clicked:
+        video->OnVideoClicked(e.placement);
+        break;
+      case AdEventKind::Closed:
+        video->OnVideoClosed(e.placement, e.rewarded);
+        break;
+      case AdEventKind::Shown:
+        break;
     }
     return;
   }
   if (!inter) return;
   switch (e.kind) {
-    case AdEventKind::Loaded: inter->OnInterstitialLoaded(e.placement); break;
-    case AdEventKind::LoadFailed: inter->OnInterstitialLoadFailed(e.placement, e.code, e.message); break;
-    case AdEventKind::Shown: inter->OnInterstitialShown(e.placement); break;
-    case AdEventKind::PlayFailed: inter->OnInterstitialShowFailed(e.placement); break;
-    case AdEventKind::Clicked: inter->OnInterstitialClicked(e.placement); break;
-    case AdEventKind::Closed: inter->OnInterstitialClosed(e.placement); break;
+    case AdEventKind::Loaded:
+      inter->OnInterstitialLoaded(e.placement);
+      break;
+    case AdEventKind::LoadFailed:
+      inter->OnInterstitialLoadFailed(e.placement, e.code, e.message);
+      break;
+    case AdEventKind::Shown:
+      inter->OnInterstitialShown(e.placement);
+      break;
+    case AdEventKind::PlayFailed:
+      inter->OnInterstitialShowFailed(e.placement);
+      break;
+    case AdEventKind::Clicked:
+      inter->OnInterstitialClicked(e.placement);
+      break;
+    case AdEventKind::Closed:
+      inter->OnInterstitialClosed(e.placement);
+      break;
     case AdEventKind::PlayStart:
     case AdEventKind::PlayEnd:
-    case AdEventKind::Reward: break;
+    case AdEventKind::Reward:
+      break;
   }
 }
 

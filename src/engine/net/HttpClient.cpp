@@ -63,8 +63,8 @@ std::string HttpClient::EncodeForm(const FormFields& fields) {
   std::string out;
   auto encode = [&](const std::string& s) {
     for (unsigned char c : s) {
-      if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*' || c == '-' ||
-          c == '.' || c == '_') {
+      if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*' ||
+          c == '-' || c == '.' || c == '_') {
         out += static_cast<char>(c);
       } else if (c == ' ') {
         out += '+';
@@ -88,7 +88,9 @@ void HttpClient::PostForm(const std::string& url, const FormFields& fields, Done
   Enqueue({url, true, EncodeForm(fields), std::move(done), {}});
 }
 
-void HttpClient::Get(const std::string& url, Done done) { Enqueue({url, false, {}, std::move(done), {}}); }
+void HttpClient::Get(const std::string& url, Done done) {
+  Enqueue({url, false, {}, std::move(done), {}});
+}
 
 void HttpClient::Enqueue(Request r) {
   if (!IsHttpAddress(r.url)) {

@@ -22,9 +22,9 @@ namespace engine::net {
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpAnswer {
-  long code = 0;       // the HTTP status; 0 when no answer came (refused, timed out, bad address)
+  long code = 0;  // the HTTP status; 0 when no answer came (refused, timed out, bad address)
   std::string body;
-  std::string error;   // why there is no answer, or empty
+  std::string error;  // why there is no answer, or empty
 };
 
 struct HttpTimeouts {

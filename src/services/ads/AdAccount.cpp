@@ -17,6 +17,6 @@ AdAccount AdAccount::FromSettings() {
 }
 
 bool AdAccount::complete() const {
-  return !appKey.empty() && !appSecret.empty() && !interstitial.empty() && !video.empty() && !video2.empty() &&
-         !analyticsKey.empty();
+  return !appKey.empty() && !appSecret.empty() && !interstitial.empty() && !video.empty() &&
+         !video2.empty() && !analyticsKey.empty();
 }

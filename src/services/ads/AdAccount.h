@@ -4,12 +4,12 @@
 #include <string>
 
 struct AdAccount {
-  std::string appKey;        // setting "adAppKey", env VELMORA_AD_APP_KEY
-  std::string appSecret;     // "adAppSecret", VELMORA_AD_APP_SECRET
-  std::string interstitial;  // "adInterstitial", VELMORA_AD_INTERSTITIAL
-  std::string video;         // "adVideo", VELMORA_AD_VIDEO
-  std::string video2;        // "adVideo2", VELMORA_AD_VIDEO2
-  std::string analyticsKey;  // "analyticsKey", VELMORA_ANALYTICS_KEY
+  std::string appKey;            // setting "adAppKey", env VELMORA_AD_APP_KEY
+  std::string appSecret;         // "adAppSecret", VELMORA_AD_APP_SECRET
+  std::string interstitial;      // "adInterstitial", VELMORA_AD_INTERSTITIAL
+  std::string video;             // "adVideo", VELMORA_AD_VIDEO
+  std::string video2;            // "adVideo2", VELMORA_AD_VIDEO2
+  std::string analyticsKey;      // "analyticsKey", VELMORA_ANALYTICS_KEY
   std::string analyticsChannel;  // "analyticsChannel", VELMORA_ANALYTICS_CHANNEL; "desktop" by default
 
   static AdAccount FromSettings();

@@ -9,7 +9,9 @@ AdAction::AdAction() : queue_(engine::Runtime::Current().mainQueue()) {
   _event.OnShow = [this](const std::string& id) { OnShow(id); };
   _event.OnClose = [this](const std::string& id) { OnClose(id); };
   _event.OnCloseVideo = [this](const std::string& id, bool isReward) { OnCloseVideo(id, isReward); };
-  _event.OnReward = [this](const std::string& id, const std::string& type, float cost) { OnReward(id, type, cost); };
+  _event.OnReward = [this](const std::string& id, const std::string& type, float cost) {
+    OnReward(id, type, cost);
+  };
   _event.OnError = [this](const std::string& id, const std::string& msg) { OnError(id, msg); };
   _event.OnShowError = [this](const std::string& id, const std::string& msg) { OnShowError(id, msg); };
 }
@@ -29,4 +31,6 @@ bool AdAction::FinishShow(const std::string& placement, bool result) {
   return true;
 }
 
-void AdAction::PostToMain(std::function<void()> action) { queue_.Post(std::move(action)); }
+void AdAction::PostToMain(std::function<void()> action) {
+  queue_.Post(std::move(action));
+}

@@ -5,17 +5,10 @@
 void AdInterAction::OnClose(const std::string& id) {
   PostToMain([this, id] {
     FinishShow(id, true);
-    AdManager::Instance().LoadInterstitial(id);
+    Load(id);
   });
 }
 
-void AdInterAction::OnError(const std::string& id, const std::string&) {
-  PostToMain([this, id] { reload.Schedule(_reloadTime, [id] { AdManager::Instance().LoadInterstitial(id); }); });
-}
-
-void AdInterAction::OnShowError(const std::string& id, const std::string&) {
-  PostToMain([this, id] {
-    FinishShow(id, false);
-    reload.Schedule(_reloadTime, [id] { AdManager::Instance().LoadInterstitial(id); });
-  });
+void AdInterAction::Load(const std::string& id) {
+  AdManager::Instance().LoadInterstitial(id);
 }

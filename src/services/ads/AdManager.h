@@ -20,15 +20,15 @@ class AdManager : public Singleton<AdManager> {
   static constexpr int TYPE_IRON_SOURCE = 0;
   static constexpr int TYPE_PELLOW_SDK = 1;
   static constexpr int TYPE_TOPON_SDK = 2;
-  static constexpr const char* AD_CHANNEL = "releaseAndoird";
 
   bool isDebug = false;
   // No SDK at all: every video counts as watched.
   bool isTest = false;
 
-  // The start-up of the advert side: the debug and test flags from the native side (both off the
-  // SDK without SDKs), then, outside test mode, the placements of `account` and the mediation
-  // adapter, whose start-up answer sets GameGlobalData::InitAd when it succeeded.
+  // The start-up of the advert side: the account's keys and placements into GameGlobalData (AD_*),
+  // the debug and test flags from the native side (test mode without SDKs), then, outside test
+  // mode, the placements and the mediation adapter, whose start-up answer sets
+  // GameGlobalData::InitAd when it succeeded.
   void StartUp(bool withOutSdk, const AdAccount& account);
 
   void InitSdk(const std::string& appKey, const std::string& appSecret, const std::string& appChannel,
@@ -64,7 +64,8 @@ class AdManager : public Singleton<AdManager> {
   void LoadVideo(const std::string& id);
   // The callback gets true when the advert was watched (a video: to its reward), false when it was
   // closed without the reward or could not be shown. Test mode answers true at once.
-  void ShowInterstitial(const std::string& id, const std::string& scene, AdAction::Completion onComplete = {});
+  void ShowInterstitial(const std::string& id, const std::string& scene,
+                        AdAction::Completion onComplete = {});
   void ShowVideo(const std::string& id, const std::string& scene, AdAction::Completion onComplete);
   // Whether the placement can be shown; reports the fill to analytics under `path`.
   bool IsLoad(const std::string& id, const std::string& path);
@@ -76,6 +77,8 @@ class AdManager : public Singleton<AdManager> {
   friend Singleton<AdManager>;
   AdManager() = default;
   void LogNoArgs() const;
+  void Show(const std::string& id, const std::string& scene, AdAction::Completion onComplete,
+            std::string (AdBase::*show)(const std::string&, const std::string&));
   // Hands the callback to the listener of `id` for the show of `shown`.
   void OnComplete(const std::string& id, const std::string& shown, AdAction::Completion callback);
 

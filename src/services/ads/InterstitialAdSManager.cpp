@@ -8,9 +8,13 @@
 #include "services/analytics/AnalyzeManager.h"
 #include "services/analytics/DataAnalysisConfig.h"
 
-double InterstitialAdSManager::Elapsed() const { return GameUtils::GetCurrentTime() - timestamp; }
+double InterstitialAdSManager::Elapsed() const {
+  return GameUtils::GetCurrentTime() - timestamp;
+}
 
-void InterstitialAdSManager::ResetTimestamp() { timestamp = GameUtils::GetCurrentTime(); }
+void InterstitialAdSManager::ResetTimestamp() {
+  timestamp = GameUtils::GetCurrentTime();
+}
 
 void InterstitialAdSManager::InitTimestamp() {
   if (GameGlobalData::actualVenomLevelID() > openLv && timestamp <= 0) ResetTimestamp();

@@ -32,7 +32,9 @@ class IronSourceSDK::Listener : public engine::device::RewardedVideoListener,
 
   // Availability changed, whichever way.
   void OnVideoLoaded(const std::string&) override { Raise(video_, videoEvent_.OnLoad); }
-  void OnVideoLoadFailed(const std::string&, int, const std::string&) override { Raise(video_, videoEvent_.OnLoad); }
+  void OnVideoLoadFailed(const std::string&, int, const std::string&) override {
+    Raise(video_, videoEvent_.OnLoad);
+  }
   void OnVideoReward(const std::string&) override {
     if (!video_.empty() && videoEvent_.OnReward) videoEvent_.OnReward(video_, "video", 0);
   }
@@ -46,7 +48,8 @@ class IronSourceSDK::Listener : public engine::device::RewardedVideoListener,
     ReloadVideo();
   }
   void OnInterstitialShowFailed(const std::string&) override {
-    if (!inter_.empty() && interEvent_.OnShowError) interEvent_.OnShowError(inter_, "0, description : show failed");
+    if (!inter_.empty() && interEvent_.OnShowError)
+      interEvent_.OnShowError(inter_, "0, description : show failed");
   }
   void OnInterstitialClosed(const std::string&) override {
     Raise(inter_, interEvent_.OnClose);
@@ -79,7 +82,8 @@ void IronSourceSDK::Init(const AdArgs& args, InitCallback callback) {
   listener_ = std::make_shared<Listener>(_adArgs, queue_);
   auto& network = Network();
   VideoIdList.insert(VideoIdList.end(), args.VideoIDs.begin(), args.VideoIDs.end());
-  InterstitialIdList.insert(InterstitialIdList.end(), args.InterstitialIDs.begin(), args.InterstitialIDs.end());
+  InterstitialIdList.insert(InterstitialIdList.end(), args.InterstitialIDs.begin(),
+                            args.InterstitialIDs.end());
   if (!VideoIdList.empty()) network.SetRewardedVideoListener(listener_);
   if (!InterstitialIdList.empty()) network.SetInterstitialListener(listener_);
   // This SDK fetches its adverts once it has started; the stand-in is asked to, from the main thread.
@@ -112,4 +116,6 @@ std::string IronSourceSDK::ShowInterstitial(const std::string& id, const std::st
   return InterstitialIdList[0];
 }
 
-void IronSourceSDK::OnPause(bool paused) { Network().OnPause(paused); }
+void IronSourceSDK::OnPause(bool paused) {
+  Network().OnPause(paused);
+}

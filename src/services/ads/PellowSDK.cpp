@@ -9,7 +9,9 @@
 
 namespace {
 
-engine::device::DesktopBridge& Activity() { return engine::Runtime::Current().Get<engine::device::DesktopBridge>(); }
+engine::device::DesktopBridge& Activity() {
+  return engine::Runtime::Current().Get<engine::device::DesktopBridge>();
+}
 
 // Placements of this service are decimal ad positions; anything else cannot be asked for.
 std::optional<int> Position(const std::string& id) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/GameGlobalData.h"
 #include "engine/Runtime.h"
 #include "engine/device/SimulatedAdNetwork.h"
 #include "engine/log/Log.h"
@@ -95,25 +96,26 @@ void TopOnSDK::SetDebug(bool isDebug) {
 void TopOnSDK::Init(const AdArgs& args, InitCallback callback) {
   _adArgs = args;
   auto& network = Network();
-  network.SetChannel(AdManager::AD_CHANNEL);
+  network.SetChannel(GameGlobalData::AD_CHANNEL);
   network.SetCustomMap({{"engineData", "test_data"}});
   // The answer comes on the network's thread; the placements and the game's callback are main-thread
   // state, so the continuation runs there.
-  network.Start(_adArgs.Appkey, _adArgs.Appsecret,
-                [this, &queue = queue_, callback = std::move(callback)](bool success, const std::string& message) {
-                  queue.Post([this, callback, success, message] {
-                    if (success)
-                      engine::log::Info("Developer Develop callback SDK initSuccess");
-                    else
-                      engine::log::Warn("Developer callback SDK initFail:{}", message);
-                    VideoIdList.insert(VideoIdList.end(), _adArgs.VideoIDs.begin(), _adArgs.VideoIDs.end());
-                    for (const auto& id : VideoIdList) LoadVideo(id);
-                    InterstitialIdList.insert(InterstitialIdList.end(), _adArgs.InterstitialIDs.begin(),
-                                              _adArgs.InterstitialIDs.end());
-                    for (const auto& id : InterstitialIdList) LoadInterstitial(id);
-                    if (callback) callback(success, "");
-                  });
-                });
+  network.Start(
+      _adArgs.Appkey, _adArgs.Appsecret,
+      [this, &queue = queue_, callback = std::move(callback)](bool success, const std::string& message) {
+        queue.Post([this, callback, success, message] {
+          if (success)
+            engine::log::Info("Developer Develop callback SDK initSuccess");
+          else
+            engine::log::Warn("Developer callback SDK initFail:{}", message);
+          VideoIdList.insert(VideoIdList.end(), _adArgs.VideoIDs.begin(), _adArgs.VideoIDs.end());
+          for (const auto& id : VideoIdList) LoadVideo(id);
+          InterstitialIdList.insert(InterstitialIdList.end(), _adArgs.InterstitialIDs.begin(),
+                                    _adArgs.InterstitialIDs.end());
+          for (const auto& id : InterstitialIdList) LoadInterstitial(id);
+          if (callback) callback(success, "");
+        });
+      });
 }
 
 void TopOnSDK::LoadVideo(const std::string& unitId) {

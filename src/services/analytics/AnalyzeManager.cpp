@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/GameUtils.h"
-#include "economy/MergeUtils.h"
 #include "data/GameGlobalData.h"
+#include "economy/MergeUtils.h"
 #include "engine/log/Log.h"
 #include "services/UrlController.h"
 #include "services/analytics/AnalyzeSdk.h"
@@ -17,9 +17,15 @@ AnalyzeParams Params(std::initializer_list<std::pair<const char*, std::string>> 
   return p;
 }
 
-std::string Text(int v) { return std::to_string(v); }
-std::string Text(bool v) { return v ? "1" : "0"; }
-std::string Text(float v) { return AnalyzeParams::FloatText(v); }
+std::string Text(int v) {
+  return std::to_string(v);
+}
+std::string Text(bool v) {
+  return v ? "1" : "0";
+}
+std::string Text(float v) {
+  return AnalyzeParams::FloatText(v);
+}
 
 void SendReport(const std::function<void(UrlController&)>& send) {
   if (UrlController::Instance) send(*UrlController::Instance);
@@ -36,7 +42,9 @@ AnalyzeParams AnalyzeManager::GetCommon(bool withCommon) const {
   return p;
 }
 
-int AnalyzeManager::GetCurLv() const { return GameGlobalData::venomLevelID + 1; }
+int AnalyzeManager::GetCurLv() const {
+  return GameGlobalData::venomLevelID + 1;
+}
 
 std::vector<std::string> AnalyzeManager::ParseList(const AnalyzeParams& map) {
   std::vector<std::string> list;
@@ -79,10 +87,15 @@ void AnalyzeManager::FailLevel() {
   AnalyzeSdk::Instance().FireBaseOnEvent("FailLv", GetCommon(true));
 }
 
-void AnalyzeManager::NormalBattleEnter(int id) { SendWithLevelNumber("NormalBattleEnter", "levelEnter", id); }
-void AnalyzeManager::NormalBattleFail(int id) { SendWithLevelNumber("NormalBattleFail", "level", id); }
+void AnalyzeManager::NormalBattleEnter(int id) {
+  SendWithLevelNumber("NormalBattleEnter", "levelEnter", id);
+}
+void AnalyzeManager::NormalBattleFail(int id) {
+  SendWithLevelNumber("NormalBattleFail", "level", id);
+}
 
-void AnalyzeManager::NormalBattleWin(int id, int cubeNum, int goldTimes, int diamondTimes, int planeGiftTimes) {
+void AnalyzeManager::NormalBattleWin(int id, int cubeNum, int goldTimes, int diamondTimes,
+                                     int planeGiftTimes) {
   Send("NormalBattleWin", Params({{"lvid", Text(id)},
                                   {"cubeNum", Text(cubeNum)},
                                   {"goldTimes", Text(goldTimes)},
@@ -90,18 +103,30 @@ void AnalyzeManager::NormalBattleWin(int id, int cubeNum, int goldTimes, int dia
                                   {"planeGiftTimes", Text(planeGiftTimes)}}));
 }
 
-void AnalyzeManager::NormalBattleVenomWin(int id) { Send("NormalBattleVenomWin", Params({{"lvid", Text(id)}})); }
-void AnalyzeManager::GoldBattleOver(int time) { Send("GoldBattleOver", Params({{"time", Text(time)}})); }
-void AnalyzeManager::SpaceResultTime(int time) { Send("SpaceResultTime", Params({{"time", Text(time)}})); }
+void AnalyzeManager::NormalBattleVenomWin(int id) {
+  Send("NormalBattleVenomWin", Params({{"lvid", Text(id)}}));
+}
+void AnalyzeManager::GoldBattleOver(int time) {
+  Send("GoldBattleOver", Params({{"time", Text(time)}}));
+}
+void AnalyzeManager::SpaceResultTime(int time) {
+  Send("SpaceResultTime", Params({{"time", Text(time)}}));
+}
 void AnalyzeManager::SpaceResultDistance(float distance) {
   Send("SpaceResultDistance", Params({{"distance", Text(distance)}}));
 }
-void AnalyzeManager::SpaceResultGrade(int planeLv) { Send("SpaceResultGrade", Params({{"planelv", Text(planeLv)}})); }
-void AnalyzeManager::NormalBattleRevive(int id) { Send("NormalBattleRevive", Params({{"lv", Text(id)}})); }
+void AnalyzeManager::SpaceResultGrade(int planeLv) {
+  Send("SpaceResultGrade", Params({{"planelv", Text(planeLv)}}));
+}
+void AnalyzeManager::NormalBattleRevive(int id) {
+  Send("NormalBattleRevive", Params({{"lv", Text(id)}}));
+}
 void AnalyzeManager::GoldBattleRevive(int reviveTimes) {
   Send("GoldBattleRevive", Params({{"reviveTimes", Text(reviveTimes)}}));
 }
-void AnalyzeManager::SpaceRevive() { Send("SpaceRevive"); }
+void AnalyzeManager::SpaceRevive() {
+  Send("SpaceRevive");
+}
 
 namespace {
 AnalyzeParams ResultParams(int id, bool isWin, float diamondNum, int planeGiftNum) {
@@ -121,18 +146,30 @@ void AnalyzeManager::ResultRewardFor3(int id, bool isWin, float diamondNum, int 
 void AnalyzeManager::ResultRewardFor6(int id, bool isWin, float diamondNum, int planeGiftNum) {
   Send("ResultRewardFor6", ResultParams(id, isWin, diamondNum, planeGiftNum));
 }
-void AnalyzeManager::GoldBattleResult() { Send("GoldBattleResult"); }
-void AnalyzeManager::GoldBattleResultFor3() { Send("GoldBattleResultFor3"); }
-void AnalyzeManager::SpaceResultReward() { Send("SpaceResultReward"); }
-void AnalyzeManager::SpaceResultFor3() { Send("SpaceResultFor3"); }
+void AnalyzeManager::GoldBattleResult() {
+  Send("GoldBattleResult");
+}
+void AnalyzeManager::GoldBattleResultFor3() {
+  Send("GoldBattleResultFor3");
+}
+void AnalyzeManager::SpaceResultReward() {
+  Send("SpaceResultReward");
+}
+void AnalyzeManager::SpaceResultFor3() {
+  Send("SpaceResultFor3");
+}
 void AnalyzeManager::GoldBattleEnterFree(int curTimes) {
   Send("GoldBattleEnterFree", Params({{"curTimes", Text(curTimes)}}));
 }
 void AnalyzeManager::GoldBattleEnterVedio(int curTimes) {
   Send("GoldBattleEnterVedio", Params({{"curTimes", Text(curTimes)}}));
 }
-void AnalyzeManager::SpaceEnterFree(int times) { Send("SpaceEnterFree", Params({{"times", Text(times)}})); }
-void AnalyzeManager::SpaceEnterAD(int times) { Send("SpaceEnterAD", Params({{"times", Text(times)}})); }
+void AnalyzeManager::SpaceEnterFree(int times) {
+  Send("SpaceEnterFree", Params({{"times", Text(times)}}));
+}
+void AnalyzeManager::SpaceEnterAD(int times) {
+  Send("SpaceEnterAD", Params({{"times", Text(times)}}));
+}
 
 void AnalyzeManager::TryOutWeaponShow(int weaponId, int failedTimes) {
   Send("TryOutWeaponShow", Params({{"weaponId", Text(weaponId)}, {"failedTimes", Text(failedTimes)}}));
@@ -155,10 +192,14 @@ void AnalyzeManager::TryOutPartnerVideo(int failedTimes) {
 
 namespace {
 // Weapon 1 has events of its own; every other weapon shares the "0" events.
-std::string WeaponEvent(const char* base, int weaponId) { return std::string(base) + (weaponId == 1 ? "1" : "0"); }
+std::string WeaponEvent(const char* base, int weaponId) {
+  return std::string(base) + (weaponId == 1 ? "1" : "0");
+}
 }  // namespace
 
-void AnalyzeManager::WeaponUnlock(int weaponId) { Send(WeaponEvent("WeaponUnlock", weaponId)); }
+void AnalyzeManager::WeaponUnlock(int weaponId) {
+  Send(WeaponEvent("WeaponUnlock", weaponId));
+}
 void AnalyzeManager::WeaponUpRateNor(int weaponId, int weaponCurLv) {
   Send(WeaponEvent("WeaponUpRateNor", weaponId), Params({{"weaponCurLv", Text(weaponCurLv)}}));
 }
@@ -178,50 +219,106 @@ void AnalyzeManager::MapVenomRewardVideo(int indexId, float num) {
   Send("MapVenomRewardVideo", Params({{"indexId", Text(indexId)}, {"num", Text(num)}}));
 }
 
-void AnalyzeManager::EndLevelAndSendDataServer(int lvId, bool isSuc, bool isRevive, int maxWeapon, int partner,
-                                               long long battleTime) {
+void AnalyzeManager::EndLevelAndSendDataServer(int lvId, bool isSuc, bool isRevive, int maxWeapon,
+                                               int partner, long long battleTime) {
   // A won battle has already raised the counter: the level played is the one before it.
   int level = isSuc ? lvId - 1 : lvId;
   SendReport([&](UrlController& u) {
-    u.SendLv(level, GameGlobalData::levelFailCount, isSuc, isRevive, maxWeapon, partner, GameGlobalData::planeID,
-             GameGlobalData::unlockID, battleTime);
+    u.SendLv(level, GameGlobalData::levelFailCount, isSuc, isRevive, maxWeapon, partner,
+             GameGlobalData::planeID, GameGlobalData::unlockID, battleTime);
   });
 }
 
 // The idle side.
 
-void AnalyzeManager::AirdropClick() { Send("AirdropClick"); }
-void AnalyzeManager::AirdropReward(int id) { Send("AirdropReward", Params({{"AirdropId", Text(id)}})); }
+void AnalyzeManager::AirdropClick() {
+  Send("AirdropClick");
+}
+void AnalyzeManager::AirdropReward(int id) {
+  Send("AirdropReward", Params({{"AirdropId", Text(id)}}));
+}
 void AnalyzeManager::UnLockNewPlane(int id) {
   Send("UnLockNewPlane", Params({{"newPlaneId", Text(id)}}));
   SendReport([&](UrlController& u) { u.SendPlane(id); });
 }
-void AnalyzeManager::ShopBuyByGold(int id) { Send("ShopBuyByGold", Params({{"shopId", Text(id)}})); }
-void AnalyzeManager::ShopBuyByADS(int id) { Send("ShopBuyByADS", Params({{"shopId", Text(id)}})); }
-void AnalyzeManager::ShopBuyByDiamond(int id) { Send("ShopBuyByDiamond", Params({{"shopId", Text(id)}})); }
-void AnalyzeManager::SelectPlane(int id) { Send("SelectPlane", Params({{"planeId", Text(id)}})); }
-void AnalyzeManager::Offline() { Send("Offline"); }
-void AnalyzeManager::OfflineOf3() { Send("OfflineOf3"); }
-void AnalyzeManager::SpeedUpDiamond() { Send("SpeedUpDiamond"); }
-void AnalyzeManager::SpeedUpADS() { Send("SpeedUpADS"); }
-void AnalyzeManager::GoldExchangeVedio() { Send("GoldExchangeVedio"); }
-void AnalyzeManager::GoldExchangeDiamond1() { Send("GoldExchangeDiamond1"); }
-void AnalyzeManager::GoldExchangeDiamond2() { Send("GoldExchangeDiamond2"); }
-void AnalyzeManager::GoldExchangeDiamond3() { Send("GoldExchangeDiamond3"); }
-void AnalyzeManager::UnlockPlaceVedio() { Send("UnlockPlaceVedio"); }
-void AnalyzeManager::PlaneUpShow() { Send("PlaneUpShow"); }
-void AnalyzeManager::PlaneUpVedio() { Send("PlaneUpVedio"); }
-void AnalyzeManager::SupplyDiamond() { Send("SupplyDiamond"); }
-void AnalyzeManager::SupplyVedio() { Send("SupplyVedio"); }
-void AnalyzeManager::LuckDraw() { Send("LuckDraw"); }
-void AnalyzeManager::SignIn(int day) { Send("SignIn", Params({{"day", Text(day)}})); }
-void AnalyzeManager::SignInVedio(int day) { Send("SignInVedio", Params({{"day", Text(day)}})); }
-void AnalyzeManager::SceneBuy(int id) { Send("SceneBuy", Params({{"sceneId", Text(id)}})); }
-void AnalyzeManager::VideoAddDiamond() { Send("VideoAddDiamond"); }
-void AnalyzeManager::AutoMergeDiamond() { Send("AutoMergeDiamond"); }
-void AnalyzeManager::AutoMergeVideo() { Send("AutoMergeVideo"); }
-void AnalyzeManager::AutoMergeFree() { Send("AutoMergeFree"); }
-void AnalyzeManager::MissionFinish(int missionId) { Send("MissionFinish", Params({{"missionId", Text(missionId)}})); }
+void AnalyzeManager::ShopBuyByGold(int id) {
+  Send("ShopBuyByGold", Params({{"shopId", Text(id)}}));
+}
+void AnalyzeManager::ShopBuyByADS(int id) {
+  Send("ShopBuyByADS", Params({{"shopId", Text(id)}}));
+}
+void AnalyzeManager::ShopBuyByDiamond(int id) {
+  Send("ShopBuyByDiamond", Params({{"shopId", Text(id)}}));
+}
+void AnalyzeManager::SelectPlane(int id) {
+  Send("SelectPlane", Params({{"planeId", Text(id)}}));
+}
+void AnalyzeManager::Offline() {
+  Send("Offline");
+}
+void AnalyzeManager::OfflineOf3() {
+  Send("OfflineOf3");
+}
+void AnalyzeManager::SpeedUpDiamond() {
+  Send("SpeedUpDiamond");
+}
+void AnalyzeManager::SpeedUpADS() {
+  Send("SpeedUpADS");
+}
+void AnalyzeManager::GoldExchangeVedio() {
+  Send("GoldExchangeVedio");
+}
+void AnalyzeManager::GoldExchangeDiamond1() {
+  Send("GoldExchangeDiamond1");
+}
+void AnalyzeManager::GoldExchangeDiamond2() {
+  Send("GoldExchangeDiamond2");
+}
+void AnalyzeManager::GoldExchangeDiamond3() {
+  Send("GoldExchangeDiamond3");
+}
+void AnalyzeManager::UnlockPlaceVedio() {
+  Send("UnlockPlaceVedio");
+}
+void AnalyzeManager::PlaneUpShow() {
+  Send("PlaneUpShow");
+}
+void AnalyzeManager::PlaneUpVedio() {
+  Send("PlaneUpVedio");
+}
+void AnalyzeManager::SupplyDiamond() {
+  Send("SupplyDiamond");
+}
+void AnalyzeManager::SupplyVedio() {
+  Send("SupplyVedio");
+}
+void AnalyzeManager::LuckDraw() {
+  Send("LuckDraw");
+}
+void AnalyzeManager::SignIn(int day) {
+  Send("SignIn", Params({{"day", Text(day)}}));
+}
+void AnalyzeManager::SignInVedio(int day) {
+  Send("SignInVedio", Params({{"day", Text(day)}}));
+}
+void AnalyzeManager::SceneBuy(int id) {
+  Send("SceneBuy", Params({{"sceneId", Text(id)}}));
+}
+void AnalyzeManager::VideoAddDiamond() {
+  Send("VideoAddDiamond");
+}
+void AnalyzeManager::AutoMergeDiamond() {
+  Send("AutoMergeDiamond");
+}
+void AnalyzeManager::AutoMergeVideo() {
+  Send("AutoMergeVideo");
+}
+void AnalyzeManager::AutoMergeFree() {
+  Send("AutoMergeFree");
+}
+void AnalyzeManager::MissionFinish(int missionId) {
+  Send("MissionFinish", Params({{"missionId", Text(missionId)}}));
+}
 void AnalyzeManager::MissionGetReward(int missionId) {
   Send("MissionGetReward", Params({{"missionId", Text(missionId)}}));
 }
@@ -254,12 +351,18 @@ void AnalyzeManager::ShowInterstitial(int times, const std::string& path) {
   SendReport([&](UrlController& u) { u.SendADS(path, "int"); });
 }
 
-void AnalyzeManager::LoadVideoAndFill(const std::string& path) { Send("LoadVideoAndFill", Params({{"path", path}})); }
+void AnalyzeManager::LoadVideoAndFill(const std::string& path) {
+  Send("LoadVideoAndFill", Params({{"path", path}}));
+}
 void AnalyzeManager::LoadVideoAndNoFill(const std::string& path) {
   Send("ShowVideoAndNoFill", Params({{"path", path}}));
 }
-void AnalyzeManager::UIViewOpen(const std::string& path) { Send("UIViewOpen", Params({{"path", path}})); }
-void AnalyzeManager::UIViewClose(const std::string& path) { Send("UIViewClose", Params({{"path", path}})); }
+void AnalyzeManager::UIViewOpen(const std::string& path) {
+  Send("UIViewOpen", Params({{"path", path}}));
+}
+void AnalyzeManager::UIViewClose(const std::string& path) {
+  Send("UIViewClose", Params({{"path", path}}));
+}
 
 void AnalyzeManager::ShareEvent(const std::string& _event, const std::string& _pos) {
   engine::log::Info("分享位置：{}", _pos);
@@ -268,7 +371,9 @@ void AnalyzeManager::ShareEvent(const std::string& _event, const std::string& _p
   Send("ShareEvent", own);
 }
 
-void AnalyzeManager::ShareSuccese() { Send("ShareSuccese"); }
+void AnalyzeManager::ShareSuccese() {
+  Send("ShareSuccese");
+}
 
 void AnalyzeManager::UploadTime(const char* name, double& start, double& total) {
   if (start > 0) {
@@ -292,8 +397,12 @@ void AnalyzeManager::UploadBattleTime() {
   UploadTime("UploadBattleTime", GameGlobalData::_tempTimeGameStart, GameGlobalData::_tempTimeGame);
 }
 
-void AnalyzeManager::FirstExitGame(int planeLv) { Send("FirstExitGame", Params({{"PlaneLv", Text(planeLv)}})); }
+void AnalyzeManager::FirstExitGame(int planeLv) {
+  Send("FirstExitGame", Params({{"PlaneLv", Text(planeLv)}}));
+}
 void AnalyzeManager::ShowVedioByNewGuide(const std::string& path) {
   Send("ShowVedioNewGuide", Params({{"path", path}}));
 }
-void AnalyzeManager::FirstMergePlane() { Send("MergePlaneNewGuide"); }
+void AnalyzeManager::FirstMergePlane() {
+  Send("MergePlaneNewGuide");
+}

@@ -6,7 +6,9 @@
 
 namespace {
 
-engine::device::AnalyticsSink& Sink() { return engine::Runtime::Current().Get<engine::device::AnalyticsSink>(); }
+engine::device::AnalyticsSink& Sink() {
+  return engine::Runtime::Current().Get<engine::device::AnalyticsSink>();
+}
 
 engine::device::EventParams Split(const std::vector<std::string>& args, char splitChar) {
   engine::device::EventParams params;

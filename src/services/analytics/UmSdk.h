@@ -11,7 +11,8 @@ class UmSdk {
 
   void SetDebugLog(bool isDebug);
   void OnEvent(const std::string& eventID, const std::vector<std::string>& args, char splitChar);
-  void OnEventValue(const std::string& eventID, const std::vector<std::string>& args, char splitChar, int value);
+  void OnEventValue(const std::string& eventID, const std::vector<std::string>& args, char splitChar,
+                    int value);
   void StartLevel(const std::string& levelID);
   void FinishLevel(const std::string& levelID);
   void FailLevel(const std::string& levelID);

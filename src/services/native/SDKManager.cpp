@@ -3,4 +3,6 @@
 #include "engine/scene/Object.h"
 #include "services/native/CallbackHandler.h"
 
-SDKManager::SDKManager() { engine::Object::Create("CallbackHandler").AddComponent<CallbackHandler>(); }
+SDKManager::SDKManager() {
+  engine::Object::Create("CallbackHandler").AddComponent<CallbackHandler>();
+}

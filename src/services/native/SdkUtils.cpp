@@ -14,25 +14,39 @@ engine::device::DesktopBridge& GetMainActivity() {
 
 const char* ShareTypeName(ShareType type) {
   switch (type) {
-    case ShareType::NewPlaneCombine: return "NewPlaneCombine";
-    case ShareType::Continue: return "Continue";
-    case ShareType::Clearing: return "Clearing";
-    case ShareType::None: break;
+    case ShareType::NewPlaneCombine:
+      return "NewPlaneCombine";
+    case ShareType::Continue:
+      return "Continue";
+    case ShareType::Clearing:
+      return "Clearing";
+    case ShareType::None:
+      break;
   }
   return "None";
 }
 
-bool SdkUtils::GetAdTest() { return GetMainActivity().getIsAdTest(); }
-bool SdkUtils::GetAdDebug() { return GetMainActivity().getIsAdDebug(); }
-bool SdkUtils::GetUmTest() { return GetMainActivity().getIsUmTest(); }
-bool SdkUtils::GetUmDebug() { return GetMainActivity().getIsUmDebug(); }
+bool SdkUtils::GetAdTest() {
+  return GetMainActivity().getIsAdTest();
+}
+bool SdkUtils::GetAdDebug() {
+  return GetMainActivity().getIsAdDebug();
+}
+bool SdkUtils::GetUmTest() {
+  return GetMainActivity().getIsUmTest();
+}
+bool SdkUtils::GetUmDebug() {
+  return GetMainActivity().getIsUmDebug();
+}
 
 std::string SdkUtils::GetGaID() {
   if (_gaidTemp.empty()) _gaidTemp = GetMainActivity().getGoogleAdsID();
   return _gaidTemp;
 }
 
-void SdkUtils::CloseGame() { GetMainActivity().closeGame(); }
+void SdkUtils::CloseGame() {
+  GetMainActivity().closeGame();
+}
 
 void SdkUtils::ShareFaceBook(const std::string& url, ShareType type) {
   CallbackHandler::CurShareType = type;

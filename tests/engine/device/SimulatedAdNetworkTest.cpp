@@ -1,11 +1,13 @@
-#include "engine/device/SimulatedAdNetwork.h"
-
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <mutex>
 #include <thread>
 
 #include "engine/Runtime.h"
+#include "engine/device/SimulatedAdNetwork.h"
+#include "engine/settings/DataDir.h"
+#include "support/TempDir.h"
 
 using namespace engine::device;
 
@@ -25,7 +27,9 @@ class Recorder : public RewardedVideoListener, public InterstitialListener {
     return !threads_.empty();
   }
   void OnVideoLoaded(const std::string& p) override { Add("loaded " + p); }
-  void OnVideoLoadFailed(const std::string& p, int, const std::string& m) override { Add("loadFailed " + p + " " + m); }
+  void OnVideoLoadFailed(const std::string& p, int, const std::string& m) override {
+    Add("loadFailed " + p + " " + m);
+  }
   void OnVideoPlayStart(const std::string& p) override { Add("start " + p); }
   void OnVideoPlayEnd(const std::string& p) override { Add("end " + p); }
   void OnVideoPlayFailed(const std::string& p, int, const std::string&) override { Add("playFailed " + p); }
@@ -50,6 +54,13 @@ class Recorder : public RewardedVideoListener, public InterstitialListener {
 
 }  // namespace
 
+// Keeps the settings the network reads in a folder of its own.
+struct TempDataDir {
+  TempDataDir() { engine::SetDataDir(dir.path()); }
+  ~TempDataDir() { engine::SetDataDir({}); }
+  TempDir dir;
+};
+
 class ThreadedAdNetwork : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -65,6 +76,7 @@ class ThreadedAdNetwork : public ::testing::Test {
     ASSERT_EQ(ok, expectOk);
   }
 
+  TempDataDir data;
   engine::Runtime rt;
   std::shared_ptr<Recorder> rec = std::make_shared<Recorder>();
 };
@@ -77,7 +89,8 @@ TEST_F(ThreadedAdNetwork, LoadsAndPlaysARewardedVideoOnItsOwnThread) {
   net().ShowRewardedVideo("v1");
   net().WaitIdle();
   EXPECT_FALSE(net().IsRewardedVideoReady("v1")) << "a shown advert is used up";
-  EXPECT_EQ(rec->events(), (std::vector<std::string>{"loaded v1", "start v1", "reward v1", "end v1", "closed v1 1"}));
+  EXPECT_EQ(rec->events(),
+            (std::vector<std::string>{"loaded v1", "start v1", "reward v1", "end v1", "closed v1 1"}));
   EXPECT_TRUE(rec->AllOffMainThread(std::this_thread::get_id()));
 }
 
@@ -94,6 +107,7 @@ TEST_F(ThreadedAdNetwork, ScriptedBehaviour) {
       {"start-up failure", {1.0, 0.0, true, false, true}, {"loadFailed v start-up failed", "playFailed v"}},
   };
   for (const auto& c : cases) {
+    TempDataDir localData;
     engine::Runtime local;
     auto& n = local.Get<SimulatedAdNetwork>();
     auto r = std::make_shared<Recorder>();
@@ -144,7 +158,8 @@ TEST_F(ThreadedAdNetwork, InterstitialsShowAndClose) {
   EXPECT_FALSE(net().IsRewardedVideoReady("i")) << "formats are kept apart";
   net().ShowInterstitial("i");
   net().WaitIdle();
-  EXPECT_EQ(rec->events(), (std::vector<std::string>{"i.showFailed i", "i.loaded i", "i.shown i", "i.closed i"}));
+  EXPECT_EQ(rec->events(),
+            (std::vector<std::string>{"i.showFailed i", "i.loaded i", "i.shown i", "i.closed i"}));
 }
 
 TEST_F(ThreadedAdNetwork, EmittedEventsArriveLikeTheNetworksOwn) {
@@ -167,4 +182,29 @@ TEST_F(ThreadedAdNetwork, RecordsWhatTheGameAskedButNeverTheKey) {
   EXPECT_TRUE(calls[1].data.empty());
   EXPECT_EQ(calls[2].what, "loadVideo");
   EXPECT_EQ(calls[2].data.at("age"), "22");
+}
+
+TEST(AdNetworkSettings, TheEnvironmentScriptsTheNetwork) {
+  TempDataDir data;
+  std::ofstream(data.dir / "settings.json") << R"({"adFillRate": 0.25, "adRewarded": false})";
+  ScopedEnv fill("VELMORA_AD_FILL_RATE", "0.5");
+  ScopedEnv delay("VELMORA_AD_LOAD_DELAY", "2");
+  ScopedEnv start("VELMORA_AD_START_FAILS", "true");
+  ScopedEnv play("VELMORA_AD_PLAY_FAILS", "1");
+  engine::Runtime rt;
+  auto c = rt.Get<SimulatedAdNetwork>().config();
+  EXPECT_EQ(c.fillRate, 0.5) << "the environment wins over the file";
+  EXPECT_EQ(c.loadDelay, 2.0);
+  EXPECT_TRUE(c.startFails);
+  EXPECT_TRUE(c.playFails);
+  EXPECT_FALSE(c.rewarded) << "from the file";
+}
+
+TEST(AdNetworkSettings, ValuesOutOfRangeAreBroughtIn) {
+  TempDataDir data;
+  std::ofstream(data.dir / "settings.json") << R"({"adFillRate": 7, "adLoadDelay": -3})";
+  engine::Runtime rt;
+  auto c = rt.Get<SimulatedAdNetwork>().config();
+  EXPECT_EQ(c.fillRate, 1.0);
+  EXPECT_EQ(c.loadDelay, 0.0);
 }

@@ -1,11 +1,10 @@
-#include "engine/net/HttpClient.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <thread>
 
 #include "engine/Runtime.h"
+#include "engine/net/HttpClient.h"
 #include "support/LoopbackServer.h"
 
 using engine::net::FormFields;

@@ -26,7 +26,7 @@ TEST_F(InterstitialRules, TheBattleGateWaitsForLevelCountAndSpacing) {
     bool open;
   };
   const Case cases[] = {
-      {5, 0, 100, false}, {6, 0, 59, false}, {6, 0, 60, true},   {6, 1, 74, false},
+      {5, 0, 100, false}, {6, 0, 59, false}, {6, 0, 60, true},    {6, 1, 74, false},
       {6, 1, 75, true},   {6, 3, 105, true}, {6, 4, 1000, false}, {6, 0, -1, false},
   };
   for (const auto& c : cases) {
@@ -70,7 +70,8 @@ TEST_F(InterstitialRules, TheUpgradeGateSkipsSomePlaneLevels) {
     int unlock;
     bool open;
   };
-  const Case cases[] = {{4, false}, {5, false}, {6, true}, {7, false}, {8, true}, {9, true}, {10, true}, {11, true}};
+  const Case cases[] = {{4, false}, {5, false}, {6, true},  {7, false},
+                        {8, true},  {9, true},  {10, true}, {11, true}};
   for (const auto& c : cases) {
     GameGlobalData::unlockID = c.unlock;
     EXPECT_EQ(inter().CanShowInUpgrade(), c.open) << "plane " << c.unlock << ", clock not started";

@@ -27,7 +27,8 @@ AdAccount Account() {
   return a;
 }
 
-AdNetworkConfig Config(double fill = 1.0, bool startFails = false, bool playFails = false, bool rewarded = true) {
+AdNetworkConfig Config(double fill = 1.0, bool startFails = false, bool playFails = false,
+                       bool rewarded = true) {
   return {fill, 0.0, startFails, playFails, rewarded};
 }
 

@@ -78,7 +78,8 @@ TEST_F(Analytics, LevelCallsUseTheSdksLevelChannelAndTheNativeSide) {
   am().FailLevel();
   std::vector<std::string> levels;
   for (auto& j : AnalyticsLines())
-    if (j.contains("level")) levels.push_back(j["level"].get<std::string>() + " " + j["id"].get<std::string>());
+    if (j.contains("level"))
+      levels.push_back(j["level"].get<std::string>() + " " + j["id"].get<std::string>());
   EXPECT_EQ(levels, (std::vector<std::string>{"start 7", "finish 7", "fail 7"}));
   EXPECT_EQ(Events("bridge"), (std::vector<std::string>{"StartLv", "EndLv", "FailLv"}));
   EXPECT_TRUE(Events("event").empty());

@@ -1,9 +1,8 @@
 // The calls to the native side and its messages back to "CallbackHandler", through the desktop bridge.
 #include <gtest/gtest.h>
 
-#include "data/GamePrefsHelper.h"
-
 #include "data/GameDataManager.h"
+#include "engine/store/PreferenceStore.h"
 #include "services/ServicesFixture.h"
 #include "services/native/SDKManager.h"
 
@@ -85,10 +84,12 @@ TEST_F(NativeBridge, AShareWithoutAnAnswerWaits) {
 }
 
 TEST_F(NativeBridge, CloseGameSavesThenAsksToCloseATenthOfASecondLater) {
-  GameGlobalData::gold = 4321;
+  GameGlobalData::gold = 4242;
+  auto& store = rt->Get<engine::PreferenceStore>();
   bridge().SendMessage("CloseGame", "");
+  EXPECT_EQ(store.GetString("GameGold", ""), "");
   rt->StepFrames(1);
-  EXPECT_DOUBLE_EQ(GamePrefsHelper::Instance().GetGold(), 4321) << "the game is saved before the close";
+  EXPECT_EQ(store.GetString("GameGold", ""), "4242") << "saved as the message arrived";
   EXPECT_FALSE(bridge().closeRequested());
   rt->StepSeconds(0.05);
   EXPECT_FALSE(bridge().closeRequested());
