@@ -103,17 +103,18 @@ int GameMergeRule::GetMinBuyID() {
   return std::max(0, G::unlockID - 9) + 1;
 }
 
-double GameMergeRule::LogGeometricSum(double r, double terms) {
-  if (terms <= 1 || r <= 0) return 0;  // the first term alone
-  if (std::abs(r - 1) < 1e-9) return std::log(terms);
-  if (r < 1) return std::log1p(-std::pow(r, terms)) - std::log1p(-r);
-  // r^n (1 - r^-n) / (r - 1), taken apart so that r^n never has to exist.
-  return terms * std::log(r) + std::log1p(-std::pow(r, -terms)) - std::log(r - 1);
+long double GameMergeRule::GeometricSum(long double r, long double terms) {
+  if (terms <= 1) return 1;
+  // A factor of 0 leaves the price unchanged when buying, so each purchase costs the same.
+  if (r == 0 || r == 1) return terms;
+  if (r < 0) return 1;
+  long double sum = (std::pow(r, terms) - 1) / (r - 1);
+  return std::isfinite(sum) ? sum : std::numeric_limits<long double>::max();
 }
 
 float GameMergeRule::GetMostFavorableCostRatio(int startId, int maxId) {
-  double r = static_cast<float>(Row(startId).GoldDistance);
-  double log = LogGeometricSum(r, std::exp2(maxId - startId));
-  double maxLog = std::log(static_cast<double>(std::numeric_limits<float>::max()));
-  return log >= maxLog ? std::numeric_limits<float>::max() : static_cast<float>(std::exp(log));
+  long double r = static_cast<float>(Row(startId).GoldDistance);
+  long double sum = GeometricSum(r, std::exp2(static_cast<long double>(maxId - startId)));
+  long double cap = std::numeric_limits<float>::max();
+  return static_cast<float>(sum < cap ? sum : cap);
 }

@@ -30,10 +30,11 @@ class GameMergeRule : public IMergeRule {
   int GetOpenBuyLevel(int id) override;
   int GetMinBuyID() override;
   // 1 + r + r^2 + ... for 2^(maxId - startId) terms, r the growth factor of startId's own row: the
-  // limit 2^(maxId - startId) when r is 1, and the largest float rather than infinity when it is large.
+  // limit 2^(maxId - startId) when r is 1 (or 0, which buying treats as no growth), and the largest
+  // float rather than infinity when the sum is larger.
   float GetMostFavorableCostRatio(int startId, int maxId) override;
 
-  // The natural logarithm of that sum, exact where the sum itself would overflow; what the most
-  // favourable search compares.
-  static double LogGeometricSum(double r, double terms);
+  // That sum in long double, which holds it for any factor a table could sensibly carry; the
+  // largest long double beyond.
+  static long double GeometricSum(long double r, long double terms);
 };

@@ -196,23 +196,19 @@ int MergeSystem::GetMostFavorableCostId() const {
   if (maxId == 1) return 1;
   int s = _mergeRule->GetMinBuyID();
   if (s > maxId) return 0;
-  // Compared as logarithms: the sum of 2^(maxId - c) growing prices overflows a float for large
-  // factors, and a factor of 1 has no closed form.
+  // In long double: the sum of 2^(maxId - c) growing prices overflows a float for large factors.
   int best = 0;
-  double bestLog = 0;
+  long double bestValue = 0;
   for (int c = s; c <= maxId; ++c) {
-    double cost = GetTargetCost(c);
-    double value = -std::numeric_limits<double>::infinity();
-    if (cost > 0) {
-      value = std::log(cost);
-      if (c != maxId) {
-        double r = static_cast<float>(GameDataHelper::Instance().GetPlaneStruct(c).GoldDistance);
-        value += GameMergeRule::LogGeometricSum(r, std::exp2(maxId - c));
-      }
+    long double value = GetTargetCost(c);
+    if (c != maxId) {
+      long double r = static_cast<float>(GameDataHelper::Instance().GetPlaneStruct(c).GoldDistance);
+      value *= GameMergeRule::GeometricSum(r, std::exp2(static_cast<long double>(maxId - c)));
     }
-    if (best == 0 || value < bestLog) {
+    if (!std::isfinite(value)) value = std::numeric_limits<long double>::max();
+    if (best == 0 || value < bestValue) {
       best = c;
-      bestLog = value;
+      bestValue = value;
     }
   }
   return best;
