@@ -17,7 +17,7 @@ GameHost::~GameHost() {
 
 void GameHost::Start() {
   rt_ = std::make_unique<engine::Runtime>();
-  auto clock = std::make_unique<engine::ManualClock>(clockAtQuit_, 0, true);
+  auto clock = std::make_unique<engine::ManualClock>(clockAtQuit_, cfg_.utcOffset, cfg_.clockFollowsFrames);
   clock_ = clock.get();
   rt_->SetClock(std::move(clock));
   rt_->SetRandom(std::make_unique<engine::Random>(cfg_.seed));
@@ -25,6 +25,7 @@ void GameHost::Start() {
   engine::RegisterAnimTypes();
   engine::RegisterSpriteTypes();
   rt_->Get<engine::EventSystem>();
+  if (onStart_) onStart_(*rt_);
 }
 
 void GameHost::Quit() {

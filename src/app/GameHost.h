@@ -1,6 +1,7 @@
 #pragma once
 // One run of the game on the engine: start, quit and start again on the same store, move the clock,
 // send the app to the background. The windowed front end and the headless runner both drive it.
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -10,7 +11,11 @@ namespace app {
 
 struct HostConfig {
   double startTime = 0;             // wall clock at start, seconds since 1970 UTC
+  int utcOffset = 0;                // local time minus universal time, seconds
   unsigned long long seed = 5489u;  // every random draw
+  // The clock moves with the frames (headless runs); otherwise the driver sets it (the window
+  // keeps it on the wall clock).
+  bool clockFollowsFrames = true;
 };
 
 class GameHost {
@@ -19,6 +24,8 @@ class GameHost {
   ~GameHost();
 
   void Start();
+  // Called at the end of every start, restarts included: the front end attaches to the new runtime.
+  void SetOnStart(std::function<void(engine::Runtime&)> fn) { onStart_ = std::move(fn); }
   // Quits as the platform would: the quit event, then everything is torn down.
   void Quit();
   void Restart();
@@ -37,6 +44,7 @@ class GameHost {
   double clockAtQuit_;
   std::unique_ptr<engine::Runtime> rt_;
   engine::ManualClock* clock_ = nullptr;
+  std::function<void(engine::Runtime&)> onStart_;
 };
 
 }  // namespace app

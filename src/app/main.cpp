@@ -1,4 +1,5 @@
-// The velmora executable: the windowed game, or the headless runner with --headless.
+// The velmora executable: the windowed game; the headless runner with --headless; with
+// --screenshot the runner draws its last frame offscreen into a PNG.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -7,6 +8,9 @@
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "app/Script.h"
+#include "app/WindowedGame.h"
+#include "engine/render/Offscreen.h"
+#include "engine/render/Window.h"
 #include "engine/settings/DataDir.h"
 
 namespace {
@@ -40,6 +44,12 @@ int RunHeadless(const app::Options& o) {
     std::fprintf(stderr, "cannot write dump %s\n", o.dump->c_str());
     if (code == app::kOk) code = app::kExpectFailed;
   }
+  // Drawn only here: the runner's frames stay free of any drawing library.
+  std::string error;
+  if (o.screenshot && !engine::render::SaveScreenshot(host.runtime(), *o.screenshot, error)) {
+    std::fprintf(stderr, "cannot write screenshot %s: %s\n", o.screenshot->c_str(), error.c_str());
+    if (code == app::kOk) code = app::kExpectFailed;
+  }
   host.Quit();
   return code;
 }
@@ -53,7 +63,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "velmora: %s\n", error.c_str());
     return app::kBadScript;
   }
-  if (options->hasWindowProbe) return 1;  // no windowed front end in this build
+  if (options->hasWindowProbe) return engine::render::Window::CanOpen() ? 0 : 1;
   if (options->dataDir) engine::SetDataDir(*options->dataDir);
-  return RunHeadless(*options);
+  if (options->headless || options->screenshot) return RunHeadless(*options);
+  if (options->script || options->dump) {
+    std::fprintf(stderr, "velmora: --script and --dump need --headless or --screenshot\n");
+    return app::kBadScript;
+  }
+  return app::RunWindowed(*options);
 }

@@ -7,6 +7,7 @@
 #include "economy/merge/MergePrefs.h"
 #include "economy/merge/MergeSystem.h"
 #include "economy/merge/MergeTargetMgr.h"
+#include "services/ads/InterstitialAdSManager.h"
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/store/PreferenceStore.h"
@@ -125,7 +126,7 @@ void GameDataManager::SaveMirror() {
 // In this order, as the features arrive: airdrops Init, earning buffs Recovery, sign-in Init, VIP
 // Init, notice dots Init, daily reset Init, rating gate Init, luck wheel Init, auto-merge Init, the
 // interstitial time stamps InitTimestamp, the weapon upgrade counters Init.
-void GameDataManager::InitFeatureManagers() {}
+void GameDataManager::InitFeatureManagers() { InterstitialAdSManager::Instance().InitTimestamp(); }
 
 // The merge board's saved-board object: slot count, locked slots, planes, gift boxes and the current
 // time stamp as the offline reference.

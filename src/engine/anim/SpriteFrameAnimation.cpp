@@ -1,6 +1,7 @@
 #include "engine/anim/SpriteFrameAnimation.h"
 
 #include "engine/Runtime.h"
+#include "engine/sprite/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 
@@ -33,7 +34,9 @@ void SpriteFrameAnimation::Start() {
 
 void SpriteFrameAnimation::Show() {
   if (frames_.empty()) return;
-  if (auto* img = object().GetComponent<Image>()) img->SetSprite(frames_[static_cast<std::size_t>(index_)]);
+  const std::string& frame = frames_[static_cast<std::size_t>(index_)];
+  if (auto* img = object().GetComponent<Image>()) img->SetSprite(frame);
+  if (auto* sprite = object().GetComponent<SpriteRenderer>()) sprite->SetSprite(frame);
 }
 
 void SpriteFrameAnimation::Update() {

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in for a flip-book of sprite frames: it steps through the frame names at its rate (real
 // time unless told otherwise), looping or stopping at the last frame and then telling its listeners.
-// The frame is shown on an Image on the same object, when there is one.
+// The frame is shown on an Image or a SpriteRenderer on the same object, when there is one.
 #include <string>
 #include <vector>
 

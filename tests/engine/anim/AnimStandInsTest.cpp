@@ -5,6 +5,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SpriteFrameAnimation.h"
+#include "engine/sprite/SpriteRenderer.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
@@ -102,12 +103,14 @@ TEST_F(AnimStandIns, ANonLoopingFlipBookEndsAfterItsFramesAndCompletesOnce) {
 }
 
 TEST_F(AnimStandIns, FlipBookStepsAtItsRateAndLoops) {
+  auto& sprite = obj.AddComponent<engine::SpriteRenderer>();  // a flip-book in the world
   auto& flip = obj.AddComponent<engine::SpriteFrameAnimation>();
   flip.SetFrames({"a", "b", "c"});
   flip.SetFramesPerSecond(10);
   rt.StepFrames(1);
   rt.StepFrames(6);  // 0.1 s
   EXPECT_EQ(flip.currentFrame(), "b");
+  EXPECT_EQ(sprite.sprite().name, "b");
   rt.StepFrames(12);
   EXPECT_EQ(flip.currentFrame(), "a") << "wrapped after the last frame";
   EXPECT_TRUE(flip.isPlaying());

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/Runtime.h"
@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Object.h"
+#include "support/Wav.h"
 
 namespace fs = std::filesystem;
 using engine::AudioSource;
@@ -21,36 +22,10 @@ using engine::AudioSystem;
 
 namespace {
 
-void Put32(std::vector<unsigned char>& b, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
-}
-void Put16(std::vector<unsigned char>& b, std::uint16_t v) {
-  b.push_back(static_cast<unsigned char>(v));
-  b.push_back(static_cast<unsigned char>(v >> 8));
-}
-void Write(const fs::path& p, const std::vector<unsigned char>& b) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
-
-// A silent 16-bit mono WAV of `seconds` at 8000 Hz.
-void WriteWav(const fs::path& p, float seconds) {
-  std::uint32_t data = static_cast<std::uint32_t>(seconds * 8000) * 2;
-  std::vector<unsigned char> b{'R', 'I', 'F', 'F'};
-  Put32(b, 36 + data);
-  for (char c : std::string("WAVEfmt ")) b.push_back(static_cast<unsigned char>(c));
-  Put32(b, 16);
-  Put16(b, 1);
-  Put16(b, 1);
-  Put32(b, 8000);
-  Put32(b, 16000);
-  Put16(b, 2);
-  Put16(b, 16);
-  for (char c : std::string("data")) b.push_back(static_cast<unsigned char>(c));
-  Put32(b, data);
-  b.resize(b.size() + data, 0);
-  Write(p, b);
-}
+using testwav::Put16;
+using testwav::Put32;
+using testwav::Write;
+using testwav::WriteWav;
 
 // An Ogg Vorbis skeleton: the identification header's sample rate and a last page's granule.
 void WriteOgg(const fs::path& p, std::uint32_t rate, std::uint64_t samples) {

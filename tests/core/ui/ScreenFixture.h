@@ -1,0 +1,146 @@
+#pragma once
+// A run as start-up leaves it for the screens: the UI fixture's screen, "MainCamera" and "MainCanvas",
+// the UI and sprite component types, a fresh facade, screen manager and analytics record, and the
+// UI layers 20 and 100 and sprite layer 70 with the click blocker on it. The screens come from the
+// real assets.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ApplicationFacade.h"
+#include "core/ui/UIView.h"
+#include "core/ui/UIViewManager.h"
+#include "core/ui/ViewReports.h"
+#include "data/GameGlobalData.h"
+#include "engine/Runtime.h"
+#include "engine/mvc/Mediator.h"
+#include "engine/res/ComponentRegistry.h"
+#include "engine/scene/Object.h"
+#include "engine/sprite/SpriteTypes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFixture.h"
+#include "engine/ui/UiTypes.h"
+
+namespace screentest {
+
+// The widget holder of the sample screen.
+class SampleViewHolder : public engine::Behaviour {
+ public:
+  engine::Button* btnClose = nullptr;
+  engine::Label* txtTitle = nullptr;
+};
+
+inline void RegisterSampleTypes() {
+  engine::res::ComponentRegistry::Instance()
+      .Register<SampleViewHolder>("SampleViewHolder")
+      .Bind("btnClose", &SampleViewHolder::btnClose)
+      .Bind("txtTitle", &SampleViewHolder::txtTitle);
+}
+
+// Everything the screens and their mediators did, in order.
+using Journal = std::vector<std::string>;
+
+class SampleMediator : public engine::mvc::Mediator {
+ public:
+  SampleMediator(std::string name, Journal& journal) : Mediator(std::move(name)), journal_(journal) {}
+  std::vector<std::string> ListNotificationInterests() const override { return {"SAMPLE_VIEW_INIT"}; }
+  void HandleNotification(const engine::mvc::Notification& n) override {
+    journal_.push_back("notified " + n.name());
+  }
+
+ private:
+  Journal& journal_;
+};
+
+// A screen as every screen of the game is written: its template on a layer, its holder fetched and
+// its mediator registered at init and removed at removal.
+class SampleViewBase : public UIView {
+ public:
+  SampleViewBase(Journal& journal, std::string path, int layer, bool animated)
+      : journal_(journal), path_(std::move(path)), layer_(layer), animated_(animated) {}
+
+  void OnRegister() override { journal_.push_back("register"); }
+  void OnLoad(Callback callback) override {
+    journal_.push_back("load");
+    UIView::OnLoad(callback);
+    CreateView(path_, &UIViewManager::Instance().GetLayerTran(layer_));
+  }
+  void OnInit() override {
+    journal_.push_back("init");
+    UIView::OnInit();
+    IsNeedShowAnim = animated_;
+    holder = Root() ? Root()->GetComponent<SampleViewHolder>() : nullptr;
+    ApplicationFacade::Instance().RegisterMediator(std::make_unique<SampleMediator>(kMediator, journal_));
+  }
+  void OnRemove() override {
+    journal_.push_back("remove");
+    ApplicationFacade::Instance().RemoveMediator(kMediator);
+  }
+
+  static constexpr const char* kMediator = "SampleMediator";
+  SampleViewHolder* holder = nullptr;
+
+ private:
+  Journal& journal_;
+  std::string path_;
+  int layer_;
+  bool animated_;
+};
+
+// Distinct types, so each registers under a name of its own.
+class SampleView : public SampleViewBase {
+ public:
+  explicit SampleView(Journal& j, bool animated = false)
+      : SampleViewBase(j, "Test/ui_sampleview", 100, animated) {}
+};
+class AnimatedSampleView : public SampleViewBase {
+ public:
+  explicit AnimatedSampleView(Journal& j) : SampleViewBase(j, "Test/ui_sampleview", 100, true) {}
+};
+class MissingView : public SampleViewBase {
+ public:
+  explicit MissingView(Journal& j) : SampleViewBase(j, "Test/ui_nosuchview", 100, false) {}
+};
+class BrokenView : public SampleViewBase {
+ public:
+  explicit BrokenView(Journal& j) : SampleViewBase(j, "Test/ui_brokenview", 100, false) {}
+};
+
+class ScreenFixture : public uitest::UiFixture {
+ protected:
+  ScreenFixture() {
+    engine::RegisterUiTypes();
+    engine::RegisterSpriteTypes();
+    RegisterSampleTypes();
+    ApplicationFacade::ResetForTests();
+    UIViewManager::ResetForTests();
+    ViewReports::ResetForTests();
+    GameGlobalData::IsMatchTopScreen = false;
+    GameGlobalData::IsGameTest = false;
+
+    canvas = root;
+
+    UIViewManager& m = manager();
+    for (int layer : {20, 100}) m.SpawnLayer(layer, layer, UIViewManager::Type::UI);
+    m.SpawnLayer(70, 70, UIViewManager::Type::Sprite);
+    m.SetSpriteMark(70);
+  }
+  ~ScreenFixture() override {
+    UIViewManager::ResetForTests();
+    ApplicationFacade::ResetForTests();
+    GameGlobalData::IsMatchTopScreen = false;
+    GameGlobalData::IsGameTest = false;
+  }
+
+  static UIViewManager& manager() { return UIViewManager::Instance(); }
+
+  engine::Object* canvas = nullptr;  // "MainCanvas"
+  Journal journal;
+};
+
+}  // namespace screentest
