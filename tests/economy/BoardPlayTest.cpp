@@ -1,7 +1,10 @@
 // The board on the shipped tables and templates: slots and locks, buying, earning, merging,
 // swapping, selling and the board's pause.
 #include "BoardFixture.h"
+#include "engine/input/PointerInput.h"
 #include "engine/log/Log.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScreenPoint.h"
 
 namespace {
 
@@ -181,6 +184,49 @@ TEST_F(Board, EarningTipsAreRecycledAfterTheirFlight) {
   board().earingTipMgr()->OnClear();
   EXPECT_TRUE(tip->isRecycled);
   EXPECT_FALSE(board().earingTipMgr()->Recycle(*tip)) << "a tip sits in its pool once";
+}
+
+}  // namespace
+
+namespace {
+
+using board::BoardTest;
+using board::G;
+
+// The pointer's way to the planes: a press on a plane, a move onto another slot and the release,
+// through the event system and the planes' touch targets.
+class BoardPointer : public BoardTest {
+ protected:
+  void SetUp() override {
+    BoardTest::SetUp();
+    runtime_->Get<engine::EventSystem>();
+    Build();
+    G::NewPlayerGuideIndex = -1;
+    Frames(1);
+  }
+  void PointerDrag(engine::Object& from, engine::Object& to) {
+    auto& pointer = runtime_->Get<engine::PointerInput>();
+    auto a = engine::ScreenCenterOf(from), b = engine::ScreenCenterOf(to);
+    ASSERT_TRUE(a && b);
+    pointer.Press(*a);
+    Frames(1);
+    for (int i = 1; i <= 4; ++i) {
+      pointer.Move(*a + (*b - *a) * (static_cast<float>(i) / 4));
+      Frames(1);
+    }
+    pointer.Release(*b);
+    Frames(1);
+  }
+};
+
+TEST_F(BoardPointer, DraggingAPlaneOntoItsTwinMergesThem) {
+  board().SpawnNewTarget(1);
+  PointerDrag(PlaneOn(1)->object(), Slot(0).object());
+  Seconds(0.3);
+  EXPECT_EQ(IdOn(0), 2);
+  EXPECT_EQ(IdOn(1), 0);
+  PointerDrag(PlaneOn(0)->object(), Slot(2).object());
+  EXPECT_EQ(IdOn(2), 2);
 }
 
 }  // namespace
