@@ -6,6 +6,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "core/GameTimerHelper.h"
+#include "core/pool/BehviourObjectPoolMgr.h"
+#include "economy/PlaneUpManager.h"
+#include "economy/float/FloatItemMgr.h"
+#include "economy/merge/MergeSystem.h"
 
 namespace app {
 
@@ -36,6 +40,10 @@ void GameHost::Quit() {
   // A new start is a new process: nothing the game registered survives it.
   ApplicationFacade::ResetForTests();
   GameTimerHelper::ResetForTests();
+  MergeSystem::ResetForTests();
+  FloatItemMgr::ResetForTests();
+  BehviourObjectPoolMgr::ResetForTests();
+  PlaneUpManager::ResetForTests();
   clock_ = nullptr;
 }
 

@@ -34,6 +34,9 @@ TEST_F(Board, ANewGameHasSixSlotsInTwoRowsWithTheLastTwoLocked) {
   EXPECT_NEAR(Slot(3).transform().localPosition.y, -1.64f - 2.05f, 1e-4);
   EXPECT_EQ(IdOn(0), 1) << "a new game starts with plane 1 on slot 0";
   EXPECT_EQ(Place(0)->txtLevel->text(), "1");
+  board().placeMgr()->SetLockPlaceIdOpen(5);
+  EXPECT_FALSE(Slot(5).IsLock);
+  EXPECT_TRUE(Slot(4).IsLock);
 }
 
 TEST_F(Board, RowSizesForEveryCount) {

@@ -40,3 +40,6 @@ class MergePlace : public engine::Behaviour {
   void Awake() override { OnAwake(); }
   void Start() override { OnStart(); }
 };
+
+// A slot without label, lock or highlight, for slot templates that need none; locking skips it.
+class DefaultMPlace : public MergePlace {};

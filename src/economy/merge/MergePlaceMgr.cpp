@@ -97,6 +97,12 @@ void MergePlaceMgr::SetLockPlace(int count) {
     if (auto* pp = dynamic_cast<PlaneMPlace*>(places[i])) pp->SetPlaceEnableClick(true);
 }
 
+void MergePlaceMgr::SetLockPlaceIdOpen(int index) {
+  auto places = GetPlaces();
+  if (index < 0 || index >= static_cast<int>(places.size())) return;
+  if (auto* pp = dynamic_cast<PlaneMPlace*>(places[static_cast<std::size_t>(index)])) pp->SetPlaceEnableClick(false);
+}
+
 void MergePlaceMgr::DragUpAction(int planeId) {
   if (!_dragUpAction) return;
   _dragUpAction(planeId);

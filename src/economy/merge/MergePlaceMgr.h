@@ -57,6 +57,8 @@ class MergePlaceMgr {
 
   // The last `count` slots locked, every other one open.
   void SetLockPlace(int count);
+  // Opens the slot of that index when it is the game's slot.
+  void SetLockPlaceIdOpen(int index);
 
   void SetDragUpAction(std::function<void(int)> action) { _dragUpAction = std::move(action); }
   // The main screen's callback with the plane, which then becomes the battle plane; nothing without one.
