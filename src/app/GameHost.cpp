@@ -1,15 +1,20 @@
 #include "app/GameHost.h"
 
+#include "app/NotificationLog.h"
 #include "core/ApplicationFacade.h"
+#include "core/Condition.h"
+#include "core/GameManager.h"
+#include "core/GameScenes.h"
+#include "core/LanguageConfig.h"
+#include "core/audio/VibrateUtil.h"
+#include "core/Singleton.h"
+#include "data/GameGlobalData.h"
+#include "data/TestData.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/sprite/SpriteTypes.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTypes.h"
-#include "core/GameTimerHelper.h"
-#include "core/pool/BehviourObjectPoolMgr.h"
-#include "economy/PlaneUpManager.h"
-#include "economy/float/FloatItemMgr.h"
-#include "economy/merge/MergeSystem.h"
+#include "core/widgets/WidgetTypes.h"
 
 namespace app {
 
@@ -28,8 +33,12 @@ void GameHost::Start() {
   engine::RegisterUiTypes();
   engine::RegisterAnimTypes();
   engine::RegisterSpriteTypes();
+  RegisterWidgetTypes();
   rt_->Get<engine::EventSystem>();
   if (onStart_) onStart_(*rt_);
+  auto& log = rt_->Get<NotificationLog>();
+  ApplicationFacade::Instance().SetMonitor([&log](const engine::mvc::Notification& n) { log.Add(n.name()); });
+  if (cfg_.game) GameScenes::Start(*rt_);
 }
 
 void GameHost::Quit() {
@@ -37,13 +46,15 @@ void GameHost::Quit() {
   rt_->ApplicationQuit();
   clockAtQuit_ = clock_->Now();
   rt_.reset();
-  // A new start is a new process: nothing the game registered survives it.
+  // A new start is a new process: nothing the game made or registered survives it.
+  GameManager::ResetForTests();
+  SingletonRegistry::ResetAll();
   ApplicationFacade::ResetForTests();
-  GameTimerHelper::ResetForTests();
-  MergeSystem::ResetForTests();
-  FloatItemMgr::ResetForTests();
-  BehviourObjectPoolMgr::ResetForTests();
-  PlaneUpManager::ResetForTests();
+  GameGlobalData::ResetForTests();
+  TestData::ResetForTests();
+  LanguageConfig::ResetForTests();
+  VibrateUtil::ResetForTests();
+  Condition::planeInitPos = {};
   clock_ = nullptr;
 }
 

@@ -132,6 +132,10 @@ void HeadlessRunner::Send(const Step& s) {
     body = *AsNumber(value);
   else if (type == "bool")
     body = value == "true";
+  else if (type == "LevelType")
+    body = *LevelTypeFromName(value);
+  else if (type == "TryOutType")
+    body = *TryOutTypeFromName(value);
   else
     body = value;
   facade.SendNotification(s.args[0], std::move(body));

@@ -6,6 +6,22 @@
 
 namespace app {
 
+std::optional<LevelType> LevelTypeFromName(const std::string& name) {
+  if (name == "Level") return LevelType::Level;
+  if (name == "Gold") return LevelType::Gold;
+  if (name == "Endless") return LevelType::Endless;
+  if (name == "Virus") return LevelType::Virus;
+  return std::nullopt;
+}
+
+std::optional<TryOutType> TryOutTypeFromName(const std::string& name) {
+  if (name == "None") return TryOutType::None;
+  if (name == "WeaponMax") return TryOutType::WeaponMax;
+  if (name == "WingMan") return TryOutType::WingMan;
+  return std::nullopt;
+}
+
+
 namespace {
 
 bool ParseNumber(const std::string& s, double& out) {
@@ -107,8 +123,13 @@ std::vector<Step> ParseScript(const std::string& text, std::optional<ScriptError
         if (s.args.size() == 3) {
           const auto& t = s.args[1];
           double d;
-          if (t != "int" && t != "float" && t != "double" && t != "bool" && t != "string")
+          if (t != "int" && t != "float" && t != "double" && t != "bool" && t != "string" && t != "LevelType" &&
+              t != "TryOutType")
             return fail("send: unknown body type '" + t + "'");
+          if (t == "LevelType" && !LevelTypeFromName(s.args[2]))
+            return fail("send: LevelType is Level, Gold, Endless or Virus");
+          if (t == "TryOutType" && !TryOutTypeFromName(s.args[2]))
+            return fail("send: TryOutType is None, WeaponMax or WingMan");
           if ((t == "int" || t == "float" || t == "double") && !ParseNumber(s.args[2], d))
             return fail("send: '" + s.args[2] + "' is not a number");
           if (t == "int" && d != static_cast<long long>(d)) return fail("send: int body must be whole");

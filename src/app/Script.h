@@ -4,7 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "data/GameEnums.h"
+
 namespace app {
+
+// The enum bodies a script can send, by their names.
+std::optional<LevelType> LevelTypeFromName(const std::string& name);
+std::optional<TryOutType> TryOutTypeFromName(const std::string& name);
 
 struct Step {
   enum class Kind { Frames, Wait, Tap, Drag, Press, Move, Release, Send, Clock, Background, Restart, Expect, Dump };

@@ -56,6 +56,7 @@ class FsmManager {
   void Update(float elapseSeconds, float realElapseSeconds);
   void Pause() { _isPause = true; }
   void OnResume() { _isPause = false; }
+  bool isPause() const { return _isPause; }
   // Shuts every machine down and forgets them; the pause flag stays as it was.
   void Shutdown();
 

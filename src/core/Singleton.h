@@ -10,13 +10,38 @@
 //   };
 // (`friend Singleton<T>;` works for both bases; `friend class` does not name the Tindrel one.)
 
+#include <vector>
+
+// Every singleton made so far, so that a new start of the game (the runner's restart, a test) can
+// begin as a fresh process would.
+class SingletonRegistry {
+ public:
+  static void Add(void (*reset)()) { resets().push_back(reset); }
+  // Destroys every instance made so far, the newest first.
+  static void ResetAll() {
+    auto list = std::move(resets());
+    resets().clear();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) (*it)();
+  }
+
+ private:
+  static std::vector<void (*)()>& resets() {
+    static std::vector<void (*)()> list;
+    return list;
+  }
+};
+
 template <class T>
 class Singleton {
  public:
   static T& Instance() {
-    if (!instance_) instance_ = new T();
+    if (!instance_) {
+      instance_ = new T();
+      SingletonRegistry::Add(&Singleton::ResetForTests);
+    }
     return *instance_;
   }
+  static bool HasInstance() { return instance_ != nullptr; }
 
   // Tests only: destroys the instance, so the next Instance() makes a fresh one.
   static void ResetForTests() {

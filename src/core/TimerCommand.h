@@ -1,8 +1,13 @@
 #pragma once
+// The earning speed-up: "TIMER_SPEED_UP" adds bought seconds (and the multiplier, when none runs),
+// "TIMER_SPEED_UP_INT" takes a second off and (re)starts the once-a-second count-down.
+// "TIMER_EARNING_RATE_UP" does nothing. Made anew for each notification.
 #include "engine/mvc/SimpleCommand.h"
 
-// Placeholder: the speed-up and earning-rate timers replace this.
 class TimerCommand : public engine::mvc::SimpleCommand {
  public:
-  void Execute(const engine::mvc::Notification&) override {}
+  void Execute(const engine::mvc::Notification& n) override;
+
+  // The count-down's step, given the elapsed seconds of the running one-second period.
+  static void OnSecond(float elapsed);
 };

@@ -66,6 +66,9 @@ class GameDataHelper : public Singleton<GameDataHelper> {
   // Stores in levelTotalProgress the rows of the level's three sub-levels, border rows left out.
   void SetTotalLevelProgress(int levelID);
 
+  // Backdrop scenes: the bonuses of the owned scenes, applied once at start-up (src/economy).
+  void SetSceneBuffs();
+
  private:
   GameDataHelper() = default;
 };

@@ -32,7 +32,7 @@ double OfflineEarning() {
 // Where the icons land: the top banner's gold or diamond counter; none without the banner.
 engine::Transform* BannerWidget(bool gold) {
   auto* mediator = ApplicationFacade::Instance().RetrieveMediator<TopBannerMediate>(TopBannerMediate::NAME);
-  TopBannerView* view = mediator ? mediator->view() : nullptr;
+  TopBannerViewComponent* view = mediator ? mediator->view() : nullptr;
   if (!view) return nullptr;
   return gold ? view->tranGold : view->tranDiamond;
 }

@@ -1,14 +1,15 @@
 #pragma once
-// Least interface of the earning buffs that the merge board reads, until they land: the total
-// multiplier of a plane's earning, 1 while no buff is active.
+// Earning buffs. (Seam: the battle stops and the board restarts the buff timer; the planes read the
+// total multiplier of their earning, 1 while no buff exists; buffs arrive with the feature.)
 #include "core/Singleton.h"
 
 class EarningBuffManager : public Singleton<EarningBuffManager> {
-  friend Singleton<EarningBuffManager>;
-
  public:
+  void CancelTimer() {}
+  void RestartTimer() {}
   double GetBuff() const { return 1.0; }
 
  private:
+  friend Singleton<EarningBuffManager>;
   EarningBuffManager() = default;
 };

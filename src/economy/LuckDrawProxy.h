@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/mvc/Proxy.h"
 
-// Placeholder: the luck wheel's prizes, draw and refill clock replace this.
+// The luck wheel's prizes, draw and refill clock. (Seam: the timer command starts its clock; the
+// wheel arrives with the feature.)
 class LuckDrawProxy : public engine::mvc::Proxy {
  public:
   LuckDrawProxy() : Proxy("LuckDrawProxy") {}
+  void TimerPlay() {}
 };

@@ -1,16 +1,15 @@
 #pragma once
-// Least interface of the auto-merge that the merge board calls, until it lands: whether an
-// automatic merge is under way (never, here), and the pause and resume around a player's drag.
+// Auto-merge. (Seam: the battle and a player's drag pause and resume it; it never merges yet;
+// merging arrives with the feature.)
 #include "core/Singleton.h"
 
 class MergeAutoManager : public Singleton<MergeAutoManager> {
-  friend Singleton<MergeAutoManager>;
-
  public:
   bool Merging() const { return false; }
   void PauseAuto() {}
   void ResumAuto() {}
 
  private:
+  friend Singleton<MergeAutoManager>;
   MergeAutoManager() = default;
 };

@@ -1,15 +1,15 @@
 #pragma once
-// Least interface of the plane-up offer that the merge board calls, until it lands: the merge
-// counter, and whether a merge into a plane opens the offer instead (never, here).
+// The plane-up offer. (Seam: the login sets up its counters and the board counts its merges; a
+// merge never opens the offer yet; the offer arrives with the feature.)
 #include "core/Singleton.h"
 
 class PlaneUpManager : public Singleton<PlaneUpManager> {
-  friend Singleton<PlaneUpManager>;
-
  public:
-  int curMergeTimes = 0;
+  void InitTimes() {}
   bool MergeAndPlaneUp(int) const { return false; }
+  int curMergeTimes = 0;
 
  private:
+  friend Singleton<PlaneUpManager>;
   PlaneUpManager() = default;
 };

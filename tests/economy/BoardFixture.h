@@ -133,13 +133,13 @@ class BoardTest : public ::testing::Test {
     auto& board = MergeSystem::Instance();
     board.SetMergeRule();
     board.SetMergeEvent();
-    board.InitEarningTip(*layer80);
-    board.Init(*layer70, MergeTargetData::FromTable(G::mergeTargetJson()));
+    board.InitEarningTip(layer80->transform());
+    board.Init(layer70->transform(), MergeTargetData::FromTable(G::mergeTargetJson()));
     board.InitPlaceAndTarget(MergePlaceSetting::ForScreenHeightHalf(9.6f));
     board.InitGift(MergeGiftData::FromTable(G::mergeGiftJson()), std::make_unique<PlaneMGiftHelper>());
     board.InitOffline(OfflineSetting{});
     board.Start();
-    FloatItemMgr::Instance().Init(*layer120);
+    FloatItemMgr::Instance().Init(layer120->transform());
   }
 
   // Quits as the platform would (after a save) and starts again on the same store.

@@ -38,7 +38,7 @@ class Coins : public BoardTest {
   engine::Object* banner = nullptr;
   engine::Object* gold = nullptr;
   engine::Object* diamond = nullptr;
-  TopBannerView view;
+  TopBannerViewComponent view;
 };
 
 TEST_F(Coins, PlainChangesAddTheSignedAmountAndAnswer) {

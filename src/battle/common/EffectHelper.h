@@ -1,10 +1,8 @@
 #pragma once
-// Least interface of the pooled effects that the merge board calls, until they land: an effect
-// instance by template path, or none, in which case the caller shows nothing (as when the pool of
-// that name is full). Until the effect pools exist there is never an instance.
+// The pooled effects. (Seam: no effect is spawned yet: an effect by template path is none, which
+// callers treat as a full pool and show nothing.)
 #include <string>
 
-#include "core/Singleton.h"
 #include "engine/scene/Transform.h"
 
 // A pooled one-shot effect: its transform, and the call that plays it.
@@ -15,15 +13,11 @@ class EffectComponent {
   virtual void OnPlay() = 0;
 };
 
-class EffectHelper : public Singleton<EffectHelper> {
-  friend Singleton<EffectHelper>;
-
+class EffectHelper {
  public:
+  static void Clean() {}
   template <class T>
-  T* SpawnEffect(const std::string&) {
+  static T* SpawnEffect(const std::string&) {
     return nullptr;
   }
-
- private:
-  EffectHelper() = default;
 };

@@ -1,6 +1,7 @@
 #include "core/audio/VibrateUtil.h"
 
-#include "core/audio/ActivityVibration.h"
+#include "engine/Runtime.h"
+#include "engine/device/DesktopBridge.h"
 #include "core/audio/VibrateAndroid.h"
 #include "data/GameGlobalData.h"
 #include "engine/Runtime.h"
@@ -27,12 +28,13 @@ void VibrateUtil::LightDelay() {
   if (IsCan(2)) VibrateAndroid::Haptic(VibrateTypes::LightMoveImpact);
 }
 
+// These three are the native activity's own methods.
 void VibrateUtil::ShowVibratorNoDelay(long long millis) {
-  ActivityVibration::showVibratorNoDelay(millis);
+  engine::Runtime::Current().Get<engine::device::DesktopBridge>().showVibratorNoDelay(millis);
 }
 void VibrateUtil::ShowVibrator(const std::vector<long long>& pattern) {
-  ActivityVibration::showVibrator(pattern);
+  engine::Runtime::Current().Get<engine::device::DesktopBridge>().showVibrator(pattern);
 }
 void VibrateUtil::CancelVibrator() {
-  ActivityVibration::cancelVibrator();
+  engine::Runtime::Current().Get<engine::device::DesktopBridge>().cancelVibrator();
 }

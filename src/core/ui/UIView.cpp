@@ -1,7 +1,7 @@
 #include "core/ui/UIView.h"
 
 #include "core/ext/EngineExtensions.h"
-#include "core/ui/ViewReports.h"
+#include "services/analytics/AnalyzeManager.h"
 #include "data/GameGlobalData.h"
 #include "engine/log/Log.h"
 #include "engine/res/Templates.h"
@@ -52,14 +52,14 @@ void UIView::OnShow(Callback callback) {
     root->SetActive(true);
     if (callback) callback();
   }
-  ViewReports::UIViewOpen(viewName);
+  AnalyzeManager::Instance().UIViewOpen(viewName);
 }
 
 void UIView::OnHide(Callback) {
   if (!_IsShow) return;
   _IsShow = false;
   if (engine::Object* root = Root()) root->SetActive(false);
-  ViewReports::UIViewClose(viewName);
+  AnalyzeManager::Instance().UIViewClose(viewName);
 }
 
 void UIView::SetParent(engine::Transform* parent) {

@@ -5,10 +5,11 @@
 #include "economy/float/FloatGold.h"
 #include "engine/Runtime.h"
 
-void FloatItemMgr::Init(engine::Object& parent) {
+void FloatItemMgr::Init(engine::Transform& parent) {
   auto& pools = BehviourObjectPoolMgr::Instance();
-  pools.RegisterPool<FloatGold>(std::make_unique<BehviourObjectPool<FloatGold>>(kCoinTemplate, &parent));
-  pools.RegisterPool<FloatDiamond>(std::make_unique<BehviourObjectPool<FloatDiamond>>(kDiamondTemplate, &parent));
+  engine::Object* layer = &parent.object();
+  pools.RegisterPool<FloatGold>(std::make_unique<BehviourObjectPool<FloatGold>>(kCoinTemplate, layer));
+  pools.RegisterPool<FloatDiamond>(std::make_unique<BehviourObjectPool<FloatDiamond>>(kDiamondTemplate, layer));
 }
 
 int FloatItemMgr::RandomAngle() {

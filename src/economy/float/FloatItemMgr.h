@@ -14,7 +14,7 @@ class FloatItemMgr : public Singleton<FloatItemMgr> {
   static constexpr const char* kDiamondTemplate = "GameItem/float_diamond";
 
   // Once at start-up, with sprite layer 120.
-  void Init(engine::Object& parent);
+  void Init(engine::Transform& parent);
 
   template <class T>
   T* Spawn() {

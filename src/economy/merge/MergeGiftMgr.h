@@ -8,6 +8,7 @@
 #include "economy/merge/IMergeGiftHelper.h"
 #include "economy/merge/MergeGift.h"
 #include "economy/merge/MergeTargetVO.h"
+#include "economy/merge/PlaneMGiftHelper.h"
 #include "engine/scene/Handle.h"
 
 class MergePlace;
@@ -30,6 +31,7 @@ class MergeGiftMgr {
   T* GetHelper() const {
     return dynamic_cast<T*>(_helper.get());
   }
+  PlaneMGiftHelper* giftHelper() const { return GetHelper<PlaneMGiftHelper>(); }
   std::vector<MergeGift*> gifts() const;
 
  private:

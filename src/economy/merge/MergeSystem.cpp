@@ -35,15 +35,15 @@ void MergeSystem::SetMergeEvent() {
   _mergeEvent = std::move(event);
 }
 
-void MergeSystem::InitEarningTip(engine::Object& parent) {
+void MergeSystem::InitEarningTip(engine::Transform& parent) {
   RegisterBoardTypes();
-  _earingTipMgr = std::make_unique<EarningTipMgr>(parent);
+  _earingTipMgr = std::make_unique<EarningTipMgr>(parent.object());
 }
 
-void MergeSystem::Init(engine::Object& parent, std::vector<MergeTargetData> datas) {
+void MergeSystem::Init(engine::Transform& parent, std::vector<MergeTargetData> datas) {
   RegisterBoardTypes();
   _datas = std::move(datas);
-  _parent = parent.handle();
+  _parent = parent.object().handle();
   _mergePrefs = std::make_unique<MergePrefs>();
   _mergePrefs->LoadMergePrefs();
 }
@@ -60,7 +60,7 @@ void MergeSystem::InitPlaceAndTarget(const MergePlaceSetting& setting) {
 void MergeSystem::InitGift(std::vector<MergeGiftData> giftData, std::unique_ptr<IMergeGiftHelper> helper) {
   _giftData = std::move(giftData);
   _giftMgr = std::make_unique<MergeGiftMgr>(std::move(helper));
-  _giftMgr->SpawnGifts(_placeMgr ? _placeMgr->GetPlaces() : std::vector<MergePlace*>{}, _mergePrefs->GetMergeGifts());
+  if (_placeMgr && _mergePrefs) _giftMgr->SpawnGifts(_placeMgr->GetPlaces(), _mergePrefs->GetMergeGifts());
 }
 
 void MergeSystem::InitOffline(const OfflineSetting& setting) {
@@ -73,6 +73,14 @@ void MergeSystem::Start() {
   opt.isLooped = true;
   _timer = engine::Runtime::Current().timers().Register(kTickSeconds, [] { MergeSystem::Instance().OnUpdate(); }, opt);
   if (G::speedupTime > 0) SetEarningTime(G::speedUpRate);
+}
+
+bool MergeSystem::isRunning() const {
+  return _timer && engine::Runtime::HasCurrent() && !engine::Runtime::Current().timers().IsDone(_timer);
+}
+
+bool MergeSystem::isPaused() const {
+  return _timer && engine::Runtime::HasCurrent() && engine::Runtime::Current().timers().IsPaused(_timer);
 }
 
 void MergeSystem::OnUpdate() {
@@ -215,7 +223,7 @@ int MergeSystem::GetMostFavorableCostId() const {
 }
 
 void MergeSystem::CheckOfflineEarning(std::function<void(int)> callback) {
-  _offlineMgr->CheckOfflineEarning(std::move(callback));
+  if (_offlineMgr) _offlineMgr->CheckOfflineEarning(std::move(callback));
 }
 
 void MergeSystem::Remove(MergeTarget& target) {
@@ -264,7 +272,7 @@ void MergeSystem::UnlockPlaceByAD() {
 }
 
 void MergeSystem::PlayPlacePar() {
-  auto* fx = EffectHelper::Instance().SpawnEffect<EffectComponent>("Effect/eff_place_unlock");
+  auto* fx = EffectHelper::SpawnEffect<EffectComponent>("Effect/eff_place_unlock");
   if (!fx || !fx->tran) return;
   auto places = GetAllPlaces();
   int index = static_cast<int>(places.size()) - 1 - _mergePrefs->LockPlaceCount();

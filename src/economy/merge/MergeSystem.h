@@ -50,12 +50,17 @@ class MergeSystem : public Singleton<MergeSystem> {
   IMergeEvent* mergeEvent() const { return _mergeEvent.get(); }
   float earningSpeedRate() const { return _earningSpeedRate; }
   engine::TimerHandle timer() const { return _timer; }
+  // The board timer runs (and is not cancelled); it is paused.
+  bool isRunning() const;
+  bool isPaused() const;
 
-  // Set-up, once, in this order.
+  // Set-up, once, in this order. The rule and the hooks are the game's unless others are given.
   void SetMergeRule();
+  void SetMergeRule(std::unique_ptr<IMergeRule> rule) { _mergeRule = std::move(rule); }
   void SetMergeEvent();
-  void InitEarningTip(engine::Object& parent);
-  void Init(engine::Object& parent, std::vector<MergeTargetData> datas);
+  void SetMergeEvent(std::unique_ptr<IMergeEvent> event) { _mergeEvent = std::move(event); }
+  void InitEarningTip(engine::Transform& parent);
+  void Init(engine::Transform& parent, std::vector<MergeTargetData> datas);
   void InitPlaceAndTarget(const MergePlaceSetting& setting);
   void InitGift(std::vector<MergeGiftData> giftData, std::unique_ptr<IMergeGiftHelper> helper);
   void InitOffline(const OfflineSetting& setting);

@@ -11,7 +11,7 @@
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/res/Templates.h"
-#include "screens/idle/PlaneUpView.h"
+#include "screens/idle/IdleViews.h"
 
 void MergeTargetMgr::SpawnTargets(const std::vector<MergePlace*>& places, const std::vector<MergeTargetVO>& saved) {
   const auto& datas = MergeSystem::Instance().datas();

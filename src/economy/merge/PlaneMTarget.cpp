@@ -22,7 +22,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "screens/idle/NewPlaneView.h"
+#include "screens/idle/IdleViews.h"
 
 using G = GameGlobalData;
 
@@ -60,7 +60,7 @@ void PlaneMTarget::OnClear() {
 
 void PlaneMTarget::OnShow() {
   auto& board = MergeSystem::Instance();
-  if (auto* fx = EffectHelper::Instance().SpawnEffect<EffectComponent>("fx_hebing"); fx && fx->tran) {
+  if (auto* fx = EffectHelper::SpawnEffect<EffectComponent>("fx_hebing"); fx && fx->tran) {
     fx->tran->SetParent(board.parent(), false);
     fx->tran->SetPosition(tran->position() + glm::vec3(0, 0.1f, 0));
     fx->OnPlay();

@@ -7,6 +7,7 @@ void Facade::SendNotification(const std::string& name, Body body, const std::str
 }
 
 void Facade::NotifyObservers(const Notification& notification) {
+  if (monitor_) monitor_(notification);
   auto it = observers_.find(notification.name());
   if (it == observers_.end()) return;
   // A copy: handlers may register or remove observers of this very name while we go through it.

@@ -28,6 +28,9 @@ class Facade {
 
   void SendNotification(const std::string& name, Body body = {}, const std::string& type = {});
   void NotifyObservers(const Notification& notification);
+  // Sees every notification before its observers do, whether or not anyone listens (the headless
+  // runner records them). One monitor; setting another replaces it.
+  void SetMonitor(std::function<void(const Notification&)> monitor) { monitor_ = std::move(monitor); }
 
   // Every notification of `name` runs Execute on a new C. Registering a name again replaces its class.
   template <class C>
@@ -97,6 +100,7 @@ class Facade {
   std::unordered_map<std::string, CommandEntry> commands_;
   std::unordered_map<std::string, std::unique_ptr<Proxy>> proxies_;
   std::unordered_map<std::string, MediatorEntry> mediators_;
+  std::function<void(const Notification&)> monitor_;
 };
 
 }  // namespace engine::mvc

@@ -6,6 +6,7 @@
 //   ComponentRegistry::Instance().Register<TipView>("TipViewComponent")
 //       .Props([](TipView& v, const nlohmann::json& j) { v.delay = j.value("delay", 2.0f); })
 //       .Bind("txtTip", &TipView::txtTip);   // Label* found at the path the template gives
+//       .Bind("icons", &TipView::icons);     // std::vector<Image*>, one per path of a list
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <vector>
 
 #include "engine/scene/Object.h"
 
@@ -60,6 +62,17 @@ class ComponentRegistry {
       static_assert(std::is_base_of_v<C, T>, "the setter must belong to the registered type");
       type_.fields[std::move(field)] = [setter](Component& c, Object& widget) -> std::string {
         return Lookup<F>(widget, [&](F* found) { (static_cast<T&>(c).*setter)(found); });
+      };
+      return *this;
+    }
+
+    // A list field: the template gives an array of paths ("bind": {"imgContents": ["a", "b"]}) and
+    // each widget is appended in order.
+    template <class F, class C>
+    Builder& Bind(std::string field, std::vector<F*> C::*member) {
+      static_assert(std::is_base_of_v<C, T>, "the field must belong to the registered type");
+      type_.fields[std::move(field)] = [member](Component& c, Object& widget) -> std::string {
+        return Lookup<F>(widget, [&](F* found) { (static_cast<T&>(c).*member).push_back(found); });
       };
       return *this;
     }

@@ -39,6 +39,13 @@ TemplateComponent ReadComponent(const json& j, const std::string& nodePath) {
   if (auto bind = j.find("bind"); bind != j.end()) {
     if (!bind->is_object()) throw ShapeError(At(nodePath, c.type + ": \"bind\" must be an object"));
     for (auto& [field, path] : bind->items()) {
+      if (path.is_array()) {  // a list field: one widget per path, in order
+        for (auto& p : path) {
+          if (!p.is_string()) throw ShapeError(At(nodePath, c.type + ": bind." + field + " must list paths"));
+          c.bind.emplace_back(field, p.get<std::string>());
+        }
+        continue;
+      }
       if (!path.is_string()) throw ShapeError(At(nodePath, c.type + ": bind." + field + " must be a path"));
       c.bind.emplace_back(field, path.get<std::string>());
     }

@@ -25,7 +25,8 @@ class TemplateError : public std::runtime_error {
 struct TemplateComponent {
   std::string type;
   nlohmann::json props;                                   // the whole entry, "type" and "bind" included
-  std::vector<std::pair<std::string, std::string>> bind;  // field -> path from the component's object
+  // field -> path from the component's object; a list field appears once per path, in order
+  std::vector<std::pair<std::string, std::string>> bind;
 };
 
 struct TemplateNode {

@@ -1,18 +1,18 @@
 #pragma once
-// Least interface of the top banner that the currency command reads, until the screen lands: the
-// mediator registered under "TopBannerMediate" and, on its view, where the flying gold and diamond
-// icons land.
+// The top banner's mediator, as far as the currency command reads it. (Seam: registered under
+// "TopBannerMediate"; its view's widget holder has the counters where the flying gold and diamond
+// icons land. The banner's layout and its answers arrive with the screen.)
 #include "engine/mvc/Mediator.h"
 #include "engine/scene/Transform.h"
 
-class TopBannerView {
+class TopBannerViewComponent {
  public:
   engine::Transform* tranGold = nullptr;
   engine::Transform* tranDiamond = nullptr;
 };
 
-class TopBannerMediate : public engine::mvc::ViewMediator<TopBannerView> {
+class TopBannerMediate : public engine::mvc::ViewMediator<TopBannerViewComponent> {
  public:
   static constexpr const char* NAME = "TopBannerMediate";
-  explicit TopBannerMediate(TopBannerView* view) : ViewMediator(NAME, view) {}
+  explicit TopBannerMediate(TopBannerViewComponent* view) : ViewMediator(NAME, view) {}
 };

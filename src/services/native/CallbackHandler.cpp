@@ -25,9 +25,11 @@ void CallbackHandler::OnNativeMessage(const std::string& method, const std::stri
 
 void CallbackHandler::ShareSuc(const std::string& context) {
   engine::log::Info("shareSuccese{}  {}", context, ShareTypeName(CurShareType));
-  // A share is answered once: an answer nobody asked for, or a second one, earns nothing.
+  // A share is answered once: an answer nobody asked for, or a second one, earns nothing. The
+  // native side did report a success, so analytics still hears of it.
   if (CurShareType == ShareType::None) {
-    engine::log::Warn("share success without a share started, ignored");
+    engine::log::Warn("share success without a share started: no reward");
+    AnalyzeManager::Instance().ShareSuccese();
     return;
   }
   ShareType type = CurShareType;

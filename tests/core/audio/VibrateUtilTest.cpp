@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/audio/ActivityVibration.h"
 #include "core/audio/VibrateAndroid.h"
 #include "core/audio/VibrateUtil.h"
 #include "data/GameGlobalData.h"
 #include "engine/Runtime.h"
+#include "engine/device/DesktopBridge.h"
 #include "engine/device/Vibrator.h"
 
 using Request = engine::device::Vibrator::Request;
@@ -19,7 +19,6 @@ class Vibration : public ::testing::Test {
   Vibration() {
     VibrateUtil::ResetForTests();
     VibrateAndroid::ResetForTests();
-    ActivityVibration::ResetForTests();
     GameGlobalData::IsShake = true;
     device().osDescription = "Android OS 10 / API-29 (QKQ1.190825.002)";
     rt.StepSeconds(1.0);  // past the channels' first interval
@@ -82,10 +81,14 @@ TEST_F(Vibration, WithVibrationOffOnlyTheDirectCallsGoOut) {
   VibrateUtil::ShowVibratorNoDelay(15);  // after a merge
   VibrateUtil::ShowVibrator({0, 100, 50, 100});
   VibrateUtil::CancelVibrator();
-  using Call = ActivityVibration::Call;
-  EXPECT_EQ(ActivityVibration::calls(),
-            (std::vector<Call>{
-                {"showVibratorNoDelay", {15}}, {"showVibrator", {0, 100, 50, 100}}, {"cancelVibrator", {}}}));
+  using Kind = engine::device::Vibration::Kind;
+  const auto& calls = rt.Get<engine::device::DesktopBridge>().vibrations();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].kind, Kind::NoDelay);
+  EXPECT_EQ(calls[0].millis, std::vector<long long>{15});
+  EXPECT_EQ(calls[1].kind, Kind::Pattern);
+  EXPECT_EQ(calls[1].millis, (std::vector<long long>{0, 100, 50, 100}));
+  EXPECT_EQ(calls[2].kind, Kind::Cancel);
 }
 
 TEST_F(Vibration, AnUnknownChannelIsRefused) {

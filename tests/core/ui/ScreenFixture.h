@@ -10,9 +10,16 @@
 #include <vector>
 
 #include "core/ApplicationFacade.h"
+#include "core/ext/GameExtensions.h"
 #include "core/ui/UIView.h"
 #include "core/ui/UIViewManager.h"
-#include "core/ui/ViewReports.h"
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/settings/DataDir.h"
+#include "services/analytics/AnalyzeManager.h"
+#include "services/analytics/AnalyzeSdk.h"
+#include "support/TempDir.h"
 #include "data/GameGlobalData.h"
 #include "engine/Runtime.h"
 #include "engine/mvc/Mediator.h"
@@ -76,6 +83,14 @@ class SampleViewBase : public UIView {
     IsNeedShowAnim = animated_;
     holder = Root() ? Root()->GetComponent<SampleViewHolder>() : nullptr;
     ApplicationFacade::Instance().RegisterMediator(std::make_unique<SampleMediator>(kMediator, journal_));
+    if (holder)
+      GameExtensions::AddListenerWithSound(
+          holder->btnClose,
+          [this] {
+            journal_.push_back("close clicked");
+            OnHide(nullptr);
+          },
+          "Sound/button");
   }
   void OnRemove() override {
     journal_.push_back("remove");
@@ -119,7 +134,11 @@ class ScreenFixture : public uitest::UiFixture {
     RegisterSampleTypes();
     ApplicationFacade::ResetForTests();
     UIViewManager::ResetForTests();
-    ViewReports::ResetForTests();
+    // Screen opens and closes are analytics events; the sink writes them to the data directory.
+    engine::SetDataDir(dataDir.path());
+    AnalyzeManager::ResetForTests();
+    AnalyzeSdk::ResetForTests();
+    AnalyzeSdk::Instance().StartUp(false, "test-key", "test");
     GameGlobalData::IsMatchTopScreen = false;
     GameGlobalData::IsGameTest = false;
 
@@ -135,10 +154,28 @@ class ScreenFixture : public uitest::UiFixture {
     ApplicationFacade::ResetForTests();
     GameGlobalData::IsMatchTopScreen = false;
     GameGlobalData::IsGameTest = false;
+    AnalyzeSdk::ResetForTests();
+    AnalyzeManager::ResetForTests();
+    engine::SetDataDir({});
+  }
+
+  // The screen reports sent to analytics so far, in order ("open ui_sampleview").
+  std::vector<std::string> SentReports() const {
+    std::vector<std::string> out;
+    std::ifstream in(dataDir.path() / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) {
+      auto j = nlohmann::json::parse(line);
+      if (!j.contains("event") || !j.contains("params")) continue;
+      std::string event = j["event"];
+      if (event == "UIViewOpen" || event == "UIViewClose")
+        out.push_back((event == "UIViewOpen" ? "open " : "close ") + j["params"].value("path", std::string()));
+    }
+    return out;
   }
 
   static UIViewManager& manager() { return UIViewManager::Instance(); }
 
+  TempDir dataDir;
   engine::Object* canvas = nullptr;  // "MainCanvas"
   Journal journal;
 };

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ScreenFixture.h"
+#include "core/ClickSound.h"
 #include "engine/log/Log.h"
 #include "engine/sprite/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -72,7 +73,7 @@ TEST_F(ScreenFramework, AScreenIsMadeOnItsFirstShowThenOnlyShownAndHidden) {
   EXPECT_EQ(journal, Journal{}) << "loaded and initialised once";
   EXPECT_EQ(view->Root(), &root);
   EXPECT_TRUE(root.activeSelf());
-  EXPECT_EQ(ViewReports::sent(),
+  EXPECT_EQ(SentReports(),
             (Reports{"open ui_sampleview", "close ui_sampleview", "open ui_sampleview"}));
 }
 
@@ -108,7 +109,7 @@ TEST_F(ScreenFramework, ShowingAShownAnimatedScreenAgainOnlyReportsTheOpening) {
   ShowWithCallback();
   rt.StepSeconds(0.5);
   EXPECT_EQ(journal, Journal{"returned"}) << "no second animation, no notification";
-  EXPECT_EQ(ViewReports::sent(), (Reports{"open ui_sampleview", "open ui_sampleview"}));
+  EXPECT_EQ(SentReports(), (Reports{"open ui_sampleview", "open ui_sampleview"}));
 }
 
 TEST_F(ScreenFramework, AShownScreenShowsNoCallbackAgainWithoutAnimationEither) {
@@ -131,7 +132,7 @@ TEST_F(ScreenFramework, AnUnregisteredScreenIsLoggedAndOnlyThePlainShowStillNoti
   manager().ShowViewCallBack<SampleView>("SAMPLE_VIEW_INIT");
   EXPECT_EQ(journal, Journal{});
   manager().HideView<SampleView>();
-  EXPECT_EQ(ViewReports::sent(), Reports{});
+  EXPECT_EQ(SentReports(), Reports{});
 }
 
 TEST_F(ScreenFramework, RegisteringATypeTwiceKeepsTheFirstAndRemovingCallsOnRemove) {
@@ -168,7 +169,7 @@ TEST_F(ScreenFramework, AScreenThatCannotBeBuiltIsNeitherShownNorReportedAndTheG
     EXPECT_FALSE(v->IsShow());
   }
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "notified SAMPLE_VIEW_INIT"), 0);
-  EXPECT_EQ(ViewReports::sent(), Reports{}) << "a failed show is no opening";
+  EXPECT_EQ(SentReports(), Reports{}) << "a failed show is no opening";
   EXPECT_EQ(manager().GetLayerTran(100).object().children().size(), 0u) << "nothing half-built is left";
 
   manager().ShowViewCallBack<SampleView>("SAMPLE_VIEW_INIT");
@@ -334,7 +335,6 @@ TEST_F(ScreenFramework, AShakeMovesTheLayerAndTheSecondFormPutsItBack) {
 TEST_F(ScreenFramework, AnAnimatedHideShrinksThenHidesWithoutAReport) {
   auto view = Register<SampleView>();
   manager().ShowView<SampleView>();
-  ViewReports::ResetForTests();
   bool hidden = false;
   view->Hide(view->Root()->transform(), [&] { hidden = true; });
   rt.StepSeconds(0.2);
@@ -343,5 +343,24 @@ TEST_F(ScreenFramework, AnAnimatedHideShrinksThenHidesWithoutAReport) {
   EXPECT_TRUE(hidden);
   EXPECT_FALSE(view->IsShow());
   EXPECT_FALSE(view->Root()->activeSelf());
-  EXPECT_EQ(ViewReports::sent(), Reports{});
+  EXPECT_EQ(SentReports(), Reports{"open ui_sampleview"}) << "only the opening";
+}
+
+TEST_F(ScreenFramework, ATestScreenOpensOnItsLayerTakesAClickWithSoundAndCloses) {
+  ClickSound sound;
+  auto view = Register<AnimatedSampleView>();
+  manager().SetSpriteMarkActive(true);
+  ShowWithCallback();
+  rt.StepSeconds(0.45);
+  EXPECT_EQ(journal, (Journal{"register", "load", "init", "returned", "notified SAMPLE_VIEW_INIT"}));
+
+  Tap(uitest::Px(0, -200));  // the close button, below the panel's centre
+  EXPECT_EQ(journal.back(), "close clicked");
+  EXPECT_TRUE(ClickSound::Sounding());
+  EXPECT_FALSE(view->IsShow());
+  EXPECT_FALSE(view->Root()->activeSelf());
+  EXPECT_EQ(SentReports(), (Reports{"open ui_sampleview", "close ui_sampleview"}));
+  journal.clear();
+  Tap(uitest::Px(0, -200));
+  EXPECT_EQ(journal, Journal{}) << "a hidden screen takes no taps";
 }

@@ -162,6 +162,8 @@ TEST_F(TemplateTextTest, FailuresNameTheTemplateAndLeaveNothingBehind) {
        {"template T/bad:", "TestHolder.txtTip", "no widget at panel/txt_tip"}},
       {R"({"name":"v","components":[{"type":"TestHolder","bind":{"txtTip":"panel"}}],"children":[{"name":"panel"}]})",
        {"template T/bad:", "TestHolder.txtTip", "panel has no TestLabel"}},
+      {R"({"name":"v","components":[{"type":"TestHolder","bind":{"txtTip":["panel", 3]}}]})",
+       {"template T/bad:", "TestHolder: bind.txtTip must list paths"}},
       {R"({"name":"v","components":[{"type":"TestHolder","bind":{"txtTitle":"panel"}}]})",
        {"template T/bad:", "TestHolder has no bindable field txtTitle"}},
       {R"({"name":"v","children":[{"name":"a","components":[{"type":"NoSuchView"}]}]})",

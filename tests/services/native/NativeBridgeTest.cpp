@@ -54,7 +54,7 @@ TEST_F(NativeBridge, ARepeatedOrUnaskedSuccessPaysNothing) {
   bridge().SendMessage("ShareSuc", "unasked");
   rt->StepFrames(1);
   EXPECT_EQ(rewards, 1);
-  EXPECT_EQ(ShareSuccessReports(), 1);
+  EXPECT_EQ(ShareSuccessReports(), 3) << "every success the native side sends is reported";
 }
 
 TEST_F(NativeBridge, AShareWithoutARegisteredActionIsStillReported) {

@@ -1,0 +1,180 @@
+#include "app/GameDump.h"
+
+#include "app/NotificationLog.h"
+#include "battle/common/EffectManager.h"
+#include "battle/common/PlayerManager.h"
+#include "battle/cubes/BulletManagerr.h"
+#include "battle/cubes/CubeManager.h"
+#include "battle/cubes/GameItemMgr.h"
+#include "battle/virus/GameItemManager.h"
+#include "core/FsmManager.h"
+#include "core/GameManager.h"
+#include "core/GameTimerHelper.h"
+#include "core/GameTimers.h"
+#include "core/audio/AudioManager.h"
+#include "core/ui/UIViewManager.h"
+#include "data/GameGlobalData.h"
+#include "data/TestData.h"
+#include "economy/merge/MergeGift.h"
+#include "economy/merge/MergeGiftMgr.h"
+#include "economy/merge/MergeTarget.h"
+#include "economy/merge/OfflineMgr.h"
+#include "economy/merge/MergeSystem.h"
+#include "engine/Runtime.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace app {
+
+namespace {
+
+using G = GameGlobalData;
+using json = nlohmann::json;
+
+json State() {
+  return {{"GameState", static_cast<int>(G::GameState)},
+          {"gameType", static_cast<int>(G::gameType)},
+          {"inGame", G::inGame},
+          {"isCanPause", G::isCanPause},
+          {"isDie", G::isDie},
+          {"isPass", G::isPass},
+          {"isRevive", G::isRevive},
+          {"curReviveCount", G::curReviveCount},
+          {"levelFailCount", G::levelFailCount},
+          {"levelID", G::levelID},
+          {"venomLevelID", G::venomLevelID},
+          {"gold", G::gold},
+          {"diamond", G::diamond},
+          {"unlockID", G::unlockID},
+          {"planeID", G::planeID},
+          {"speedupTime", G::speedupTime},
+          {"speedUpRate", G::speedUpRate},
+          {"NewPlayerGuideIndex", G::NewPlayerGuideIndex},
+          {"goldLevelFreeCount", G::goldLevelFreeCount},
+          {"endlessLevelFreeCount", G::endlessLevelFreeCount},
+          {"isFirstGoldLevel", G::isFirstGoldLevel},
+          {"isSound", G::isSound},
+          {"InitAd", G::InitAd},
+          {"IsGameTest", G::IsGameTest},
+          {"WithOutSDK", G::WithOutSDK},
+          {"startTime", G::startTime},
+          {"serverTime", G::serverTime},
+          {"tempTimeMainStart", G::_tempTimeMainStart},
+          {"tempTimeGameStart", G::_tempTimeGameStart},
+          {"tempTimeMain", G::_tempTimeMain},
+          {"tempTimeGame", G::_tempTimeGame},
+          {"battleTime", TestData::battleTime},
+          {"gamingBgmIndex", TestData::gamingBgmIndex}};
+}
+
+json Screens() {
+  json out = json::array();
+  if (!UIViewManager::HasInstance()) return out;
+  auto& ui = UIViewManager::Instance();
+  for (const auto& name : GameManager::registeredViews()) {
+    UIView* v = ui.GetView(name);
+    out.push_back({{"name", name}, {"shown", v && v->IsShow()}});
+  }
+  return out;
+}
+
+// The board: its timer, every slot with its lock and what stands on it (plane id, or the plane in a
+// gift box), the gold per second, the last offline amount, the plane the buy button offers and
+// its price, and the gift queue.
+json Board() {
+  if (!MergeSystem::HasInstance()) return json::object();
+  auto& board = MergeSystem::Instance();
+  json gifts = json::array();
+  if (auto* mgr = board.giftMgr())
+    if (auto* helper = mgr->giftHelper())
+      for (int w : helper->cacheList()) gifts.push_back(w);
+  json out = {{"running", board.isRunning()},
+              {"paused", board.isPaused()},
+              {"earningSpeedRate", board.earningSpeedRate()},
+              {"planeRows", board.datas().size()},
+              {"giftQueue", gifts}};
+  if (!board.placeMgr() || !board.mergeRule() || !board.mergePrefs()) return out;
+  json slots = json::array();
+  for (MergePlace* p : board.GetAllPlaces()) {
+    auto* plane = p->GetTarget<MergeTarget>();
+    auto* gift = p->GetTarget<MergeGift>();
+    slots.push_back({{"index", p->index},
+                     {"locked", p->IsLock},
+                     {"plane", plane ? plane->id : 0},
+                     {"gift", gift ? gift->targetID() : 0}});
+  }
+  out["slots"] = slots;
+  out["unlockID"] = G::unlockID;
+  out["full"] = board.IsFull();
+  out["earning"] = board.GetEarningDuration();
+  if (board.offlineMgr()) out["offline"] = board.offlineMgr()->curOfflineEarning();
+  int buy = board.GetMostFavorableCostId();
+  out["buy"] = {{"id", buy}, {"price", buy > 0 ? board.GetTargetCost(buy) : 0.0f}};
+  return out;
+}
+
+json Battle() {
+  json b = json::object();
+  if (auto* c = GameManager::cubeMgr()) {
+    b["cubeHelp"] = c->GetLevelHelp() ? c->GetLevelHelp()->Name() : "";
+    b["cubesPlaying"] = c->isPlaying();
+    b["cubesPaused"] = c->isPause();
+  }
+  if (auto* i = GameManager::itemMgr()) {
+    b["itemHelp"] = i->itemHelp() ? i->itemHelp()->Name() : "";
+    b["itemsPlaying"] = i->isPlaying();
+  }
+  if (auto* bullets = GameManager::bulletMgr()) b["blastsPlaying"] = bullets->isPlaying();
+  if (auto* f = GameManager::FsmMgr()) {
+    b["fsmPaused"] = f->isPause();
+    b["fsmCount"] = f->count();
+  }
+  if (GameItemManager::HasInstance()) b["virusItemsPaused"] = GameItemManager::Instance().isPause();
+  if (PlayerManager::HasInstance()) {
+    json dropped = json::array();
+    for (auto t : PlayerManager::Instance().droppedItems) dropped.push_back(static_cast<int>(t));
+    b["droppedItems"] = dropped;
+  }
+  if (EffectManager::HasInstance()) b["effectActions"] = EffectManager::Instance().actions().size();
+  return b;
+}
+
+json Audio() {
+  if (!AudioManager::HasInstance()) return json::object();
+  auto& a = AudioManager::Instance();
+  json out = json::object();
+  auto music = a.bgmSources();
+  if (!music.empty() && music[0]) {
+    out["bgm"] = music[0]->clip().name();
+    out["volumeBgm"] = music[0]->volume();
+  }
+  auto sounds = a.soundSources();
+  if (!sounds.empty() && sounds[0]) out["volumeSound"] = sounds[0]->volume();
+  return out;
+}
+
+}  // namespace
+
+json GameDump(engine::Runtime& rt) {
+  json d;
+  if (auto* loader = rt.Find<engine::SceneLoader>()) d["scene"] = loader->activeScene();
+  d["state"] = State();
+  d["screens"] = Screens();
+  d["board"] = Board();
+  d["battle"] = Battle();
+  d["audio"] = Audio();
+  d["speedUpTimer"] =
+      GameTimerHelper::HasInstance() && GameTimerHelper::Instance().HasTimer(GameTimers::GAMETIMER_SPEED_UP);
+  if (auto* gmObj = rt.scene().Find("GameManager"))
+    if (auto* gm = gmObj->GetComponent<GameManager>()) {
+      d["lastAbsence"] = gm->lastAbsence();
+      d["offlineChecks"] = gm->offlineChecks();
+    }
+  json names = json::array();
+  if (auto* log = rt.Find<NotificationLog>())
+    for (const auto& n : log->names()) names.push_back(n);
+  d["notifications"] = names;
+  return d;
+}
+
+}  // namespace app

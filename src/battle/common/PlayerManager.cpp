@@ -1,0 +1,7 @@
+#include "battle/common/PlayerManager.h"
+
+#include "core/ApplicationFacade.h"
+
+void PlayerManager::EndGameAnim() {
+  ApplicationFacade::Instance().SendNotification("GAME_RESULT", true);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The player's plane. (Seam: the battle commands' calls; the plane, its weapons and its wingman
+// arrive with the battle machinery. No call fails while there is no plane.)
+#include <vector>
+
+#include "battle/common/CoinManager.h"
+#include "core/Singleton.h"
+
+class PlayerManager : public Singleton<PlayerManager> {
+ public:
+  void LeaderSpawn() {}
+  void LeaderRest() {}
+  void WingmanOut() {}
+  void ResetWeaponSlip() {}
+  void SetLeaderStopShooting() {}
+  void PauseLeader(bool isMove, bool isUnActiveCollider) {}
+  void ContinueLeader(bool protect, bool isShoot) {}
+  void SetWeaponsShooting(bool isShoot) {}
+  void LeaderDropItems(CoinManager::ItemType type) { droppedItems.push_back(type); }
+  void LeaderDie() {}
+  // Plays the exit flight; when it ends, "GAME_RESULT" with true. Without a plane there is no flight.
+  void EndGameAnim();
+  void ClearItemEffect() {}
+  void Reset(bool isTouch) {}
+
+  // The pickups dropped at the plane, in order.
+  std::vector<CoinManager::ItemType> droppedItems;
+
+ private:
+  friend Singleton<PlayerManager>;
+  PlayerManager() = default;
+};

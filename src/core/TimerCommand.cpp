@@ -1,0 +1,56 @@
+#include "core/TimerCommand.h"
+
+#include <vector>
+
+#include "core/ApplicationFacade.h"
+#include "core/GameTimerHelper.h"
+#include "core/GameTimers.h"
+#include "data/GameGlobalData.h"
+#include "economy/GoldLevelProxy.h"
+#include "economy/LuckDrawProxy.h"
+#include "economy/merge/MergeSystem.h"
+#include "engine/log/Log.h"
+
+using G = GameGlobalData;
+
+void TimerCommand::Execute(const engine::mvc::Notification& n) {
+  const std::string& name = n.name();
+  if (name == "TIMER_SPEED_UP") {
+    const auto* args = n.As<std::vector<int>>();
+    if (!args || args->size() < 2) {
+      engine::log::Error("TIMER_SPEED_UP needs seconds and a multiplier; nothing was added");
+      return;
+    }
+    G::speedupTime += (*args)[0];
+    // A speed-up bought while one runs only adds time; the running multiplier stays.
+    if (G::speedUpRate == 1.0f) G::speedUpRate = static_cast<float>((*args)[1]);
+    MergeSystem::Instance().SetEarningTime(G::speedUpRate);
+    SendNotification("TOP_BANNER_UPDATE_SECOND_GOLD");
+    SendNotification("TIMER_SPEED_UP_INT");
+  } else if (name == "TIMER_SPEED_UP_INT") {
+    if (G::speedupTime > 0) {
+      SendNotification("MAIN_VIEW_SET_SPEED_UP");
+      G::speedupTime -= 1;
+    }
+    auto& timers = GameTimerHelper::Instance();
+    if (!timers.HasTimer(GameTimers::GAMETIMER_SPEED_UP))
+      timers.Register(GameTimers::GAMETIMER_SPEED_UP, OnSecond);
+    if (timers.HasTimer(GameTimers::GAMETIMER_SPEED_UP)) timers.Play(GameTimers::GAMETIMER_SPEED_UP, 1.0f);
+    auto& facade = ApplicationFacade::Instance();
+    if (auto* luck = facade.RetrieveProxy<LuckDrawProxy>("LuckDrawProxy")) luck->TimerPlay();
+    if (auto* gold = facade.RetrieveProxy<GoldLevelProxy>("GoldLevelProxy")) gold->TimerPlay();
+  }
+}
+
+void TimerCommand::OnSecond(float elapsed) {
+  if (elapsed < 1.0f) return;
+  // The count-down also runs once when no speed-up is left (it ends itself); never below nothing, so
+  // the next bought speed-up gets all its seconds.
+  G::speedupTime = G::speedupTime > 1 ? G::speedupTime - 1 : 0;
+  if (G::speedupTime <= 0) {
+    G::speedUpRate = 1;
+    MergeSystem::Instance().SetEarningTime(1);
+    GameTimerHelper::Instance().Cancel(GameTimers::GAMETIMER_SPEED_UP);
+  }
+  ApplicationFacade::Instance().SendNotification("MAIN_VIEW_SET_SPEED_UP");
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Screens whose layouts are not built yet: registered, shown and hidden like every screen, on an
+// empty stretched object named as the screen's template will be (the screen's subsystem gives each
+// its template, widgets and mediator).
+#include <string>
+
+#include "core/ui/UIView.h"
+
+class SeamView : public UIView {
+ public:
+  void OnLoad(Callback callback) override;
+
+ protected:
+  explicit SeamView(std::string templateName, int layer = 20)
+      : _templateName(std::move(templateName)), _layer(layer) {}
+
+ private:
+  std::string _templateName;
+  int _layer;
+};
+
+#define VELMORA_SEAM_VIEW(Name, templateName) \
+  class Name : public SeamView {              \
+   public:                                    \
+    Name() : SeamView(templateName) {}        \
+  };

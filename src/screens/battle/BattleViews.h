@@ -1,0 +1,24 @@
+#pragma once
+// The battle screens that start-up registers. (Seams.)
+#include "screens/SeamView.h"
+
+VELMORA_SEAM_VIEW(BattleView, "ui_battleview")
+VELMORA_SEAM_VIEW(BattleEndlessView, "ui_battleendlessview")
+VELMORA_SEAM_VIEW(VenomBattleView, "ui_venombattleview")
+VELMORA_SEAM_VIEW(ContinueView, "ui_continueview")
+VELMORA_SEAM_VIEW(ResultView, "ui_resultview")
+VELMORA_SEAM_VIEW(PauseView, "ui_pauseview")
+VELMORA_SEAM_VIEW(BattleReadyView, "ui_battlereadyview")
+VELMORA_SEAM_VIEW(GetWeaponView, "ui_getweaponview")
+VELMORA_SEAM_VIEW(GuidelineView, "ui_guidelineview")
+VELMORA_SEAM_VIEW(VenomWeaponView, "ui_venomweaponview")
+VELMORA_SEAM_VIEW(VenomTryOutView, "ui_venomtryoutview")
+VELMORA_SEAM_VIEW(VirusMapView, "ui_virusmapview")
+VELMORA_SEAM_VIEW(MapRewardView, "ui_maprewardview")
+
+// The gold level's display; its init notification carries the display's state.
+class BattleGoldView : public SeamView {
+ public:
+  enum class Type { Gaming = 1 };
+  BattleGoldView() : SeamView("ui_battlegoldview") {}
+};

@@ -1,4 +1,0 @@
-#pragma once
-// Least interface of the plane-up popup that the merge board opens, until the screen lands: only
-// its type, by which the screen framework finds it.
-class PlaneUpView {};

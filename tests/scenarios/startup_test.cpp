@@ -1,0 +1,58 @@
+// Start-up, the life cycle and the game-state command, played by the headless runner on the real
+// assets.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "ScenarioRunner.h"
+#include "engine/store/PreferenceStore.h"
+
+namespace {
+
+struct ScriptCase {
+  const char* name;
+  const char* file;    // under tests/scenarios/startup/
+  bool guideFinished;  // the store says the new-player guide is done before the first start
+};
+
+std::string ReadScript(const std::string& file) {
+  std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/tests/scenarios/startup/" + file);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+class StartupScenario : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(StartupScenario, Plays) {
+  scenario::TempDir dir;
+  if (GetParam().guideFinished) {
+    engine::PreferenceStore store(dir.path() / engine::PreferenceStore::kFileName);
+    store.SetInt("PlayerNewGuideIndex", -1);
+  }
+  std::string script = ReadScript(GetParam().file);
+  ASSERT_FALSE(script.empty()) << GetParam().file;
+  auto r = scenario::Run(dir, script, "--start-time 1800000000");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, StartupScenario,
+    ::testing::Values(ScriptCase{"FreshStartReachesTheMainScreen", "fresh_start.script", false},
+                      ScriptCase{"SaveAfterBackgroundAndRestart", "save_restart.script", false},
+                      ScriptCase{"ResumeInBattlePausesAfterTwoSeconds", "resume_pause.script", false},
+                      ScriptCase{"NoOfflineCheckDuringTheGuide", "guide_offline.script", false},
+                      ScriptCase{"OfflineCheckOnceTheGuideIsDone", "guide_done_offline.script", true},
+                      ScriptCase{"GameStateNotifications", "battle_flow.script", false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Startup, SixHundredFramesRunAndExitCleanly) {
+  scenario::TempDir dir;
+  auto r = scenario::Run(dir, "", "--start-time 1800000000 --frames 600");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(r.dump["game"]["scene"], "Main");
+  EXPECT_EQ(r.dump["frame"], 600);
+}
+
+}  // namespace
