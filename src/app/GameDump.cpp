@@ -1,5 +1,7 @@
 #include "app/GameDump.h"
 
+#include <type_traits>
+
 #include "app/NotificationLog.h"
 #include "battle/common/EffectManager.h"
 #include "battle/common/PlayerManager.h"
@@ -31,40 +33,27 @@ namespace {
 using G = GameGlobalData;
 using json = nlohmann::json;
 
+template <class T>
+json FieldJson(const T& v) {
+  if constexpr (std::is_enum_v<T>)
+    return static_cast<int>(v);
+  else
+    return v;
+}
+
+// Every field of the game state under its own name. Keys and ids of accounts are settings that must
+// not leave the process, so the dump only says whether one is set.
 json State() {
-  return {{"GameState", static_cast<int>(G::GameState)},
-          {"gameType", static_cast<int>(G::gameType)},
-          {"inGame", G::inGame},
-          {"isCanPause", G::isCanPause},
-          {"isDie", G::isDie},
-          {"isPass", G::isPass},
-          {"isRevive", G::isRevive},
-          {"curReviveCount", G::curReviveCount},
-          {"levelFailCount", G::levelFailCount},
-          {"levelID", G::levelID},
-          {"venomLevelID", G::venomLevelID},
-          {"gold", G::gold},
-          {"diamond", G::diamond},
-          {"unlockID", G::unlockID},
-          {"planeID", G::planeID},
-          {"speedupTime", G::speedupTime},
-          {"speedUpRate", G::speedUpRate},
-          {"NewPlayerGuideIndex", G::NewPlayerGuideIndex},
-          {"goldLevelFreeCount", G::goldLevelFreeCount},
-          {"endlessLevelFreeCount", G::endlessLevelFreeCount},
-          {"isFirstGoldLevel", G::isFirstGoldLevel},
-          {"isSound", G::isSound},
-          {"InitAd", G::InitAd},
-          {"IsGameTest", G::IsGameTest},
-          {"WithOutSDK", G::WithOutSDK},
-          {"startTime", G::startTime},
-          {"serverTime", G::serverTime},
-          {"tempTimeMainStart", G::_tempTimeMainStart},
-          {"tempTimeGameStart", G::_tempTimeGameStart},
-          {"tempTimeMain", G::_tempTimeMain},
-          {"tempTimeGame", G::_tempTimeGame},
-          {"battleTime", TestData::battleTime},
-          {"gamingBgmIndex", TestData::gamingBgmIndex}};
+  json d = json::object();
+#define VELMORA_DUMP_FIELD(type, name, init) d[#name] = FieldJson(G::name);
+  VELMORA_GAME_GLOBAL_FIELDS(VELMORA_DUMP_FIELD)
+#undef VELMORA_DUMP_FIELD
+  for (const char* secret : {"AD_APPKEY", "AD_SECRET", "AD_INTER", "AD_INTER_BACKUPS", "AD_VEDIO", "AD_VEDIO2",
+                             "AD_VEDIO3", "AD_UMENKEY"})
+    d[secret] = d[secret].get<std::string>().empty() ? "" : "set";
+  d["battleTime"] = TestData::battleTime;
+  d["gamingBgmIndex"] = TestData::gamingBgmIndex;
+  return d;
 }
 
 json Screens() {
