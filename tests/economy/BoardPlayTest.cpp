@@ -233,3 +233,66 @@ TEST_F(BoardPointer, DraggingAPlaneOntoItsTwinMergesThem) {
 }
 
 }  // namespace
+
+namespace {
+
+using board::BoardTest;
+using board::G;
+
+// The buy road the main screen takes, over the board's operations, on the shipped table: the
+// offered plane and its price after every purchase, then merging the bought planes up to a new
+// highest plane.
+class BuyRoad : public BoardTest {
+ protected:
+  void SetUp() override {
+    BoardTest::SetUp();
+    Build();
+    G::NewPlayerGuideIndex = -1;
+  }
+  // One press of the buy button: false when the board is full or the gold is short.
+  bool Buy() {
+    if (board().IsFull()) return false;
+    int id = board().GetMostFavorableCostId();
+    float price = board().GetTargetCost(id);
+    if (G::gold < price) return false;
+    board().SetTargetCost(id, price);
+    board().SpawnNewTarget(id);
+    ApplicationFacade::Instance().SendNotification("GOLD_UPDATE", -static_cast<double>(price));
+    return true;
+  }
+};
+
+TEST_F(BuyRoad, PricesGrowByTheTableFactorAndAFullBoardBuysNothing) {
+  const auto& rows = G::mergeTargetJson();
+  float expected = std::stof(rows[0].GoldCost);  // plane 1's base price
+  double gold = G::gold;
+  for (int bought = 0; bought < 3; ++bought) {
+    EXPECT_EQ(board().GetMostFavorableCostId(), 1);
+    EXPECT_FLOAT_EQ(board().GetTargetCost(1), expected) << "before purchase " << bought + 1;
+    ASSERT_TRUE(Buy());
+    gold -= expected;
+    EXPECT_DOUBLE_EQ(G::gold, gold);
+    // The price of the next purchase grows by the factor of the row after plane 1's own (a double
+    // factor times the float price, kept as a float).
+    expected = static_cast<float>(rows[1].GoldDistance * expected);
+  }
+  EXPECT_TRUE(board().IsFull());
+  EXPECT_FALSE(Buy());
+  EXPECT_DOUBLE_EQ(G::gold, gold);
+
+  // Merging the four planes 1 gives two planes 2, then a plane 3: the new highest plane.
+  Drag(1, SlotPoint(0));
+  Drag(3, SlotPoint(2));
+  Seconds(0.3);
+  EXPECT_EQ(G::unlockID, 2);
+  Drag(2, SlotPoint(0));
+  Seconds(0.3);
+  EXPECT_EQ(IdOn(0), 3);
+  EXPECT_EQ(G::unlockID, 3);
+  EXPECT_EQ(board().targetMgr()->GetList().size(), 1u);
+  // With plane 3 unlocked, the offer is still plane 1 (the only gold plane of row 3) at its price.
+  EXPECT_EQ(board().GetMostFavorableCostId(), 1);
+  EXPECT_FLOAT_EQ(board().GetTargetCost(1), expected);
+}
+
+}  // namespace
