@@ -1,5 +1,7 @@
 #include "app/GameDump.h"
 
+#include <type_traits>
+
 #include "app/NotificationLog.h"
 #include "battle/common/EffectManager.h"
 #include "battle/common/PlayerManager.h"
@@ -15,7 +17,11 @@
 #include "core/ui/UIViewManager.h"
 #include "data/GameGlobalData.h"
 #include "data/TestData.h"
-#include "economy/MergeSystem.h"
+#include "economy/merge/MergeGift.h"
+#include "economy/merge/MergeGiftMgr.h"
+#include "economy/merge/MergeTarget.h"
+#include "economy/merge/OfflineMgr.h"
+#include "economy/merge/MergeSystem.h"
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneLoader.h"
@@ -27,40 +33,27 @@ namespace {
 using G = GameGlobalData;
 using json = nlohmann::json;
 
+template <class T>
+json FieldJson(const T& v) {
+  if constexpr (std::is_enum_v<T>)
+    return static_cast<int>(v);
+  else
+    return v;
+}
+
+// Every field of the game state under its own name. Keys and ids of accounts are settings that must
+// not leave the process, so the dump only says whether one is set.
 json State() {
-  return {{"GameState", static_cast<int>(G::GameState)},
-          {"gameType", static_cast<int>(G::gameType)},
-          {"inGame", G::inGame},
-          {"isCanPause", G::isCanPause},
-          {"isDie", G::isDie},
-          {"isPass", G::isPass},
-          {"isRevive", G::isRevive},
-          {"curReviveCount", G::curReviveCount},
-          {"levelFailCount", G::levelFailCount},
-          {"levelID", G::levelID},
-          {"venomLevelID", G::venomLevelID},
-          {"gold", G::gold},
-          {"diamond", G::diamond},
-          {"unlockID", G::unlockID},
-          {"planeID", G::planeID},
-          {"speedupTime", G::speedupTime},
-          {"speedUpRate", G::speedUpRate},
-          {"NewPlayerGuideIndex", G::NewPlayerGuideIndex},
-          {"goldLevelFreeCount", G::goldLevelFreeCount},
-          {"endlessLevelFreeCount", G::endlessLevelFreeCount},
-          {"isFirstGoldLevel", G::isFirstGoldLevel},
-          {"isSound", G::isSound},
-          {"InitAd", G::InitAd},
-          {"IsGameTest", G::IsGameTest},
-          {"WithOutSDK", G::WithOutSDK},
-          {"startTime", G::startTime},
-          {"serverTime", G::serverTime},
-          {"tempTimeMainStart", G::_tempTimeMainStart},
-          {"tempTimeGameStart", G::_tempTimeGameStart},
-          {"tempTimeMain", G::_tempTimeMain},
-          {"tempTimeGame", G::_tempTimeGame},
-          {"battleTime", TestData::battleTime},
-          {"gamingBgmIndex", TestData::gamingBgmIndex}};
+  json d = json::object();
+#define VELMORA_DUMP_FIELD(type, name, init) d[#name] = FieldJson(G::name);
+  VELMORA_GAME_GLOBAL_FIELDS(VELMORA_DUMP_FIELD)
+#undef VELMORA_DUMP_FIELD
+  for (const char* secret : {"AD_APPKEY", "AD_SECRET", "AD_INTER", "AD_INTER_BACKUPS", "AD_VEDIO", "AD_VEDIO2",
+                             "AD_VEDIO3", "AD_UMENKEY"})
+    d[secret] = d[secret].get<std::string>().empty() ? "" : "set";
+  d["battleTime"] = TestData::battleTime;
+  d["gamingBgmIndex"] = TestData::gamingBgmIndex;
+  return d;
 }
 
 json Screens() {
@@ -74,17 +67,39 @@ json Screens() {
   return out;
 }
 
+// The board: its timer, every slot with its lock and what stands on it (plane id, or the plane in a
+// gift box), the gold per second, the last offline amount, the plane the buy button offers and
+// its price, and the gift queue.
 json Board() {
   if (!MergeSystem::HasInstance()) return json::object();
   auto& board = MergeSystem::Instance();
   json gifts = json::array();
   if (auto* mgr = board.giftMgr())
-    for (int w : mgr->giftHelper()->cacheList()) gifts.push_back(w);
-  return {{"running", board.isRunning()},
-          {"paused", board.isPaused()},
-          {"earningSpeedRate", board.earningSpeedRate()},
-          {"planeRows", board.datas().size()},
-          {"giftQueue", gifts}};
+    if (auto* helper = mgr->giftHelper())
+      for (int w : helper->cacheList()) gifts.push_back(w);
+  json out = {{"running", board.isRunning()},
+              {"paused", board.isPaused()},
+              {"earningSpeedRate", board.earningSpeedRate()},
+              {"planeRows", board.datas().size()},
+              {"giftQueue", gifts}};
+  if (!board.placeMgr() || !board.mergeRule() || !board.mergePrefs()) return out;
+  json slots = json::array();
+  for (MergePlace* p : board.GetAllPlaces()) {
+    auto* plane = p->GetTarget<MergeTarget>();
+    auto* gift = p->GetTarget<MergeGift>();
+    slots.push_back({{"index", p->index},
+                     {"locked", p->IsLock},
+                     {"plane", plane ? plane->id : 0},
+                     {"gift", gift ? gift->targetID() : 0}});
+  }
+  out["slots"] = slots;
+  out["unlockID"] = G::unlockID;
+  out["full"] = board.IsFull();
+  out["earning"] = board.GetEarningDuration();
+  if (board.offlineMgr()) out["offline"] = board.offlineMgr()->curOfflineEarning();
+  int buy = board.GetMostFavorableCostId();
+  out["buy"] = {{"id", buy}, {"price", buy > 0 ? board.GetTargetCost(buy) : 0.0f}};
+  return out;
 }
 
 json Battle() {

@@ -18,9 +18,10 @@
 #include "data/GameDataHelper.h"
 #include "data/GameDataManager.h"
 #include "data/GameGlobalData.h"
-#include "economy/FloatItemMgr.h"
-#include "economy/GameMergeRule.h"
-#include "economy/MergeSystem.h"
+#include "economy/float/FloatItemMgr.h"
+#include "economy/merge/MergeSystem.h"
+#include "economy/merge/OfflineSetting.h"
+#include "economy/merge/PlaneMGiftHelper.h"
 #include "economy/MergeUtils.h"
 #include "economy/WaitGuideManager.h"
 #include "engine/Runtime.h"
@@ -109,32 +110,13 @@ void RegisterViews(UIViewManager& ui, std::vector<std::string>& keys) {
 }
 
 void SetUpBoard(UIViewManager& ui) {
-  std::vector<MergeTargetData> planes;
-  for (const auto& row : G::mergeTargetJson())
-    planes.push_back({row.ID, row.MergeID, row.PrefabeName, row.Earning, row.GoldCost,
-                      static_cast<float>(row.DiamondCost), row.AutoBagMinLevel, row.BattleMinLevel,
-                      static_cast<float>(row.EarningDistance)});
-  std::vector<MergeGiftData> gifts;
-  for (const auto& row : G::mergeGiftJson())
-    gifts.push_back({row.ID, static_cast<float>(row.WaitTime), row.ChildID, row.PrefabeName});
-
   auto& board = MergeSystem::Instance();
-  board.SetMergeRule(std::make_unique<GameMergeRule>());
-  auto ev = std::make_unique<MergeEvent>();
-  ev->onTargetChangeComplete = [] {
-    ApplicationFacade::Instance().SendNotification("TOP_BANNER_UPDATE_SECOND_GOLD");
-  };
-  board.SetMergeEvent(std::move(ev));
+  board.SetMergeRule();
+  board.SetMergeEvent();
   board.InitEarningTip(ui.GetLayerTran(G::LAYER_UI_80));
-  board.Init(ui.GetLayerTran(G::LAYER_SPRITE_70), std::move(planes));
-  MergePlaceSetting place;
-  place.maxCount = 12;
-  place.initX = -4.08f;
-  place.inttY = ui.screenHeightHalf() * -1.64f / 9.6f;
-  place.rowOffest = 2.66f;
-  place.columnOffset = ui.screenHeightHalf() * 2.05f / 9.6f;
-  board.InitPlaceAndTarget(place);
-  board.InitGift(std::move(gifts), std::make_unique<PlaneMGiftHelper>());
+  board.Init(ui.GetLayerTran(G::LAYER_SPRITE_70), MergeTargetData::FromTable(G::mergeTargetJson()));
+  board.InitPlaceAndTarget(MergePlaceSetting::ForScreenHeightHalf(ui.screenHeightHalf()));
+  board.InitGift(MergeGiftData::FromTable(G::mergeGiftJson()), std::make_unique<PlaneMGiftHelper>());
   board.InitOffline(OfflineSetting{});
   board.Start();
   // A speed-up that was running when the game was saved goes on.

@@ -8,7 +8,7 @@
 #include "data/GameGlobalData.h"
 #include "economy/GoldLevelProxy.h"
 #include "economy/LuckDrawProxy.h"
-#include "economy/MergeSystem.h"
+#include "economy/merge/MergeSystem.h"
 #include "engine/log/Log.h"
 
 using G = GameGlobalData;

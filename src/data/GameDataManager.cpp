@@ -2,6 +2,11 @@
 
 #include "data/GameGlobalData.h"
 #include "data/GamePrefsHelper.h"
+#include "economy/MergeUtils.h"
+#include "economy/merge/MergeGiftMgr.h"
+#include "economy/merge/MergePrefs.h"
+#include "economy/merge/MergeSystem.h"
+#include "economy/merge/MergeTargetMgr.h"
 #include "services/ads/InterstitialAdSManager.h"
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
@@ -125,7 +130,17 @@ void GameDataManager::InitFeatureManagers() { InterstitialAdSManager::Instance()
 
 // The merge board's saved-board object: slot count, locked slots, planes, gift boxes and the current
 // time stamp as the offline reference.
-void GameDataManager::SaveBoard() {}
+void GameDataManager::SaveBoard() {
+  auto& board = MergeSystem::Instance();
+  MergePrefs* prefs = board.mergePrefs();
+  // Before the board is built there is nothing of it to save, and its saved entries stay as read.
+  if (!prefs || !board.placeMgr() || !board.targetMgr()) return;
+  prefs->SetPlaceCount(board.placeMgr()->count());
+  prefs->SetLockPlaceCount();
+  prefs->SetMergeTarget(board.targetMgr()->GetList());
+  if (board.giftMgr()) prefs->SetMergeGift(board.giftMgr()->GetData());
+  prefs->SetOffline(MergeUtils::GetCurrentTimeStamp());
+}
 
 // In this order, as the features arrive: earning buffs, sign-in, VIP, rating gate, luck wheel,
 // auto-merge and weapon upgrade counters Save, then the daily tasks' SaveAllTaskPrefs.

@@ -1,8 +1,29 @@
 #pragma once
+// The one writer of the wallet after start-up: gold, diamonds, the gold and diamonds collected in a
+// battle and its plane gifts, each changed by one of eleven notifications with a signed amount, and
+// answered with the matching "SET_..." notification.
+//
+// An animated payment is credited in whole when it arrives; its five icons only show it flying to
+// the top banner (each landing answers again, so the counters can bump). A quit, a crash or a save
+// while icons fly therefore keeps the whole amount. A body of the wrong kind changes nothing.
+#include <glm/glm.hpp>
+#include <string>
+
 #include "engine/mvc/SimpleCommand.h"
 
-// Placeholder: the currency command with its gold, diamond and gift handling replaces this.
 class CoinCommand : public engine::mvc::SimpleCommand {
  public:
-  void Execute(const engine::mvc::Notification&) override {}
+  static constexpr int kShares = 5;
+
+  void Execute(const engine::mvc::Notification& n) override;
+
+  // The case of a name (0 to 10 in the order of the names), or -1.
+  static int CaseOf(const std::string& name);
+
+ private:
+  void FlyGold(double total, glm::vec2 start);
+  void FlyDiamond(float total, glm::vec2 start);
+  void PlaneGiftAdd();
+  // The multiplier of an offline claim: 1 without a body.
+  static const int* Multiplier(const engine::mvc::Notification& n, int& fallback);
 };

@@ -1,10 +1,12 @@
 #pragma once
-// Auto-merge. (Seam: the battle pauses and resumes it; merging arrives with the feature.)
+// Auto-merge. (Seam: the battle and a player's drag pause and resume it; it never merges yet;
+// merging arrives with the feature.)
 #include "core/Singleton.h"
 #include "data/GameGlobalData.h"
 
 class MergeAutoManager : public Singleton<MergeAutoManager> {
  public:
+  bool Merging() const { return false; }
   void PauseAuto() {}
   void ResumAuto() {}
   // What the main screen reads and drives: the entry shows past plane level openLv; runs ever

@@ -1,10 +1,12 @@
 #pragma once
-// The plane-up offer. (Seam: the login sets up its counters; the offer arrives with the feature.)
+// The plane-up offer. (Seam: the login sets up its counters and the board counts its merges; a
+// merge never opens the offer yet; the offer arrives with the feature.)
 #include "core/Singleton.h"
 
 class PlaneUpManager : public Singleton<PlaneUpManager> {
  public:
   void InitTimes() {}
+  bool MergeAndPlaneUp(int) const { return false; }
   int curMergeTimes = 0;
   // Whether a purchase becomes a plane-up offer: never before the offer lands.
   bool CheckShowPlaneUp() { return false; }

@@ -56,3 +56,23 @@ TEST(Startup, SixHundredFramesRunAndExitCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Startup, TheDumpShowsEveryStateFieldButNoAccountKey) {
+  scenario::TempDir dir;
+  std::ofstream(dir.path() / "settings.json")
+      << R"({"adAppKey": "key-7d1f", "adAppSecret": "secret-7d1f", "adVideo": "video-7d1f",
+            "adVideo2": "video2-7d1f", "adInterstitial": "inter-7d1f", "analyticsKey": "um-7d1f"})";
+  auto r = scenario::Run(dir, "frames 400\nexpect game.scene == Main\n");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const auto& state = r.dump["game"]["state"];
+  EXPECT_EQ(state["AD_APPKEY"], "set");
+  EXPECT_EQ(state["AD_VEDIO3"], "") << "an id that is not set stays empty";
+  for (const char* field : {"gold", "unlockID", "isBatttleReady", "GameTest", "_tempTimeMain"})
+    EXPECT_TRUE(state.contains(field)) << field;
+  EXPECT_EQ(r.dump.dump().find("7d1f"), std::string::npos) << "a key or id leaked into the dump";
+  EXPECT_EQ(r.output.find("7d1f"), std::string::npos) << "a key or id leaked into the log";
+}
+
+}  // namespace

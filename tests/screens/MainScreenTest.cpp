@@ -1,6 +1,12 @@
 #include "core/DateTime.h"
 #include "core/GameUtils.h"
-#include "economy/MergeSystem.h"
+#include "data/GameDataManager.h"
+#include "economy/merge/MergeGiftData.h"
+#include "economy/merge/MergeSystem.h"
+#include "economy/merge/OfflineSetting.h"
+#include "economy/merge/PlaneMGiftHelper.h"
+#include "engine/settings/DataDir.h"
+#include "support/TempDir.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/RectTransform.h"
@@ -16,21 +22,33 @@ using G = GameGlobalData;
 class MainScreen : public idletest::IdleScreenFixture {
  protected:
   MainScreen() {
+    engine::SetDataDir(data.path());
     rt.SetClock(std::make_unique<engine::ManualClock>(Noon()));
-    std::vector<MergeTargetData> planes;
-    for (const auto& row : G::mergeTargetJson()) {
-      MergeTargetData d;
-      d.id = row.ID;
-      d.goldCost = row.GoldCost;
-      planes.push_back(d);
-    }
-    MergeSystem::Instance().Init(UIViewManager::Instance().GetLayerTran(70), std::move(planes));
+    BuildBoard();
     G::planeID = 1;
     G::unlockID = 1;
+    G::NewPlayerGuideIndex = -1;
     G::speedUpRate = 1;
     G::WeaponID = -1;
     Register<MainView>();
     Register<TipView>();
+  }
+  ~MainScreen() override { engine::SetDataDir({}); }
+
+  // The board as start-up builds it, on a fresh store.
+  static void BuildBoard() {
+    G::LoadTables();
+    GameDataManager::Instance().InitData();
+    UIViewManager& ui = UIViewManager::Instance();
+    auto& board = MergeSystem::Instance();
+    board.SetMergeRule();
+    board.SetMergeEvent();
+    board.InitEarningTip(ui.GetLayerTran(80));
+    board.Init(ui.GetLayerTran(70), MergeTargetData::FromTable(G::mergeTargetJson()));
+    board.InitPlaceAndTarget(MergePlaceSetting::ForScreenHeightHalf(9.6f));
+    board.InitGift(MergeGiftData::FromTable(G::mergeGiftJson()), std::make_unique<PlaneMGiftHelper>());
+    board.InitOffline(OfflineSetting{});
+    board.Start();
   }
   static double Noon() { return DateTime::FromCivil(2026, 12, 31, 12, 0).SecondsSince1970(); }
 
@@ -42,6 +60,8 @@ class MainScreen : public idletest::IdleScreenFixture {
   MainViewMediator& mediator() {
     return *ApplicationFacade::Instance().RetrieveMediator<MainViewMediator>(MainViewMediator::NAME);
   }
+  TempDir data;
+
   static bool On(engine::Object* o) { return o->activeSelf(); }
   static bool On(engine::Component* c) { return c->object().activeSelf(); }
 };
@@ -183,7 +203,7 @@ TEST_F(MainScreen, TheNightPictureShowsFromEightInTheEveningToEightInTheMorningI
   for (const Case& k : {Case{8, 0, true}, Case{8, 1, false}, Case{19, 59, false}, Case{20, 0, true}}) {
     static_cast<engine::ManualClock&>(rt.clock()).Set(DateTime::FromCivil(2026, 12, 31, k.hour, k.minute).SecondsSince1970());
     ResetManagers();
-    MergeSystem::Instance();
+    BuildBoard();
     Register<MainView>();
     Open();
     EXPECT_EQ(c().imgBg->texture(), k.night ? "scene_rec_2" : "scene_rec_1") << k.hour << ":" << k.minute;

@@ -30,9 +30,8 @@ TEST_F(TopBanner, OpensWithTheBalancesAndTheGoldPerSecond) {
 TEST_F(TopBanner, KnowsWhereTheFlyingIconsLand) {
   Open();
   auto* view = Registered<TopBannerView>();
-  ASSERT_NE(view->tranGold, nullptr);
-  ASSERT_NE(view->tranDiamond, nullptr);
-  EXPECT_EQ(&view->tranGold->object(), c().tranGold);
+  ASSERT_NE(c().tranGold, nullptr);
+  ASSERT_NE(c().tranDiamond, nullptr);
   auto* mediator = ApplicationFacade::Instance().RetrieveMediator<TopBannerMediate>(TopBannerMediate::NAME);
   ASSERT_NE(mediator, nullptr);
   EXPECT_EQ(mediator->view(), view);

@@ -4,7 +4,8 @@
 #include "core/LanguageConfig.h"
 #include "data/GameGlobalData.h"
 #include "economy/EarningBuffManager.h"
-#include "economy/MergeSystem.h"
+#include "economy/merge/MergeSystem.h"
+#include "economy/CoinAnimArg.h"
 #include "engine/Runtime.h"
 #include "engine/time/Random.h"
 #include "engine/ui/Button.h"
@@ -15,9 +16,11 @@
 
 void TopBannerMediate::OnRegister() {
   TopBannerViewComponent* c = view()->component;
-  c->btnAddGold->onClick.AddListener([] {});
-  c->btnAddDiamond->onClick.AddListener(
-      [] { UIViewManager::Instance().ShowView<PurchaseView>("PURCHASE_VIEW_INIT"); });
+  // The banner's counters also serve the currency command alone, without its buttons.
+  if (c->btnAddGold) c->btnAddGold->onClick.AddListener([] {});
+  if (c->btnAddDiamond)
+    c->btnAddDiamond->onClick.AddListener(
+        [] { UIViewManager::Instance().ShowView<PurchaseView>("PURCHASE_VIEW_INIT"); });
 }
 
 void TopBannerMediate::AddCases(std::map<std::string, Handler>& cases) {
@@ -58,6 +61,13 @@ void TopBannerMediate::SetSecondGold() {
 
 void TopBannerMediate::SetDiamond() {
   view()->component->txtDiamond->SetText(std::to_string(static_cast<int>(GameGlobalData::diamond)));
+}
+
+void TopBannerMediate::AdCallback(bool isReward) {
+  if (!isReward) return;
+  int amount = engine::Runtime::Current().random().Range(videoDiamondArr[0], videoDiamondArr[1]);
+  idle::Send("DIAMOND_UPDATE_ANIM", CoinAnimArg{static_cast<double>(amount), {0.0f, 0.0f}});
+  AnalyzeManager::Instance().VideoAddDiamond();
 }
 
 std::unique_ptr<engine::mvc::Mediator> TopBannerView::CreateMediator() {

@@ -14,6 +14,9 @@ class TopBannerMediate : public IdleMediator<TopBannerView> {
   explicit TopBannerMediate(TopBannerView* view) : IdleMediator(NAME, view) {}
   void OnRegister() override;
 
+  // The diamond reward of a watched video (nothing calls it yet): 16 to 23 diamonds flown in.
+  void AdCallback(bool isReward);
+
   // Gold per second as the banner shows it: the board's earning, the speed-up and the buffs.
   static double SecondGold();
 

@@ -29,14 +29,6 @@ class TopBannerView : public IdleView<TopBannerViewComponent> {
  public:
   TopBannerView() : IdleView({"ui_topbannerview", 50, false, idle::DepthMove::None}) {}
 
-  // Where the currency command flies its icons to; none until the banner is first shown.
-  engine::Transform* tranGold = nullptr;
-  engine::Transform* tranDiamond = nullptr;
-
  protected:
   std::unique_ptr<engine::mvc::Mediator> CreateMediator() override;
-  void BeforeMediator() override {
-    if (component->tranGold) tranGold = &component->tranGold->transform();
-    if (component->tranDiamond) tranDiamond = &component->tranDiamond->transform();
-  }
 };

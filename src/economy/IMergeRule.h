@@ -1,6 +1,0 @@
-#pragma once
-// The board's buy rule.
-class IMergeRule {
- public:
-  virtual ~IMergeRule() = default;
-};

@@ -1,0 +1,36 @@
+#pragma once
+// The pool of earning tips and the tips in flight. Tips spawned since the last update wait in a
+// cache list, so that clearing reaches them too.
+#include <vector>
+
+#include "core/pool/BehviourObjectPool.h"
+#include "economy/merge/PlaneEarningTip.h"
+#include "engine/scene/Handle.h"
+
+class EarningTipMgr {
+ public:
+  static constexpr const char* kTemplate = "Effect/eff_earning_tip";
+
+  // The tips are made under `parent` (UI layer 80).
+  explicit EarningTipMgr(engine::Object& parent);
+
+  template <class T>
+  T* Spawn() {
+    engine::Handle<PlaneEarningTip> tip = _pool.Allocate();
+    if (!tip) return nullptr;
+    _cachelist.push_back(tip);
+    return tip.get();
+  }
+  template <class T>
+  bool Recycle(T& tip) {
+    return _pool.Recycle(tip.template handle<PlaneEarningTip>());
+  }
+  void OnUpdate();
+  void OnClear();
+  std::size_t inFlight() const { return _list.size() + _cachelist.size(); }
+
+ private:
+  BehviourObjectPool<PlaneEarningTip> _pool;
+  std::vector<engine::Handle<PlaneEarningTip>> _list;
+  std::vector<engine::Handle<PlaneEarningTip>> _cachelist;
+};

@@ -1,0 +1,49 @@
+#include "economy/merge/OfflineMgr.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "economy/merge/GameMergeRule.h"
+#include "economy/merge/MergeGiftMgr.h"
+#include "economy/merge/MergePrefs.h"
+#include "economy/merge/MergeSystem.h"
+#include "economy/merge/MergeTargetMgr.h"
+#include "economy/merge/PlaneMGiftHelper.h"
+
+void OfflineMgr::CheckOfflineEarning(const std::function<void(int)>& callback) {
+  auto& board = MergeSystem::Instance();
+  double delta = board.mergePrefs()->GetOfflineDeltaTime();
+  // Far outside an int (or not a number) is a broken clock, not an absence worth paying.
+  if (!(delta >= _setting.offlineMinTime) || delta > 1e9) return;
+  if (!board.targetMgr() || board.targetMgr()->IsEmpty()) return;
+  int seconds = static_cast<int>(std::trunc(delta));
+  int time = std::clamp(seconds, _setting.offlineMinTime, std::max(_setting.offlineMinTime, GetMaxOfflineTime()));
+  _curOfflineEarning = GetOfflineByTime(time);
+  if (_setting.isGift && _setting.offlineGiftDistance > 0) {
+    int boxes = std::clamp(_setting.offlineGiftCount * (time / _setting.offlineGiftDistance), 0,
+                           _setting.offlineGiftCount * _setting.offlineGiftMaxCount);
+    SpawnNewGift(boxes);
+  }
+  if (callback) callback(time);
+}
+
+int OfflineMgr::GetMaxOfflineTime() const {
+  // The VIP level's longer limit joins here once VIP exists.
+  return _setting.offlineMaxTime;
+}
+
+double OfflineMgr::GetOfflineByTime(int seconds) const {
+  auto& board = MergeSystem::Instance();
+  return board.mergeRule()->GetOfflineEarning(board.GetEarningDuration(), 1, seconds);
+}
+
+void OfflineMgr::SpawnNewGift(int count) {
+  if (count <= 0) return;
+  auto& board = MergeSystem::Instance();
+  auto places = board.placeMgr()->GetEmptyPlaces(count);
+  auto* helper = board.giftMgr() ? board.giftMgr()->GetHelper<PlaneMGiftHelper>() : nullptr;
+  for (int i = static_cast<int>(places.size()); i < count; ++i)
+    if (helper) helper->AddCache(PlaneMGiftHelper::Low);
+  int targetID = board.mergeRule()->GetID4Gift(static_cast<int>(GameMergeRule::GiftType::Common));
+  for (MergePlace* p : places) board.SpawnNewGift(*p, 1, targetID);
+}
