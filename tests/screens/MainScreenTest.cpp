@@ -98,6 +98,10 @@ TEST_F(MainScreen, AFullBoardRefusesTheBuyWithTheToast) {
   auto& rec = Watch({"TIP_VIEW_SHOW", "GOLD_UPDATE"});
   G::gold = 1e9;
   Open();
+  auto& board = MergeSystem::Instance();
+  for (int i = 0; i < 64 && !board.IsFull(); ++i) ASSERT_NE(board.SpawnNewTarget(1), nullptr);
+  ASSERT_TRUE(board.IsFull());
+  rec.notices.clear();
   mediator().ClickBuy();
   ASSERT_NE(rec.Last<std::string>("TIP_VIEW_SHOW"), nullptr);
   EXPECT_EQ(*rec.Last<std::string>("TIP_VIEW_SHOW"), LanguageConfig::common_notEnoughPlace);
