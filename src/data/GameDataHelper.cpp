@@ -1,5 +1,7 @@
 #include "data/GameDataHelper.h"
 
+#include "economy/merge/MergeSystem.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -266,4 +268,9 @@ void GameDataHelper::SetTotalLevelProgress(int levelID) {
     }
   }
   G::levelTotalProgress = total;
+}
+
+double GameDataHelper::GetGamingGoldValue(double multiple) {
+  float growth = std::pow(1.2f, static_cast<float>(GameGlobalData::unlockID - 1));
+  return MergeSystem::Instance().GetEarningDuration() * growth * multiple;
 }

@@ -1,6 +1,7 @@
 // The board on the shipped tables and templates: slots and locks, buying, earning, merging,
 // swapping, selling and the board's pause.
 #include "BoardFixture.h"
+#include "data/GameDataHelper.h"
 #include "engine/input/PointerInput.h"
 #include "engine/log/Log.h"
 #include "engine/ui/EventSystem.h"
@@ -119,6 +120,15 @@ TEST_F(Board, BuyingFillsTheFirstFreeSlotsUntilTheBoardIsFull) {
   EXPECT_EQ(recorder->Count("TOP_BANNER_UPDATE_SECOND_GOLD"), changes + 3);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(IdOn(i), 1);
   EXPECT_DOUBLE_EQ(board().GetEarningDuration(), 4 * board().GetMergeTargetData(1).EarningValue());
+}
+
+TEST_F(Board, BattleGoldFollowsTheBoardsEarningAndTheHighestPlane) {
+  for (int i = 1; i < 4; ++i) board().SpawnNewTarget(1);
+  double perSecond = board().GetEarningDuration();
+  G::unlockID = 1;
+  EXPECT_DOUBLE_EQ(GameDataHelper::Instance().GetGamingGoldValue(3), 3 * perSecond);
+  G::unlockID = 3;
+  EXPECT_NEAR(GameDataHelper::Instance().GetGamingGoldValue(0.5), 0.5 * 1.44 * perSecond, 1e-4 * perSecond);
 }
 
 TEST_F(Board, TwoEqualPlanesMergeIntoTheNextOnTheTargetsSlot) {
