@@ -5,21 +5,44 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/GameHost.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/PointerInput.h"
 #include "engine/log/Log.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/Window.h"
 #include "engine/ui/Screen.h"
 
 namespace app {
 
 namespace {
-// Longest frame the game is stepped by: after a stall the game slows down rather than jumps.
-constexpr double kMaxFrame = 0.1;
 constexpr double kFramePace = 1.0 / 60.0;
 }  // namespace
+
+WindowedGame::WindowedGame(engine::render::Window& window, GameHost& host)
+    : window_(window),
+      host_(host),
+      painter_(window.renderer()),
+      life_{[this](bool focused) { host_.runtime().ApplicationFocus(focused); },
+            [this](bool paused) { host_.runtime().ApplicationPause(paused); }, [this] { quit_ = true; }} {
+  host_.SetOnStart([this](engine::Runtime& rt) {
+    rt.AddHook(engine::Phase::Draw, [this, &rt] {
+      painter_.Draw(rt);
+      window_.Present();
+    });
+    if (rt.Get<engine::AudioSystem>().OpenDevice())
+      engine::log::Info("sound: playing through the audio device");
+    else
+      engine::log::Info("sound: no audio device, the game is silent");
+  });
+}
+
+bool WindowedGame::Frame(double dt, double clock) {
+  window_.PumpEvents(host_.runtime().Get<engine::PointerInput>(), life_);
+  if (quit_ || window_.paused()) return false;
+  glm::ivec2 size = window_.pixelSize();
+  host_.runtime().Get<engine::Screen>().SetSize(size.x, size.y);
+  host_.clock().Set(clock);
+  host_.runtime().Step(static_cast<float>(std::min(dt, kMaxFrame)));
+  return true;
+}
 
 int RunWindowed(const Options& o) {
   std::string error;
@@ -29,7 +52,6 @@ int RunWindowed(const Options& o) {
                  error.c_str());
     return 1;
   }
-  engine::render::SceneRenderer painter(window->renderer());
 
   engine::SystemClock wall;
   HostConfig cfg;
@@ -40,35 +62,17 @@ int RunWindowed(const Options& o) {
   const double clockOffset = cfg.startTime - wall.Now();
 
   GameHost host(cfg);
-  host.SetOnStart([&painter, &window](engine::Runtime& rt) {
-    rt.AddHook(engine::Phase::Draw, [&painter, &window, &rt] {
-      painter.Draw(rt);
-      window->Present();
-    });
-    if (rt.Get<engine::AudioSystem>().OpenDevice())
-      engine::log::Info("sound: playing through the audio device");
-    else
-      engine::log::Info("sound: no audio device, the game is silent");
-  });
+  WindowedGame game(*window, host);
   host.Start();
 
-  bool quit = false;
-  engine::render::Window::Lifecycle life{[&](bool focused) { host.runtime().ApplicationFocus(focused); },
-                                         [&](bool paused) { host.runtime().ApplicationPause(paused); },
-                                         [&] { quit = true; }};
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   long long frames = 0;
-  while (!quit) {
-    window->PumpEvents(host.runtime().Get<engine::PointerInput>(), life);
+  while (!game.quit()) {
     Uint64 now = SDL_GetPerformanceCounter();
     double dt = static_cast<double>(now - last) / ticks;
     last = now;
-    if (quit || window->paused()) continue;
-    glm::ivec2 size = window->pixelSize();
-    host.runtime().Get<engine::Screen>().SetSize(size.x, size.y);
-    host.clock().Set(wall.Now() + clockOffset);
-    host.runtime().Step(static_cast<float>(std::min(dt, kMaxFrame)));
+    if (!game.Frame(dt, wall.Now() + clockOffset)) continue;
     if (o.frames && ++frames >= *o.frames) break;
     if (!window->vsync()) {
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;

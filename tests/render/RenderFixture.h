@@ -44,6 +44,37 @@ inline std::string Show(glm::u8vec4 px) {
   return "(" + std::to_string(px.x) + ", " + std::to_string(px.y) + ", " + std::to_string(px.z) + ")";
 }
 
+// Where the object tree says a UI rectangle is, in the pixels of a frame of the screen's size
+// (origin top left).
+inline PixelRect ScreenRect(engine::Runtime& rt, engine::Object& o) {
+  auto corners = engine::RectTransform::Of(o).GetWorldCorners();
+  engine::View view = rt.Get<engine::Screen>().mainView();
+  glm::vec2 lo(1e9f), hi(-1e9f);
+  for (auto& c : corners) {
+    glm::vec2 p = view.WorldToScreen(c);
+    p.y = view.screenSize.y - p.y;
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  glm::ivec2 a = glm::ivec2(glm::round(lo)), b = glm::ivec2(glm::round(hi));
+  return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+// Where a world point is drawn, in the same pixels.
+inline glm::ivec2 ScreenPixel(engine::Runtime& rt, glm::vec3 world) {
+  engine::View view = rt.Get<engine::Screen>().mainView();
+  glm::vec2 p = view.WorldToScreen(world);
+  return glm::ivec2(glm::round(glm::vec2(p.x, view.screenSize.y - p.y)));
+}
+
+// How many pixels of a rectangle pass a test.
+template <class Test>
+int Count(engine::render::Offscreen& frame, PixelRect r, Test test) {
+  int n = 0;
+  for (int y = r.y; y < r.y + r.h; ++y)
+    for (int x = r.x; x < r.x + r.w; ++x) n += test(frame.Pixel(x, y)) ? 1 : 0;
+  return n;
+}
+
 class RenderFixture : public ::testing::Test {
  protected:
   RenderFixture() {
@@ -86,26 +117,8 @@ class RenderFixture : public ::testing::Test {
     return *o;
   }
 
-  // Where the object tree says a UI rectangle is, in renderer pixels (origin top left).
-  PixelRect Where(engine::Object& o) {
-    auto corners = engine::RectTransform::Of(o).GetWorldCorners();
-    engine::View view = rt.Get<engine::Screen>().mainView();
-    glm::vec2 lo(1e9f), hi(-1e9f);
-    for (auto& c : corners) {
-      glm::vec2 p = view.WorldToScreen(c);
-      p.y = view.screenSize.y - p.y;
-      lo = glm::min(lo, p);
-      hi = glm::max(hi, p);
-    }
-    glm::ivec2 a = glm::ivec2(glm::round(lo)), b = glm::ivec2(glm::round(hi));
-    return {a.x, a.y, b.x - a.x, b.y - a.y};
-  }
-  // Where a world object's origin is drawn, in renderer pixels (origin top left).
-  glm::ivec2 WhereOrigin(engine::Object& o) {
-    engine::View view = rt.Get<engine::Screen>().mainView();
-    glm::vec2 p = view.WorldToScreen(o.transform().position());
-    return glm::ivec2(glm::round(glm::vec2(p.x, view.screenSize.y - p.y)));
-  }
+  PixelRect Where(engine::Object& o) { return ScreenRect(rt, o); }
+  glm::ivec2 WhereOrigin(engine::Object& o) { return ScreenPixel(rt, o.transform().position()); }
 
   // Draws the scene into a fresh frame of that size.
   engine::render::Offscreen& Draw(int width = 1080, int height = 1920) {
@@ -118,13 +131,9 @@ class RenderFixture : public ::testing::Test {
 
   glm::u8vec4 At(glm::ivec2 p) { return frame->Pixel(p.x, p.y); }
 
-  // How many pixels of a rectangle pass a test.
   template <class Test>
   int Count(PixelRect r, Test test) {
-    int n = 0;
-    for (int y = r.y; y < r.y + r.h; ++y)
-      for (int x = r.x; x < r.x + r.w; ++x) n += test(frame->Pixel(x, y)) ? 1 : 0;
-    return n;
+    return rendertest::Count(*frame, r, test);
   }
 
   engine::Runtime rt;

@@ -26,6 +26,10 @@ constexpr int kParticleDots = 8;
 constexpr float kLineWidth = 0.06f;
 constexpr float kMinLinePixels = 2.0f;
 constexpr float kPi = 3.14159265358979f;
+// How much of a texture's placeholder covers what lies under it. Textures are mostly backdrops
+// drawn over the world (the main screen's scene picture lies over the board), and their art leaves
+// the world visible; an opaque stand-in would hide the planes.
+constexpr float kTexturePlaceholderAlpha = 0.3f;
 
 SDL_Color Sdl(glm::vec4 c) { return {Byte(c.x), Byte(c.y), Byte(c.z), Byte(c.w)}; }
 
@@ -201,7 +205,10 @@ void SceneRenderer::DrawRawImage(const DrawItem& item) {
   SDL_Texture* texture = pictures_.Find(img.texture(), item.grey);
   bool placeholder = !texture;
   glm::vec4 colour = placeholder ? PlaceholderTint(img.texture(), item) : item.grey ? Grey(item.colour) : item.colour;
-  if (placeholder) texture = pictures_.ShapeTexture(Pictures::Shape::Checker);
+  if (placeholder) {
+    texture = pictures_.ShapeTexture(Pictures::Shape::Checker);
+    colour.w *= kTexturePlaceholderAlpha;
+  }
   // The texture repeats: the UV rectangle is cut at whole texture widths and heights, one tile each.
   Rect uv = img.uvRect();
   constexpr float kMaxTiles = 64;

@@ -2,7 +2,8 @@
 // Draws the object tree into an SDL renderer, as the main camera shows it: the draw list's items
 // in order (see DrawList.h), each once per rectangle of its clip. Images, raw images and sprites
 // use their PNG when there is one and a placeholder otherwise (a panel, a checker or a disc in
-// the colour of the picture's name, with the name on it); an image without a sprite is a plain
+// the colour of the picture's name, with the name on it; the checker of a raw image is see-through,
+// since a texture is mostly a backdrop over the world); an image without a sprite is a plain
 // rectangle of its colour. Fill amounts cut horizontally, vertically or as a pie; the "grey"
 // material draws in grey. Particles are a ring of dots in their colour that widens as the effect
 // plays; a line is a band of a fixed world width whose colour runs from its start to its end.
