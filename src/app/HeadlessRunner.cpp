@@ -102,11 +102,17 @@ bool HeadlessRunner::Tap(const Step& s, const std::string& from, const std::stri
   };
   auto a = locate(from);
   if (!a) return Fail(s, "no active object on screen at '" + from + "'");
-  std::optional<glm::vec2> b;
-  if (to && !(b = locate(*to))) return Fail(s, "no active object on screen at '" + *to + "'");
   auto& pointer = rt.Get<engine::PointerInput>();
   pointer.Press(*a);
   host_.Frames(1);
+  // The target is found once the object is held, so a drop zone that only shows while something
+  // is dragged can be aimed at.
+  std::optional<glm::vec2> b;
+  if (to && !(b = locate(*to))) {
+    pointer.Release(*a);
+    host_.Frames(1);
+    return Fail(s, "no active object on screen at '" + *to + "'");
+  }
   if (b) {
     // Several moves, so drag handlers see a path rather than a jump.
     for (int i = 1; i <= 10; ++i) {

@@ -11,6 +11,14 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include "core/LanguageConfig.h"
+#include "core/LanguageManager.h"
+#include "data/GameGlobalData.h"
+#include "engine/Runtime.h"
+#include "engine/res/Resources.h"
+#include "engine/settings/DataDir.h"
+#include "engine/store/PreferenceStore.h"
+
 namespace scenario {
 
 TempDir::TempDir() {
@@ -49,6 +57,47 @@ Result Run(const TempDir& dir, const std::string& script, const std::string& ext
     r.dump = nlohmann::json::parse(ss.str(), nullptr, false);
   }
   return r;
+}
+
+void Seed(const TempDir& dir, const std::vector<std::pair<std::string, int>>& ints,
+          const std::vector<std::pair<std::string, std::string>>& texts) {
+  engine::PreferenceStore store(dir.path() / engine::PreferenceStore::kFileName);
+  for (const auto& [key, value] : ints) store.SetInt(key, value);
+  for (const auto& [key, text] : texts) store.SetString(key, text);
+}
+
+nlohmann::json ShippedTable(const std::string& name) {
+  std::ifstream in(engine::res::AssetsRoot() / "Json" / (name + ".json"));
+  return nlohmann::json::parse(in);
+}
+
+std::string DumpStep(const TempDir& dir, const std::string& name) {
+  return "dump " + (dir.path() / name).string() + "\n";
+}
+
+nlohmann::json ReadJson(const TempDir& dir, const std::string& name) {
+  std::ifstream in(dir.path() / name);
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+void UseEnglishTexts() {
+  TempDir data;
+  engine::SetDataDir(data.path());
+  {
+    engine::Runtime rt;
+    GameGlobalData::LoadTables();
+    auto& language = Tindrel::LanguageManager::Instance();
+    language.systemLanguage = engine::SystemLanguage::English;
+    language.Init();
+  }
+  engine::SetDataDir({});
+}
+
+const nlohmann::json* DumpedObject(const nlohmann::json& dump, const std::string& path) {
+  if (!dump.contains("objects")) return nullptr;
+  for (const auto& o : dump["objects"])
+    if (o.value("path", "") == path) return &o;
+  return nullptr;
 }
 
 }  // namespace scenario

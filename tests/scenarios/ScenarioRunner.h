@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace scenario {
 
@@ -27,5 +29,25 @@ class TempDir {
 // Writes `script` to a file in `dir` and runs `velmora --headless --data-dir dir --script file --dump
 // file` with the extra arguments.
 Result Run(const TempDir& dir, const std::string& script, const std::string& extraArgs = "");
+
+// Saved values in the store of `dir` before the first start.
+void Seed(const TempDir& dir, const std::vector<std::pair<std::string, int>>& ints,
+          const std::vector<std::pair<std::string, std::string>>& texts = {});
+
+// A shipped table, assets/Json/<name>.json.
+nlohmann::json ShippedTable(const std::string& name);
+
+// The script step that dumps to `name` in `dir`, with its line end.
+std::string DumpStep(const TempDir& dir, const std::string& name);
+
+// A JSON file in `dir` (a dump the script wrote).
+nlohmann::json ReadJson(const TempDir& dir, const std::string& name);
+
+// Fills this process's LanguageConfig with the English texts, the ones the runner shows when
+// LANGUAGE is "en".
+void UseEnglishTexts();
+
+// The entry of the dump's object list at `path`, or null.
+const nlohmann::json* DumpedObject(const nlohmann::json& dump, const std::string& path);
 
 }  // namespace scenario

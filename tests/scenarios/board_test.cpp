@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "ScenarioRunner.h"
+#include "core/LanguageConfig.h"
 #include "engine/Runtime.h"
-#include "engine/res/Resources.h"
 #include "engine/settings/DataDir.h"
 #include "engine/store/PreferenceStore.h"
 
@@ -20,10 +21,7 @@ using scenario::TempDir;
 
 constexpr double kStart = 1'700'000'000;
 
-json Planes() {
-  std::ifstream in(engine::res::AssetsRoot() / "Json" / "MergeTarget.json");
-  return json::parse(in);
-}
+json Planes() { return scenario::ShippedTable("MergeTarget"); }
 
 double Earning(const json& planes, int id) { return std::stod(planes[id - 1]["Earning"].get<std::string>()); }
 
@@ -136,6 +134,74 @@ TEST(BoardScenario, MergeByDraggingThenQuitAndComeBack) {
   }
   EXPECT_EQ(Board(merge.dump)["buy"], Board(before)["buy"]) << "the same prices";
   EXPECT_EQ(Board(merge.dump)["unlockID"], Board(before)["unlockID"]);
+}
+
+// Bought through the main screen's button, two planes merge when one is dragged onto the other; a
+// plane dropped over the model becomes the battle plane; a plane dragged onto the sale zone, which
+// shows while a plane is held, is sold for a third of the next plane's table price, except the best
+// plane, which stays.
+TEST(BoardScenario, BuyThenMergeAndSellByDragging) {
+  TempDir dir;
+  scenario::Seed(dir, {{"PlayerNewGuideIndex", -1}});
+  setenv("LANGUAGE", "en", 1);
+  scenario::UseEnglishTexts();
+  json planes = Planes();
+  const std::string main = "MainCanvas/LayerUI_50/ui_mainview(Clone)";
+  const std::string buy = "tap " + main + "/btn_buy\n", sale = main + "/btn_sale";
+  const std::string first = "LayerUI_70/place_1/plane_1", best = "LayerUI_70/place_0/plane_2";
+  auto dump = [&](const char* name) { return scenario::DumpStep(dir, name); };
+  // A new board holds plane 1 on slot 0; the first purchase takes slot 1.
+  std::string script = kWarmUp + buy + dump("bought.json");
+  script += "drag " + first + " LayerUI_70/place_0\nwait 0.5\n" + dump("merged.json");
+  script += buy + dump("rebought.json");
+  script += "drag " + first + " " + main + "/btn_select_model\n" + dump("chosen.json");
+  script += "drag " + best + " " + sale + "\n" + dump("kept.json");
+  script += "drag " + first + " " + sale + "\n";
+  auto r = scenario::Run(dir, script, Args());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  json bought = scenario::ReadJson(dir, "bought.json"), merged = scenario::ReadJson(dir, "merged.json"),
+       rebought = scenario::ReadJson(dir, "rebought.json"), chosen = scenario::ReadJson(dir, "chosen.json"),
+       kept = scenario::ReadJson(dir, "kept.json");
+  const json& sold = r.dump;
+  ASSERT_LT(sold["time"].get<double>(), planes[0]["EarningDistance"].get<double>())
+      << "no plane has paid yet, so only the purchases and the sale move the gold";
+
+  int merge = planes[0]["MergeID"];
+  EXPECT_EQ(Slots(merged)[0]["plane"], merge);
+  EXPECT_EQ(Slots(merged)[1]["plane"], 0);
+  EXPECT_EQ(Board(merged)["unlockID"], merge) << "a new best plane";
+  EXPECT_DOUBLE_EQ(Gold(merged), Gold(bought)) << "a merge is free";
+
+  // The second purchase of plane 1 costs the first price grown by the factor of the row after its own.
+  float second = static_cast<float>(std::stof(planes[0]["GoldCost"].get<std::string>()) *
+                                    planes[1]["GoldDistance"].get<double>());
+  EXPECT_EQ(Slots(rebought)[1]["plane"], 1);
+  EXPECT_NEAR(Gold(rebought), Gold(merged) - second, 1e-3);
+
+  // Dropped over the model, a plane becomes the battle plane and goes back to its slot.
+  EXPECT_EQ(chosen["game"]["state"]["planeID"], 1);
+  EXPECT_NE(scenario::DumpedObject(chosen, "LayerUI_70/Aircraft_1(Clone)"), nullptr);
+  std::string oldModel = "LayerUI_70/Aircraft_" + std::to_string(merge) + "(Clone)";
+  EXPECT_EQ(scenario::DumpedObject(chosen, oldModel), nullptr);
+  EXPECT_EQ(Slots(chosen)[1]["plane"], 1);
+  EXPECT_DOUBLE_EQ(Gold(chosen), Gold(rebought));
+
+  EXPECT_EQ(Slots(kept)[0]["plane"], merge) << "the best plane is not sold";
+  EXPECT_DOUBLE_EQ(Gold(kept), Gold(chosen));
+  const json* tip = scenario::DumpedObject(kept, "MainCanvas/LayerUI_130/ui_tipview(Clone)/tip/txt_tip");
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ((*tip)["text"], LanguageConfig::common_cannotsell_plane);
+
+  double price = std::stod(planes[1]["GoldCost"].get<std::string>()) / 3;
+  EXPECT_NEAR(Gold(sold), Gold(kept) + price, 1e-6);
+  EXPECT_EQ(Slots(sold)[1]["plane"], 0);
+  EXPECT_EQ(Slots(sold)[0]["plane"], merge);
+  auto active = [&](const std::string& path) {
+    const json* o = scenario::DumpedObject(sold, path);
+    return o && (*o)["active"].get<bool>();
+  };
+  EXPECT_FALSE(active(sale)) << "the sale zone goes with the released plane";
+  EXPECT_TRUE(active(main + "/btn_buy"));
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"send_without_listener", "send NOBODY_LISTENS int 3\nsend NOBODY_LISTENS\nexpect frame == 2\n", 0, ""},
         ExitCase{"send_bad_type", "send GAME_START long 1\n", 2, "unknown body type"},
         ExitCase{"send_int_not_whole", "send GAME_START int 1.5\n", 2, "whole"},
-        ExitCase{"tap_missing", "tap Nowhere/button\n", 1, "no active object on screen at 'Nowhere/button'"}),
+        ExitCase{"tap_missing", "tap Nowhere/button\n", 1, "no active object on screen at 'Nowhere/button'"},
+        ExitCase{"drag_to_missing", "wait 3\ndrag LayerUI_70/place_0 Nowhere/zone\n", 1,
+                 "no active object on screen at 'Nowhere/zone'"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Runner, ClockFollowsFramesAndMovesOnRequest) {

@@ -13,7 +13,9 @@
 #include "engine/ui/TextFormat.h"
 #include "IdleScreenFixture.h"
 #include "screens/idle/IdleViews.h"
+#include "screens/idle/MainViewPlaneRotate.h"
 #include "screens/idle/Payment.h"
+#include "engine/res/ComponentRegistry.h"
 
 namespace {
 
@@ -377,6 +379,41 @@ TEST_F(MainScreen, TheEarningBuffCountdownHidesWithoutABuff) {
   EXPECT_FALSE(On(c().imgEarningTime));
   EXPECT_EQ(c().txtEarning->text(), engine::Format(LanguageConfig::main_earing, 100.0));
   EXPECT_EQ(c().txtSpeed->text(), engine::Format(LanguageConfig::main_speedup, 100.0f));
+}
+
+using PlaneRotate = idletest::IdleScreenFixture;
+
+struct RotateCase {
+  const char* props;  // the template entry
+  glm::bvec3 axes;
+  float speed;
+};
+
+// The model's turn: on its flagged axes the game time since the start times the speed, in radians.
+TEST_F(PlaneRotate, TurnsOnItsFlaggedAxesByTheGameTime) {
+  const auto* type = engine::res::ComponentRegistry::Instance().Find("MainViewPlaneRotate");
+  ASSERT_NE(type, nullptr);
+  for (const RotateCase& k :
+       {RotateCase{R"({"type": "MainViewPlaneRotate"})", {false, false, true}, 1.1f},
+        RotateCase{R"({"m_speed": 2, "m_x": true, "m_z": false})", {true, false, false}, 2.0f}}) {
+    SCOPED_TRACE(k.props);
+    engine::Object& model = engine::Object::Create("model");
+    auto& turn = static_cast<MainViewPlaneRotate&>(type->create(model));
+    type->apply(turn, nlohmann::json::parse(k.props));
+    EXPECT_FALSE(turn.isTurning()) << "until its first frame";
+    rt.StepFrames(30);
+    EXPECT_TRUE(turn.isTurning());
+    float degrees = glm::degrees(static_cast<float>(rt.time().time()) * k.speed);
+    glm::quat expected = engine::Transform::FromEuler(
+        {k.axes.x ? degrees : 0.0f, k.axes.y ? degrees : 0.0f, k.axes.z ? degrees : 0.0f});
+    glm::quat actual = model.transform().localRotation;
+    EXPECT_NEAR(std::abs(glm::dot(actual, expected)), 1.0f, 1e-5f);
+    model.scene().Destroy(model);
+    rt.StepFrames(1);
+  }
+  EXPECT_THROW(type->apply(engine::Object::Create("typo").AddComponent<MainViewPlaneRotate>(),
+                           nlohmann::json::parse(R"({"m_sped": 2})")),
+               std::exception);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/idle/MainViewComponent.h"
+#include "screens/idle/MainViewPlaneRotate.h"
 #include "screens/idle/RewardTipView.h"
 #include "screens/idle/TipView.h"
 #include "screens/idle/TopBannerView.h"
@@ -15,6 +16,15 @@
 namespace {
 
 void NoProps(engine::Component&, const nlohmann::json& j) { engine::props::CheckKeys(j, {}); }
+
+void PlaneRotateProps(MainViewPlaneRotate& r, const nlohmann::json& j) {
+  using engine::props::If;
+  engine::props::CheckKeys(j, {"m_speed", "m_x", "m_y", "m_z"});
+  If(j, "m_speed", [&](const nlohmann::json& v) { r.m_speed = v.get<float>(); });
+  If(j, "m_x", [&](const nlohmann::json& v) { r.m_x = v.get<bool>(); });
+  If(j, "m_y", [&](const nlohmann::json& v) { r.m_y = v.get<bool>(); });
+  If(j, "m_z", [&](const nlohmann::json& v) { r.m_z = v.get<bool>(); });
+}
 
 }  // namespace
 
@@ -44,6 +54,8 @@ void RegisterIdleScreenTypes() {
       .Bind("btnAddDiamond", &TopBannerViewComponent::btnAddDiamond)
       .Bind("tranGold", &TopBannerViewComponent::tranGold)
       .Bind("tranDiamond", &TopBannerViewComponent::tranDiamond);
+
+  reg.Register<MainViewPlaneRotate>("MainViewPlaneRotate").Props(PlaneRotateProps);
 
   reg.Register<MainViewComponent>("MainViewComponent")
       .Props(NoProps)
