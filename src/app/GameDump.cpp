@@ -25,6 +25,8 @@
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneLoader.h"
+#include "screens/idle/Popup.h"
+#include "services/ads/AdManager.h"
 
 namespace app {
 
@@ -142,6 +144,21 @@ json Audio() {
   return out;
 }
 
+// Whether the advert network is up and has each rewarded placement ready to show.
+json Ads() {
+  json out = json::object();
+  if (!AdManager::HasInstance()) return out;
+  // In test mode every advert counts as watched, without a network.
+  bool test = AdManager::Instance().isTest;
+  AdBase* sdk = AdManager::Instance().advertisement();
+  bool up = sdk && G::InitAd;
+  out["test"] = test;
+  out["sdk"] = up;
+  out["videoReady"] = test || (up && sdk->IsLoad(idle::PlacementId(idle::Placement::Common)));
+  out["video2Ready"] = test || (up && sdk->IsLoad(idle::PlacementId(idle::Placement::Second)));
+  return out;
+}
+
 }  // namespace
 
 json GameDump(engine::Runtime& rt) {
@@ -152,6 +169,7 @@ json GameDump(engine::Runtime& rt) {
   d["board"] = Board();
   d["battle"] = Battle();
   d["audio"] = Audio();
+  d["ads"] = Ads();
   d["speedUpTimer"] =
       GameTimerHelper::HasInstance() && GameTimerHelper::Instance().HasTimer(GameTimers::GAMETIMER_SPEED_UP);
   if (auto* gmObj = rt.scene().Find("GameManager"))

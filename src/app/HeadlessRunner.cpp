@@ -1,9 +1,11 @@
 #include "app/HeadlessRunner.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include "app/Dump.h"
 #include "core/ApplicationFacade.h"
@@ -147,10 +149,13 @@ void HeadlessRunner::Send(const Step& s) {
   facade.SendNotification(s.args[0], std::move(body));
 }
 
-bool HeadlessRunner::Expect(const Step& s) {
+bool HeadlessRunner::Holds(const Step& s, std::string& why) {
   const std::string &key = s.args[0], &op = s.args[1], &want = s.args[2];
   auto got = Lookup(Dump(host_.runtime()), key);
-  if (!got) return Fail(s, "expect: nothing is known as '" + key + "'");
+  if (!got) {
+    why = "nothing is known as '" + key + "'";
+    return false;
+  }
   bool ok;
   if (got->is_number() && AsNumber(want))
     ok = Compare(got->get<double>(), op, *AsNumber(want));
@@ -158,7 +163,29 @@ bool HeadlessRunner::Expect(const Step& s) {
     ok = Compare(std::string(got->get<bool>() ? "true" : "false"), op, want);
   else
     ok = Compare(Text(*got), op, want);
-  if (!ok) return Fail(s, "expect " + key + " " + op + " " + want + " failed: it is " + Text(*got));
+  if (!ok) why = "it is " + Text(*got);
+  return ok;
+}
+
+bool HeadlessRunner::Expect(const Step& s) {
+  std::string why;
+  if (Holds(s, why)) return true;
+  return Fail(s, "expect " + s.args[0] + " " + s.args[1] + " " + s.args[2] + " failed: " + why);
+}
+
+// What another thread delivers (an advert network's answer) arrives on the wall clock, while frames
+// run as fast as they can; so wait for it frame by frame, with a limit in real time.
+bool HeadlessRunner::Until(const Step& s) {
+  using namespace std::chrono;
+  const auto limit = steady_clock::now() + seconds(kUntilSeconds);
+  std::string why;
+  while (!Holds(s, why)) {
+    if (steady_clock::now() > limit)
+      return Fail(s, "until " + s.args[0] + " " + s.args[1] + " " + s.args[2] + " did not hold within " +
+                         std::to_string(kUntilSeconds) + " s: " + why);
+    host_.Frames(1);
+    std::this_thread::sleep_for(milliseconds(1));
+  }
   return true;
 }
 
@@ -210,6 +237,8 @@ bool HeadlessRunner::Do(const Step& s) {
       return true;
     case Step::Kind::Expect:
       return Expect(s);
+    case Step::Kind::Until:
+      return Until(s);
     case Step::Kind::Dump:
       if (!WriteDump(rt, s.args[0])) return Fail(s, "dump: cannot write " + s.args[0]);
       return true;

@@ -20,9 +20,14 @@ class HeadlessRunner {
  private:
   bool Do(const Step& s);
   bool Expect(const Step& s);
+  // Whether the step's KEY OP VALUE holds now; otherwise why not.
+  bool Holds(const Step& s, std::string& why);
+  bool Until(const Step& s);
   void Send(const Step& s);
   bool Tap(const Step& s, const std::string& from, const std::string* to);
   bool Fail(const Step& s, const std::string& msg);
+
+  static constexpr int kUntilSeconds = 20;
 
   GameHost& host_;
 };

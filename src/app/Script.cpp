@@ -38,7 +38,7 @@ const std::map<std::string, Step::Kind>& Names() {
       {"drag", Step::Kind::Drag},       {"press", Step::Kind::Press},     {"move", Step::Kind::Move},
       {"release", Step::Kind::Release}, {"send", Step::Kind::Send},       {"clock", Step::Kind::Clock},
       {"background", Step::Kind::Background}, {"restart", Step::Kind::Restart},
-      {"expect", Step::Kind::Expect},   {"dump", Step::Kind::Dump}};
+      {"expect", Step::Kind::Expect},   {"until", Step::Kind::Until},     {"dump", Step::Kind::Dump}};
   return names;
 }
 
@@ -139,12 +139,13 @@ std::vector<Step> ParseScript(const std::string& text, std::optional<ScriptError
       case Step::Kind::Restart:
         if (!need(0)) return fail("restart takes no arguments");
         break;
-      case Step::Kind::Expect: {
+      case Step::Kind::Expect:
+      case Step::Kind::Until: {
         static const char* ops[] = {"==", "!=", "<", "<=", ">", ">="};
-        if (!need(3)) return fail("expect needs KEY OP VALUE");
+        if (!need(3)) return fail(words[0] + " needs KEY OP VALUE");
         bool ok = false;
         for (auto* op : ops) ok |= s.args[1] == op;
-        if (!ok) return fail("expect: unknown operator '" + s.args[1] + "'");
+        if (!ok) return fail(words[0] + ": unknown operator '" + s.args[1] + "'");
         break;
       }
     }
