@@ -19,8 +19,9 @@ class SeamView : public UIView {
   int _layer;
 };
 
-#define VELMORA_SEAM_VIEW(Name, templateName) \
-  class Name : public SeamView {              \
-   public:                                    \
-    Name() : SeamView(templateName) {}        \
+// VELMORA_SEAM_VIEW(Name, "template") on layer 20, or VELMORA_SEAM_VIEW(Name, "template", layer).
+#define VELMORA_SEAM_VIEW(Name, ...)        \
+  class Name : public SeamView {            \
+   public:                                  \
+    Name() : SeamView(__VA_ARGS__) {}       \
   };

@@ -173,7 +173,8 @@ TEST_P(GoldAgainstThePrice, BuysOnlyWhenThePriceIsCovered) {
   bool exchangeOnScreen = false;
   for (const auto& o : after["objects"]) {
     const std::string path = o["path"];
-    if (path.ends_with("/ui_goldexchange(Clone)")) exchangeOnScreen = o["active"].get<bool>();
+    // Above the shop and the other popups.
+    if (path == "MainCanvas/LayerUI_110/ui_goldexchange(Clone)") exchangeOnScreen = o["active"].get<bool>();
   }
   EXPECT_EQ(exchangeOnScreen, exchange);
   EXPECT_EQ(Active(after, kTip), k.outcome == Outcome::Toast);
