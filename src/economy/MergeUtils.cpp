@@ -35,19 +35,19 @@ std::string Fill(std::string_view format, const std::array<int, 3>& args) {
     auto close = format.find('}', i);
     if (close == std::string_view::npos) throw bad();
     std::string_view item = format.substr(i + 1, close - i - 1);
-    std::string_view spec;
+    std::string_view pattern;
     if (auto colon = item.find(':'); colon != std::string_view::npos) {
-      spec = item.substr(colon + 1);
+      pattern = item.substr(colon + 1);
       item = item.substr(0, colon);
     }
     unsigned index = 0, width = 0;
     auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), index);
     if (ec != std::errc() || end != item.data() + item.size() || item.empty() || index >= args.size())
       throw bad();
-    if (!spec.empty()) {
-      if (spec[0] != 'D' && spec[0] != 'd') throw bad();
-      auto [wend, wec] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), width);
-      if ((spec.size() > 1 && (wec != std::errc() || wend != spec.data() + spec.size())) || width > 32)
+    if (!pattern.empty()) {
+      if (pattern[0] != 'D' && pattern[0] != 'd') throw bad();
+      auto [wend, wec] = std::from_chars(pattern.data() + 1, pattern.data() + pattern.size(), width);
+      if ((pattern.size() > 1 && (wec != std::errc() || wend != pattern.data() + pattern.size())) || width > 32)
         throw bad();
     }
     std::string digits = std::to_string(args[index]);  // never negative

@@ -22,7 +22,7 @@ class ClickSound {
   ClickSound& operator=(const ClickSound&) = delete;
 
   static bool Sounding() {
-    auto* src = AudioManager::Instance().speciSource(kClip);
+    auto* src = AudioManager::Instance().specialSource(kClip);
     return src && src->isPlaying();
   }
 

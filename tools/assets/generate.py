@@ -140,7 +140,7 @@ def merge_target():
 
 
 def merge_gift():
-    kinds = [(0, 10.0, 'Gift/gift_common'), (1, 5.0, 'Gift/gift_special'), (2, 3.0, 'Gift/gift_battle'),
+    kinds = [(0, 10.0, 'Gift/gift_common'), (1, 5.0, 'Gift/gift_rare'), (2, 3.0, 'Gift/gift_battle'),
              (3, 0.0, 'Gift/gift_video')]
     return [{'ID': i, 'WaitTime': t, 'PrefabeName': p, 'ChildID': 0} for i, t, p in kinds]
 

@@ -61,7 +61,7 @@ void AudioManager::PlayBgm(const std::string& name) {
   music[0]->Play();
 }
 
-engine::AudioSource& AudioManager::SpeciSource(const std::string& name) {
+engine::AudioSource& AudioManager::SpecialSource(const std::string& name) {
   Holder();
   auto& h = _speciAudioPool[name];
   if (!h) h = NewSource(false).handle<engine::AudioSource>();
@@ -69,7 +69,7 @@ engine::AudioSource& AudioManager::SpeciSource(const std::string& name) {
 }
 
 void AudioManager::PlaySpeciSound(const std::string& name) {
-  engine::AudioSource& src = SpeciSource(name);
+  engine::AudioSource& src = SpecialSource(name);
   if (src.isPlaying()) return;
   src.SetVolume(_volumeSound);
   src.SetLoop(false);
@@ -78,7 +78,7 @@ void AudioManager::PlaySpeciSound(const std::string& name) {
 }
 
 bool AudioManager::PlaySpeciSound(const std::string& name, bool isLoop) {
-  engine::AudioSource& src = SpeciSource(name);
+  engine::AudioSource& src = SpecialSource(name);
   if (src.isPlaying()) return false;
   src.SetVolume(_volumeSound);
   src.SetLoop(isLoop);
@@ -120,7 +120,7 @@ std::vector<engine::AudioSource*> AudioManager::bgmSources() const {
   return Live(_audioBgmList);
 }
 
-engine::AudioSource* AudioManager::speciSource(const std::string& name) const {
+engine::AudioSource* AudioManager::specialSource(const std::string& name) const {
   auto it = _speciAudioPool.find(name);
   return it == _speciAudioPool.end() ? nullptr : it->second.get();
 }

@@ -37,14 +37,14 @@ class AudioManager : public Singleton<AudioManager> {
   // For tests and the front end: the sources as they stand.
   std::vector<engine::AudioSource*> soundSources() const;
   std::vector<engine::AudioSource*> bgmSources() const;
-  engine::AudioSource* speciSource(const std::string& name) const;
+  engine::AudioSource* specialSource(const std::string& name) const;
 
  private:
   friend Singleton<AudioManager>;
   AudioManager() = default;
   engine::Object& Holder();
   engine::AudioSource& NewSource(bool loop);
-  engine::AudioSource& SpeciSource(const std::string& name);
+  engine::AudioSource& SpecialSource(const std::string& name);
 
   std::map<std::string, engine::AudioClip> _audioClipDic;
   std::map<std::string, engine::Handle<engine::AudioSource>> _speciAudioPool;

@@ -37,22 +37,22 @@ std::string Grouped(const std::string& fixed) {
 }
 
 // "d2" -> ('d', 2); a letter alone has no count (-1).
-bool SplitSpec(std::string_view spec, char& kind, int& count) {
-  if (spec.empty()) return false;
-  kind = static_cast<char>(spec[0] | 0x20);
+bool SplitPattern(std::string_view pattern, char& kind, int& count) {
+  if (pattern.empty()) return false;
+  kind = static_cast<char>(pattern[0] | 0x20);
   count = -1;
-  if (spec.size() == 1) return true;
+  if (pattern.size() == 1) return true;
   int n = 0;
-  auto r = std::from_chars(spec.data() + 1, spec.data() + spec.size(), n);
-  if (r.ec != std::errc() || r.ptr != spec.data() + spec.size() || n > 99) return false;
+  auto r = std::from_chars(pattern.data() + 1, pattern.data() + pattern.size(), n);
+  if (r.ec != std::errc() || r.ptr != pattern.data() + pattern.size() || n > 99) return false;
   count = n;
   return true;
 }
 
 }  // namespace
 
-bool FormatArg::Write(std::string_view spec, std::string& out) const {
-  if (spec.empty()) {
+bool FormatArg::Write(std::string_view pattern, std::string& out) const {
+  if (pattern.empty()) {
     if (auto* i = std::get_if<std::int64_t>(&value_)) out += std::to_string(*i);
     else if (auto* f = std::get_if<float>(&value_)) out += Shortest(*f);
     else if (auto* d = std::get_if<double>(&value_)) out += Shortest(*d);
@@ -61,7 +61,7 @@ bool FormatArg::Write(std::string_view spec, std::string& out) const {
   }
   char kind;
   int count;
-  if (!SplitSpec(spec, kind, count)) return false;
+  if (!SplitPattern(pattern, kind, count)) return false;
   if (std::holds_alternative<std::string>(value_)) return false;
   double number = 0;
   if (auto* i = std::get_if<std::int64_t>(&value_)) number = static_cast<double>(*i);
@@ -103,16 +103,16 @@ std::string FormatList(std::string_view format, const std::vector<FormatArg>& ar
       auto close = format.find('}', i);
       if (close != std::string_view::npos) {
         std::string_view inner = format.substr(i + 1, close - i - 1);
-        std::string_view spec;
+        std::string_view pattern;
         if (auto colon = inner.find(':'); colon != std::string_view::npos) {
-          spec = inner.substr(colon + 1);
+          pattern = inner.substr(colon + 1);
           inner = inner.substr(0, colon);
         }
         std::size_t index = 0;
         auto r = std::from_chars(inner.data(), inner.data() + inner.size(), index);
         bool numeric = !inner.empty() && r.ec == std::errc() && r.ptr == inner.data() + inner.size();
         std::string piece;
-        if (numeric && index < args.size() && args[index].Write(spec, piece)) {
+        if (numeric && index < args.size() && args[index].Write(pattern, piece)) {
           out += piece;
           i = close + 1;
           continue;

@@ -26,8 +26,8 @@ class FormatArg {
   FormatArg(std::string_view v) : value_(std::string(v)) {}
   FormatArg(const std::string& v) : value_(v) {}
 
-  // The argument formatted by `spec` (the part after ':'), or false when the spec does not apply.
-  bool Write(std::string_view spec, std::string& out) const;
+  // The argument formatted by `pattern` (the part after ':'), or false when the pattern does not apply.
+  bool Write(std::string_view pattern, std::string& out) const;
 
  private:
   std::variant<std::int64_t, float, double, std::string> value_;

@@ -28,7 +28,7 @@ namespace idle {
 // How a popup comes nearer to the camera than the screens under it.
 enum class DepthMove { None, World15, Local1500 };
 
-struct ViewSpec {
+struct ViewLayout {
   const char* path;  // the object template
   int layer;         // the numbered UI layer it goes under
   bool scaleIn;      // shown with the 0.4 s out-back scale-in
@@ -90,18 +90,18 @@ class IdleView : public UIView {
 
   void OnLoad(Callback callback) override {
     UIView::OnLoad(callback);
-    CreateView(_spec.path, &UIViewManager::Instance().GetLayerTran(_spec.layer));
+    CreateView(_layout.path, &UIViewManager::Instance().GetLayerTran(_layout.layer));
   }
   void OnInit() override {
     UIView::OnInit();
-    IsNeedShowAnim = _spec.scaleIn;
+    IsNeedShowAnim = _layout.scaleIn;
     engine::Object* root = Root();
     if (!root) return;
-    idle::ApplyDepthMove(*root, _spec.depth);
+    idle::ApplyDepthMove(*root, _layout.depth);
     component = root->GetComponent<Holder>();
     if (!component) {
       // Without its widgets the mediator would have nothing to drive; the screen stays inert.
-      engine::log::Error("{} has no widget holder", _spec.path);
+      engine::log::Error("{} has no widget holder", _layout.path);
       return;
     }
     BeforeMediator();
@@ -115,12 +115,12 @@ class IdleView : public UIView {
   }
 
  protected:
-  explicit IdleView(idle::ViewSpec spec) : _spec(spec) {}
+  explicit IdleView(idle::ViewLayout layout) : _layout(layout) {}
   virtual std::unique_ptr<engine::mvc::Mediator> CreateMediator() = 0;
   // Runs after the holder is found, before the mediator wires it.
   virtual void BeforeMediator() {}
 
  private:
-  idle::ViewSpec _spec;
+  idle::ViewLayout _layout;
   std::string _mediatorName;
 };

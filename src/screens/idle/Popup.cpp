@@ -59,9 +59,9 @@ engine::Tween LoadingDots(engine::Label& dots) {
 
 void VideoButton::Refresh(bool isInit) {
   if (!isInit) return;
-  bool loaded = AdManager::Instance().IsLoad(PlacementId(_spec.placement), _spec.tag);
+  bool loaded = AdManager::Instance().IsLoad(PlacementId(_setup.placement), _setup.tag);
   if (_button) _button->SetInteractable(loaded);
-  if (_label) _label->SetText(loaded ? (_spec.readyText ? *_spec.readyText : LanguageConfig::common_vedioFree)
+  if (_label) _label->SetText(loaded ? (_setup.readyText ? *_setup.readyText : LanguageConfig::common_vedioFree)
                                      : LanguageConfig::common_loading);
   if (!_dots) return;
   _dots->SetText("");
@@ -79,12 +79,12 @@ void VideoButton::Click(bool isFree, std::function<void(bool)> onReward) {
     if (onReward) onReward(true);
     return;
   }
-  const std::string& id = PlacementId(_spec.placement);
-  if (!AdManager::Instance().IsLoad(id, _spec.tag)) {
+  const std::string& id = PlacementId(_setup.placement);
+  if (!AdManager::Instance().IsLoad(id, _setup.tag)) {
     Toast(LanguageConfig::common_noVedio);
     return;
   }
-  AdManager::Instance().ShowVideo(id, _spec.tag, std::move(onReward));
+  AdManager::Instance().ShowVideo(id, _setup.tag, std::move(onReward));
 }
 
 void OnVideoReward(bool isReward, const std::string& tag, const RewardSteps& steps) {

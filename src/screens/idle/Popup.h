@@ -40,15 +40,15 @@ class PopupState {
 
 class VideoButton {
  public:
-  struct Spec {
+  struct Setup {
     Placement placement = Placement::Common;
     std::string tag;          // labels the advert's reports
     const std::string* readyText = nullptr;  // a LanguageConfig text, read when shown
   };
 
   VideoButton() = default;
-  VideoButton(Spec spec, engine::Button* button, engine::Label* label, engine::Label* dots)
-      : _spec(std::move(spec)), _button(button), _label(label), _dots(dots) {}
+  VideoButton(Setup setup, engine::Button* button, engine::Label* label, engine::Label* dots)
+      : _setup(std::move(setup)), _button(button), _label(label), _dots(dots) {}
 
   // Shows the readiness; nothing while the popup is closed.
   void Refresh(bool isInit);
@@ -57,10 +57,10 @@ class VideoButton {
   // Stops the dots (on close).
   void StopDots();
 
-  const Spec& spec() const { return _spec; }
+  const Setup& setup() const { return _setup; }
 
  private:
-  Spec _spec;
+  Setup _setup;
   engine::Button* _button = nullptr;
   engine::Label* _label = nullptr;
   engine::Label* _dots = nullptr;

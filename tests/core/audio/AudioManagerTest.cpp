@@ -65,12 +65,12 @@ TEST_F(AudioManagerTest, AnUnknownNameLogsAndPlaysSilenceWhileAMissingFileIsNoEr
   EXPECT_TRUE(log.Contains("GetAudioClip name is nullSound/never_loaded"));
   EXPECT_EQ(Playing(audio().soundSources()), 0);
   audio().PlaySpeciSound("Sound/nofile");
-  EXPECT_FALSE(audio().speciSource("Sound/nofile")->isPlaying());
+  EXPECT_FALSE(audio().specialSource("Sound/nofile")->isPlaying());
 }
 
 TEST_F(AudioManagerTest, ASpecialSoundNeverOverlapsItself) {
   audio().PlaySpeciSound("Sound/button");
-  engine::AudioSource* src = audio().speciSource("Sound/button");
+  engine::AudioSource* src = audio().specialSource("Sound/button");
   ASSERT_NE(src, nullptr);
   EXPECT_TRUE(src->isPlaying());
   rt.StepSeconds(0.1);
@@ -79,15 +79,15 @@ TEST_F(AudioManagerTest, ASpecialSoundNeverOverlapsItself) {
   EXPECT_FALSE(src->isPlaying()) << "the first click ended at 0.25 s";
   audio().PlaySpeciSound("Sound/button");
   EXPECT_TRUE(src->isPlaying());
-  EXPECT_EQ(audio().speciSource("Sound/button"), src) << "one source per name";
+  EXPECT_EQ(audio().specialSource("Sound/button"), src) << "one source per name";
   EXPECT_EQ(Playing(audio().soundSources()), 0) << "the pool is not used";
 
   EXPECT_TRUE(audio().PlaySpeciSound("Sound/hit", true));
-  EXPECT_TRUE(audio().speciSource("Sound/hit")->loop());
+  EXPECT_TRUE(audio().specialSource("Sound/hit")->loop());
   EXPECT_FALSE(audio().PlaySpeciSound("Sound/hit", false)) << "still playing";
-  EXPECT_TRUE(audio().speciSource("Sound/hit")->loop()) << "nothing changed";
+  EXPECT_TRUE(audio().specialSource("Sound/hit")->loop()) << "nothing changed";
   rt.StepSeconds(1.0);
-  EXPECT_TRUE(audio().speciSource("Sound/hit")->isPlaying()) << "looping";
+  EXPECT_TRUE(audio().specialSource("Sound/hit")->isPlaying()) << "looping";
 }
 
 TEST_F(AudioManagerTest, PooledSoundsTakeAFreeSourceAndThePoolGrowsWhenAllPlay) {
@@ -114,7 +114,7 @@ TEST_F(AudioManagerTest, VolumesApplyToMusicAndPoolAtOnceAndToSpecialSoundsAtThe
   EXPECT_EQ(music->volume(), 0) << "new music stays silent";
   EXPECT_EQ(music->clip().name(), "Sound/bgm1");
   for (auto* s : audio().soundSources()) EXPECT_EQ(s->volume(), 0);
-  EXPECT_EQ(audio().speciSource("Sound/button")->volume(), 1) << "not before its next play";
+  EXPECT_EQ(audio().specialSource("Sound/button")->volume(), 1) << "not before its next play";
 
   rt.StepSeconds(0.5);
   audio().SetAllVolume(1, 1);
@@ -123,7 +123,7 @@ TEST_F(AudioManagerTest, VolumesApplyToMusicAndPoolAtOnceAndToSpecialSoundsAtThe
   audio().SetAllVolume(0, 0);
   rt.StepSeconds(0.5);
   audio().PlaySpeciSound("Sound/button");
-  EXPECT_EQ(audio().speciSource("Sound/button")->volume(), 0);
+  EXPECT_EQ(audio().specialSource("Sound/button")->volume(), 0);
   audio().PlaySound("Sound/hit");
   EXPECT_EQ(audio().soundSources()[0]->volume(), 0);
 }
