@@ -10,7 +10,7 @@
 #include "battle/cubes/GameItemMgr.h"
 #include "battle/virus/GameItemManager.h"
 #include "core/FsmManager.h"
-#include "core/GameManager.h"
+#include "startup/GameManager.h"
 #include "core/GameTimerHelper.h"
 #include "core/GameTimers.h"
 #include "core/audio/AudioManager.h"

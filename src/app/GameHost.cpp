@@ -1,12 +1,13 @@
 #include "app/GameHost.h"
 
 #include "app/NotificationLog.h"
-#include "core/ApplicationFacade.h"
-#include "core/Condition.h"
-#include "core/GameManager.h"
-#include "core/GameScenes.h"
+#include "core/base/ApplicationFacade.h"
+#include "core/base/Condition.h"
+#include "startup/GameManager.h"
+#include "startup/GameScenes.h"
+#include "startup/FacadeRegistrations.h"
 #include "core/LanguageConfig.h"
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "core/audio/VibrateUtil.h"
 #include "core/widgets/WidgetTypes.h"
 #include "data/GameGlobalData.h"
@@ -26,6 +27,7 @@ GameHost::~GameHost() {
 }
 
 void GameHost::Start() {
+  startup::InstallFacadeRegistrations();
   rt_ = std::make_unique<engine::Runtime>();
   auto clock = std::make_unique<engine::ManualClock>(clockAtQuit_, cfg_.utcOffset, cfg_.clockFollowsFrames);
   clock_ = clock.get();

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "app/Dump.h"
-#include "core/ApplicationFacade.h"
+#include "core/base/ApplicationFacade.h"
 #include "engine/input/PointerInput.h"
 #include "engine/ui/ScreenPoint.h"
 

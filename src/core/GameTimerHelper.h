@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/GameTimerArg.h"
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 
 class GameTimerHelper : public Singleton<GameTimerHelper> {
  public:

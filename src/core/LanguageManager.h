@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/Language.h"
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/device/SystemLanguage.h"
 
 namespace Tindrel {

@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/ApplicationFacade.h"
+#include "core/base/ApplicationFacade.h"
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "data/GameGlobalData.h"
 #include "data/LevelModConfig.h"
 #include "engine/time/TimerService.h"

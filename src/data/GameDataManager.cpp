@@ -2,7 +2,7 @@
 
 #include "data/GameGlobalData.h"
 #include "data/GamePrefsHelper.h"
-#include "economy/MergeUtils.h"
+#include "core/base/MergeUtils.h"
 #include "economy/merge/MergeGiftMgr.h"
 #include "economy/merge/MergePrefs.h"
 #include "economy/merge/MergeSystem.h"

@@ -2,7 +2,7 @@
 // Moves the saved game between the preference store and the in-memory state, in a fixed order:
 // later steps read what earlier ones filled. One save is one store transaction, so a process that
 // dies in the middle of it leaves the previous save whole.
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 
 class GameDataManager : public Singleton<GameDataManager> {
   friend Singleton<GameDataManager>;

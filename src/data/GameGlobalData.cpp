@@ -6,9 +6,9 @@
 #include <set>
 #include <string_view>
 
-#include "core/GameUtils.h"
+#include "core/base/GameUtils.h"
 #include "data/GamePrefsHelper.h"
-#include "data/InvariantText.h"
+#include "core/base/InvariantText.h"
 #include "engine/log/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/text/NumberText.h"

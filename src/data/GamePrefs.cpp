@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "data/InvariantText.h"
+#include "core/base/InvariantText.h"
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/store/PreferenceStore.h"

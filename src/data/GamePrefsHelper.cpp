@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "data/GameGlobalData.h"
-#include "data/InvariantText.h"
+#include "core/base/InvariantText.h"
 #include "engine/log/Log.h"
 #include "engine/text/NumberText.h"
 

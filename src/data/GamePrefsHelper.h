@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "data/GamePrefs.h"
 
 class GamePrefsHelper : public Singleton<GamePrefsHelper> {

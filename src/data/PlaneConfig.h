@@ -3,7 +3,7 @@
 // level 1..50. A level outside 1..50 gives a fixed reminder that the table lacks that text.
 #include <string>
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 
 namespace Tindrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Airdrops. (Seam: the login and the return to the board arm them; the flyer arrives with the feature.)
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 
 namespace Tindrel {
 

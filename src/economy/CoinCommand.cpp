@@ -3,7 +3,8 @@
 #include <map>
 #include <type_traits>
 
-#include "core/ApplicationFacade.h"
+#include "core/base/ApplicationFacade.h"
+#include "core/base/Notify.h"
 #include "data/GameGlobalData.h"
 #include "economy/CoinAnimArg.h"
 #include "economy/float/FloatDiamond.h"
@@ -20,9 +21,7 @@ using G = GameGlobalData;
 
 namespace {
 
-void Send(const std::string& name) {
-  ApplicationFacade::Instance().SendNotification(name);
-}
+using notify::Send;
 
 double OfflineEarning() {
   OfflineMgr* offline = MergeSystem::Instance().offlineMgr();

@@ -1,7 +1,7 @@
 #pragma once
 // The daily tasks. (Seam: the login and the won virus level report progress; the tasks arrive with
 // the feature.)
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 
 // The kinds of task; the value minus 1 is the row of the DailyTask table.
 enum class DailyTaskType {

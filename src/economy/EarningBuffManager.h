@@ -1,7 +1,7 @@
 #pragma once
 // Earning buffs. (Seam: the battle stops and the board restarts the buff timer; the planes read the
 // total multiplier of their earning, 1 while no buff exists; buffs arrive with the feature.)
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 
 class EarningBuffManager : public Singleton<EarningBuffManager> {
  public:

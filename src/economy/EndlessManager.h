@@ -2,7 +2,7 @@
 // Least interface of the endless run's manager that the main screen reads, until it lands: the
 // endless entry opens past shown level 30 before the first endless run is finished, else past its
 // lock level (30 until the run's own rule lands).
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "data/GameGlobalData.h"
 
 class EndlessManager : public Singleton<EndlessManager> {

@@ -1,6 +1,6 @@
 #include "economy/GoldExchangeManager.h"
 
-#include "core/ApplicationFacade.h"
+#include "core/base/ApplicationFacade.h"
 #include "core/LanguageConfig.h"
 #include "core/ui/UIViewManager.h"
 #include "data/GameGlobalData.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The store-rating gate. (Seam: a won battle marks it and the board asks it; the dialog arrives with
 // the feature.)
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 
 namespace Tindrel {
 

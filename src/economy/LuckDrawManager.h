@@ -2,7 +2,7 @@
 // Least interface of the luck wheel's manager that the main screen reads, until the wheel lands:
 // the wheel opens past level openLv, and its one free spin is offered while isFree is 1 (not yet
 // saved or spent here).
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "data/GameGlobalData.h"
 
 class LuckDrawManager : public Singleton<LuckDrawManager> {

@@ -1,7 +1,7 @@
 #pragma once
 // Auto-merge. (Seam: the battle and a player's drag pause and resume it; it never merges yet;
 // merging arrives with the feature.)
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "data/GameGlobalData.h"
 
 class MergeAutoManager : public Singleton<MergeAutoManager> {

@@ -1,7 +1,7 @@
 #pragma once
 // The plane-up offer. (Seam: the login sets up its counters and the board counts its merges; a
 // merge never opens the offer yet; the offer arrives with the feature.)
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 
 class PlaneUpManager : public Singleton<PlaneUpManager> {
  public:

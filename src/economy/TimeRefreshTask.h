@@ -1,7 +1,7 @@
 #pragma once
 // The daily reset of the timed features. (Seam: the login asks for it; the reset arrives with the
 // feature.)
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 
 namespace Tindrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The idle merge hint. (Seam: start-up, taps and battles drive its count-down; the hint arrives with
 // the feature.)
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 
 class WaitGuideManager : public Singleton<WaitGuideManager> {
  public:

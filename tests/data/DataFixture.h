@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "core/ApplicationFacade.h"
+#include "core/base/ApplicationFacade.h"
 #include "core/LanguageConfig.h"
 #include "core/LanguageManager.h"
 #include "data/GameDataHelper.h"

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "data/DataFixture.h"
-#include "data/InvariantText.h"
+#include "core/base/InvariantText.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/text/NumberText.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ApplicationFacade.h"
+#include "core/base/ApplicationFacade.h"
 #include "core/LanguageConfig.h"
 #include "core/pool/BehviourObjectPoolMgr.h"
 #include "core/res/SpriteResComponent.h"

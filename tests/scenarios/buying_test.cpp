@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "ScenarioRunner.h"
-#include "core/GameUtils.h"
+#include "core/base/GameUtils.h"
 #include "core/LanguageConfig.h"
-#include "engine/ui/TextFormat.h"
+#include "engine/text/TextFormat.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "core/GameUtils.h"
-#include "engine/ui/TextFormat.h"
+#include "core/base/GameUtils.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "IdleScreenFixture.h"

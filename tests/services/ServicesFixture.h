@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ApplicationFacade.h"
+#include "core/base/ApplicationFacade.h"
 #include "data/GameGlobalData.h"
 #include "engine/Runtime.h"
 #include "engine/device/DesktopBridge.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The player's bullets. (Seam: nothing is fired yet, so there is nothing to return.)
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 
 class BulletManager : public Singleton<BulletManager> {
  public:

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "battle/common/HitEffects.h"
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 
 class EffectManager : public Singleton<EffectManager> {
  public:

@@ -1,6 +1,6 @@
 #include "battle/common/PlayerManager.h"
 
-#include "core/ApplicationFacade.h"
+#include "core/base/ApplicationFacade.h"
 
 void PlayerManager::EndGameAnim() {
   ApplicationFacade::Instance().SendNotification("GAME_RESULT", true);

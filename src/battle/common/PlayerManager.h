@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/common/CoinManager.h"
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 
 class PlayerManager : public Singleton<PlayerManager> {
  public:

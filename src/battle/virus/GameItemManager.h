@@ -1,7 +1,7 @@
 #pragma once
 // The virus battle's pickups. (Seam: whether they are paused; the pickups arrive with the virus
 // battle.)
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 
 class GameItemManager : public Singleton<GameItemManager> {
  public:

@@ -5,7 +5,7 @@
 #include <memory>
 #include <typeindex>
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "core/pool/BehviourObjectPool.h"
 #include "engine/log/Log.h"
 #include "engine/res/ComponentRegistry.h"

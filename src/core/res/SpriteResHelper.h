@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "core/res/SpriteResComponent.h"
 #include "core/res/TextureResComponent.h"
 #include "engine/scene/Handle.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/ApplicationFacade.h"
+#include "core/base/ApplicationFacade.h"
 #include "core/ext/EngineExtensions.h"
 #include "data/GameGlobalData.h"
 #include "engine/Runtime.h"

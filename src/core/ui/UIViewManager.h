@@ -14,7 +14,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "core/ui/UIView.h"
 #include "engine/TypeName.h"
 #include "engine/mvc/Body.h"

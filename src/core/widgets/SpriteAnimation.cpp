@@ -1,6 +1,6 @@
 #include "core/widgets/SpriteAnimation.h"
 
-#include "core/GameUtils.h"
+#include "core/base/GameUtils.h"
 #include "engine/Runtime.h"
 #include "engine/scene/Object.h"
 #include "engine/sprite/SpriteRenderer.h"

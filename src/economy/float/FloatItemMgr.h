@@ -2,7 +2,7 @@
 // Launches flying coins and diamonds from their pools (sprite layer 120).
 #include <functional>
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "core/pool/BehviourObjectPoolMgr.h"
 #include "economy/float/FloatItemArg.h"
 

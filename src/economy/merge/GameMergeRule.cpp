@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/GameUtils.h"
+#include "core/base/GameUtils.h"
 #include "data/GameDataHelper.h"
 #include "data/GameGlobalData.h"
 #include "economy/merge/MergeSystem.h"

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/GamePrefsHelper.h"
-#include "economy/MergeUtils.h"
+#include "core/base/MergeUtils.h"
 #include "economy/merge/MergePlace.h"
 #include "economy/merge/MergeSystem.h"
 #include "economy/merge/MergeTarget.h"

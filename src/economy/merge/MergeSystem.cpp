@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/common/EffectHelper.h"
-#include "core/ApplicationFacade.h"
+#include "core/pool/EffectHelper.h"
+#include "core/base/ApplicationFacade.h"
 #include "data/GameDataHelper.h"
 #include "data/GameGlobalData.h"
-#include "economy/MergeUtils.h"
+#include "core/base/MergeUtils.h"
 #include "economy/merge/BoardTypes.h"
 #include "economy/merge/EarningTipMgr.h"
 #include "economy/merge/GameMergeRule.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "economy/merge/IMergeEvent.h"
 #include "economy/merge/IMergeRule.h"
 #include "economy/merge/MergeGiftData.h"

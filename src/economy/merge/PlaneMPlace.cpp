@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ApplicationFacade.h"
+#include "core/base/ApplicationFacade.h"
 #include "core/LanguageConfig.h"
 #include "data/GameGlobalData.h"
 #include "economy/merge/MergeSystem.h"

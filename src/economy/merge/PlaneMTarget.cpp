@@ -1,9 +1,10 @@
 #include "economy/merge/PlaneMTarget.h"
 
-#include "battle/common/EffectHelper.h"
-#include "core/ApplicationFacade.h"
+#include "core/pool/EffectHelper.h"
+#include "core/base/ApplicationFacade.h"
+#include "core/base/Notify.h"
 #include "core/audio/AudioManager.h"
-#include "core/GameUtils.h"
+#include "core/base/GameUtils.h"
 #include "core/LanguageConfig.h"
 #include "core/ui/UIViewManager.h"
 #include "core/res/SpriteResHelper.h"
@@ -27,9 +28,7 @@
 using G = GameGlobalData;
 
 namespace {
-void Send(const std::string& name, engine::mvc::Body body = {}) {
-  ApplicationFacade::Instance().SendNotification(name, std::move(body));
-}
+using notify::Send;
 PlaneMPlace* AsPlaneMPlace(MergePlace* p) { return dynamic_cast<PlaneMPlace*>(p); }
 }  // namespace
 

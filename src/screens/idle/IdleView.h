@@ -17,7 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ApplicationFacade.h"
+#include "core/base/ApplicationFacade.h"
+#include "core/base/Notify.h"
 #include "core/ui/UIView.h"
 #include "core/ui/UIViewManager.h"
 #include "engine/log/Log.h"
@@ -35,10 +36,7 @@ struct ViewLayout {
   DepthMove depth;
 };
 
-// Sends a notification through the game's facade.
-inline void Send(const std::string& name, engine::mvc::Body body = {}) {
-  ApplicationFacade::Instance().SendNotification(name, std::move(body));
-}
+using notify::Send;
 
 // A message for the player, through the toast.
 inline void Toast(const std::string& text) { Send("TIP_VIEW_SHOW", text); }

@@ -1,6 +1,6 @@
 #include "screens/idle/TopBannerMediate.h"
 
-#include "core/GameUtils.h"
+#include "core/base/GameUtils.h"
 #include "core/LanguageConfig.h"
 #include "data/GameGlobalData.h"
 #include "economy/EarningBuffManager.h"
@@ -10,7 +10,7 @@
 #include "engine/time/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/TextFormat.h"
+#include "engine/text/TextFormat.h"
 #include "screens/idle/IdleViews.h"
 #include "services/analytics/AnalyzeManager.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/log/Log.h"
 #include "services/ads/AdAction.h"
 #include "services/ads/AdArgs.h"

@@ -1,6 +1,6 @@
 #include "services/ads/AdVideoAction.h"
 
-#include "core/ApplicationFacade.h"
+#include "core/base/ApplicationFacade.h"
 #include "services/VideoCommand.h"
 #include "services/ads/AdManager.h"
 

@@ -1,6 +1,6 @@
 #include "services/ads/InterstitialAdSManager.h"
 
-#include "core/GameUtils.h"
+#include "core/base/GameUtils.h"
 #include "data/GameGlobalData.h"
 #include "engine/Runtime.h"
 #include "services/ads/AdAccount.h"

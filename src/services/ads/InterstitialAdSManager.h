@@ -5,7 +5,7 @@
 // reward. Nothing here is saved. Main thread.
 #include <string>
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 
 class InterstitialAdSManager : public Singleton<InterstitialAdSManager> {
  public:

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/GameUtils.h"
+#include "core/base/GameUtils.h"
 #include "data/GameGlobalData.h"
-#include "economy/MergeUtils.h"
+#include "core/base/MergeUtils.h"
 #include "engine/log/Log.h"
 #include "services/UrlController.h"
 #include "services/analytics/AnalyzeSdk.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "services/analytics/AnalyzeParams.h"
 
 class AnalyzeManager : public Singleton<AnalyzeManager> {

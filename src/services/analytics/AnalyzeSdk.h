@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "services/analytics/AnalyzeParams.h"
 #include "services/analytics/FireBaseSdk.h"
 #include "services/analytics/UmSdk.h"

@@ -2,7 +2,7 @@
 // The calls the game makes to the app's native side (here the desktop bridge). Main thread.
 #include <string>
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "services/native/ShareType.h"
 
 class SdkUtils : public Singleton<SdkUtils> {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ApplicationFacade.h"
+#include "core/base/ApplicationFacade.h"
 #include "core/ext/GameExtensions.h"
 #include "core/ui/UIView.h"
 #include "core/ui/UIViewManager.h"

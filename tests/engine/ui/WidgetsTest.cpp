@@ -8,7 +8,7 @@
 #include "engine/ui/Listeners.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/TextFormat.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 using engine::Label;

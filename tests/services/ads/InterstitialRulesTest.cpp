@@ -2,7 +2,7 @@
 // moves.
 #include <gtest/gtest.h>
 
-#include "core/GameUtils.h"
+#include "core/base/GameUtils.h"
 #include "services/ServicesFixture.h"
 #include "services/VideoCommand.h"
 

@@ -2,7 +2,7 @@
 // "event" (or "level") came through the SDK channel, lines with "bridge" through the native side.
 #include <gtest/gtest.h>
 
-#include "economy/MergeUtils.h"
+#include "core/base/MergeUtils.h"
 #include "services/ServicesFixture.h"
 
 using json = nlohmann::ordered_json;

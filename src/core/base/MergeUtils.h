@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/DateTime.h"
-#include "core/GameUtils.h"
+#include "core/base/DateTime.h"
+#include "core/base/GameUtils.h"
 
 class MergeUtils {
  public:

@@ -1,7 +1,7 @@
-#include "core/GameScenes.h"
+#include "startup/GameScenes.h"
 
-#include "core/GameManager.h"
-#include "core/Loading.h"
+#include "startup/GameManager.h"
+#include "startup/Loading.h"
 #include "engine/Runtime.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneLoader.h"

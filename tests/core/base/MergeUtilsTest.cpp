@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "economy/MergeUtils.h"
+#include "core/base/MergeUtils.h"
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
 

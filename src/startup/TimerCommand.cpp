@@ -1,8 +1,8 @@
-#include "core/TimerCommand.h"
+#include "startup/TimerCommand.h"
 
 #include <vector>
 
-#include "core/ApplicationFacade.h"
+#include "core/base/ApplicationFacade.h"
 #include "core/GameTimerHelper.h"
 #include "core/GameTimers.h"
 #include "data/GameGlobalData.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <limits>
 
-#include "core/GameUtils.h"
+#include "core/base/GameUtils.h"
 #include "engine/Runtime.h"
 #include "engine/scene/Object.h"
 #include "support/TempDir.h"

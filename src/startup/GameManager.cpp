@@ -1,4 +1,4 @@
-#include "core/GameManager.h"
+#include "startup/GameManager.h"
 
 #include <vector>
 
@@ -9,8 +9,8 @@
 #include "battle/cubes/CubeColor.h"
 #include "battle/cubes/CubeManager.h"
 #include "battle/cubes/GameItemMgr.h"
-#include "core/ApplicationFacade.h"
-#include "core/Condition.h"
+#include "core/base/ApplicationFacade.h"
+#include "core/base/Condition.h"
 #include "core/FsmManager.h"
 #include "core/LanguageManager.h"
 #include "core/audio/AudioManager.h"
@@ -22,7 +22,7 @@
 #include "economy/merge/MergeSystem.h"
 #include "economy/merge/OfflineSetting.h"
 #include "economy/merge/PlaneMGiftHelper.h"
-#include "economy/MergeUtils.h"
+#include "core/base/MergeUtils.h"
 #include "economy/WaitGuideManager.h"
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"

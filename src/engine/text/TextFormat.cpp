@@ -1,4 +1,4 @@
-#include "engine/ui/TextFormat.h"
+#include "engine/text/TextFormat.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "core/LoginCommand.h"
+#include "startup/LoginCommand.h"
 
-#include "core/ApplicationFacade.h"
+#include "core/base/ApplicationFacade.h"
 #include "data/GameGlobalData.h"
 #include "economy/AirdropManager.h"
 #include "economy/DailyTaskHandle.h"

@@ -6,10 +6,10 @@
 #include <thread>
 #include <vector>
 
-#include "core/ApplicationFacade.h"
-#include "core/GameCommand.h"
-#include "core/LoginCommand.h"
-#include "core/TimerCommand.h"
+#include "core/base/ApplicationFacade.h"
+#include "startup/GameCommand.h"
+#include "startup/LoginCommand.h"
+#include "startup/TimerCommand.h"
 #include "economy/CoinCommand.h"
 #include "economy/GoldLevelProxy.h"
 #include "economy/LuckDrawProxy.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/DateTime.h"
+#include "core/base/DateTime.h"
 #include "engine/json/Record.h"
 #include "engine/res/Resources.h"
 

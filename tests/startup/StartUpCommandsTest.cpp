@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "core/ApplicationFacade.h"
-#include "core/GameManager.h"
+#include "core/base/ApplicationFacade.h"
+#include "startup/GameManager.h"
 #include "core/GameTimerHelper.h"
 #include "core/GameTimers.h"
-#include "core/Loading.h"
+#include "startup/Loading.h"
 #include "data/GameGlobalData.h"
 #include "economy/merge/MergeGiftMgr.h"
 #include "economy/merge/MergeSystem.h"

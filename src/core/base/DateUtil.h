@@ -1,7 +1,7 @@
 #pragma once
 // Calendar tests on date-times.
-#include "core/DateTime.h"
-#include "core/Singleton.h"
+#include "core/base/DateTime.h"
+#include "core/base/Singleton.h"
 
 class DateUtil : public Singleton<DateUtil> {
  public:

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/DateUtil.h"
+#include "core/base/DateUtil.h"
 #include "engine/Runtime.h"
 
 namespace {

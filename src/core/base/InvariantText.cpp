@@ -1,4 +1,4 @@
-#include "data/InvariantText.h"
+#include "core/base/InvariantText.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "economy/MergeUtils.h"
+#include "core/base/MergeUtils.h"
 
 #include <algorithm>
 #include <charconv>

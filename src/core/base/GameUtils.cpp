@@ -1,4 +1,4 @@
-#include "core/GameUtils.h"
+#include "core/base/GameUtils.h"
 
 #include <algorithm>
 #include <array>

@@ -1,20 +1,21 @@
-#include "core/GameCommand.h"
+#include "startup/GameCommand.h"
 
 #include <cmath>
 #include <string>
 
 #include "battle/common/BulletManager.h"
-#include "battle/common/EffectHelper.h"
+#include "core/pool/EffectHelper.h"
 #include "battle/common/PlayerManager.h"
 #include "battle/cubes/BulletManagerr.h"
 #include "battle/cubes/CubeManager.h"
 #include "battle/cubes/GameItemMgr.h"
 #include "battle/virus/BallLevelHelp.h"
 #include "battle/virus/GameItemManager.h"
-#include "core/ApplicationFacade.h"
-#include "core/Condition.h"
+#include "core/base/ApplicationFacade.h"
+#include "core/base/Condition.h"
+#include "core/base/Notify.h"
 #include "core/FsmManager.h"
-#include "core/GameManager.h"
+#include "startup/GameManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/VibrateUtil.h"
 #include "core/ui/UIViewManager.h"
@@ -30,7 +31,7 @@
 #include "economy/MergeAutoManager.h"
 #include "economy/merge/EarningTipMgr.h"
 #include "economy/merge/MergeSystem.h"
-#include "economy/MergeUtils.h"
+#include "core/base/MergeUtils.h"
 #include "economy/WaitGuideManager.h"
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
@@ -52,9 +53,7 @@ PlayerManager& Player() {
 AnalyzeManager& Analyze() {
   return AnalyzeManager::Instance();
 }
-void Send(const std::string& name, engine::mvc::Body body = {}) {
-  ApplicationFacade::Instance().SendNotification(name, std::move(body));
-}
+using notify::Send;
 void SetTimeScale(float s) {
   engine::Runtime::Current().time().SetTimeScale(s);
 }

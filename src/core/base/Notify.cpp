@@ -1,0 +1,13 @@
+#include "core/base/Notify.h"
+
+#include <utility>
+
+#include "core/base/ApplicationFacade.h"
+
+namespace notify {
+
+void Send(const std::string& name, engine::mvc::Body body) {
+  ApplicationFacade::Instance().SendNotification(name, std::move(body));
+}
+
+}  // namespace notify
