@@ -1,6 +1,7 @@
 #include "core/LanguageManager.h"
 
 #include "core/LanguageConfig.h"
+#include "data/PlaneConfig.h"
 
 namespace Tindrel {
 
@@ -56,6 +57,9 @@ void LanguageManager::Init() {
 #undef VELMORA_FILL_ARRAY
   LanguageConfig::goldLevel_MainContext1 = Unescape(LanguageConfig::goldLevel_MainContext1);
   LanguageConfig::endlessLevel_Context = Unescape(LanguageConfig::endlessLevel_Context);
+  // Asked anew at every text, as the plane texts always followed the system language of the moment.
+  PlaneConfig::Instance().SetTexts(
+      [](int number) { return LanguageManager::Instance().GetLanguage()->GetTxt(number); });
 }
 
 }  // namespace Tindrel

@@ -19,7 +19,8 @@ class LanguageManager : public Singleton<LanguageManager> {
   // The device language the choice is made from; read from the environment when the manager is made.
   engine::SystemLanguage systemLanguage;
 
-  // Overwrites every numbered LanguageConfig entry with the chosen language's text.
+  // Overwrites every numbered LanguageConfig entry with the chosen language's text, and gives the
+  // plane texts (PlaneConfig) their language.
   void Init();
   // A new text source for the system language; sets `language`.
   std::unique_ptr<Language> GetLanguage();

@@ -1,7 +1,5 @@
 #include "data/GameDataHelper.h"
 
-#include "economy/merge/MergeSystem.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -270,7 +268,7 @@ void GameDataHelper::SetTotalLevelProgress(int levelID) {
   G::levelTotalProgress = total;
 }
 
-double GameDataHelper::GetGamingGoldValue(double multiple) {
+double GameDataHelper::GetGamingGoldValue(double boardGoldPerSecond, double multiple) {
   float growth = std::pow(1.2f, static_cast<float>(GameGlobalData::unlockID - 1));
-  return MergeSystem::Instance().GetEarningDuration() * growth * multiple;
+  return boardGoldPerSecond * growth * multiple;
 }

@@ -53,9 +53,9 @@ class GameDataHelper : public Singleton<GameDataHelper> {
   float GetCubeHp(float subRate, int index);
   float GetCubeTotalHp(float subRate, int count);
   float GetGamingDiamondValue() { return 1.0f; }
-  // The gold a battle pays: the board's gold per second x 1.2^(unlockID - 1) x multiple, so that
-  // battle gold keeps pace with the planes reached.
-  double GetGamingGoldValue(double multiple);
+  // The gold a battle pays: the board's gold per second (MergeSystem::GetEarningDuration, passed by
+  // the caller) x 1.2^(unlockID - 1) x multiple, so that battle gold keeps pace with the planes reached.
+  double GetGamingGoldValue(double boardGoldPerSecond, double multiple);
   bool IsUnHurt();
   bool IsCanGetItem();
   void AddLevelProgress(float value);

@@ -1,21 +1,22 @@
 #include "data/GameDataManager.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "data/GameGlobalData.h"
 #include "data/GamePrefsHelper.h"
-#include "core/base/MergeUtils.h"
-#include "economy/merge/MergeGiftMgr.h"
-#include "economy/merge/MergePrefs.h"
-#include "economy/merge/MergeSystem.h"
-#include "economy/merge/MergeTargetMgr.h"
-#include "services/ads/InterstitialAdSManager.h"
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/store/PreferenceStore.h"
 
 using G = GameGlobalData;
 
-void GameDataManager::InitData() {
-  LoadMirror();
+namespace {
+
+void LoadMirror();
+void SaveMirror();
+
+void LoadRunState() {
   G::WeaponID = G::GetCurWeaponID();
   G::TaskTime = G::GetTaskTime();
   G::TaskRefresh = G::GetTaskRefresh();
@@ -26,22 +27,67 @@ void GameDataManager::InitData() {
   G::FirstUseWingman = G::GetTryOut(TryOutType::WingMan);
   // The weapon try-out compares against the weapon the run started with.
   G::PreWeaponID = G::WeaponID;
-  InitFeatureManagers();
-  G::GetMapAttribute();
+}
+
+void SaveRunState() {
+  G::SetCurWeaponID(G::WeaponID, 1);
+  G::SaveWeaponRangePowerLeve();
+  G::SetTryOut(static_cast<TryOutType>(G::FirstUseMax));
+  G::SetTryOut(static_cast<TryOutType>(G::FirstUseWingman));
+}
+
+}  // namespace
+
+GameDataManager::Registrations& GameDataManager::registrations() {
+  static Registrations registrations;
+  return registrations;
+}
+
+GameDataManager::GameDataManager() {
+  Rebuild();
+}
+
+void GameDataManager::SetRegistrations(Registrations registrations) {
+  GameDataManager::registrations() = std::move(registrations);
+  if (HasInstance()) Instance().Rebuild();
+}
+
+void GameDataManager::Rebuild() {
+  steps_ = {{std::string(kMirror), LoadMirror, SaveMirror},
+            {std::string(kRunState), LoadRunState, SaveRunState},
+            {std::string(kMap), G::GetMapAttribute, G::SetMapAttribute}};
+  if (registrations()) registrations()(*this);
+}
+
+void GameDataManager::InsertStep(std::string_view after, Step step) {
+  auto at = steps_.begin();
+  if (!after.empty()) {
+    at = std::find_if(steps_.begin(), steps_.end(), [&](const Step& s) { return s.name == after; });
+    if (at == steps_.end())
+      throw std::logic_error("the save step \"" + step.name + "\" is placed after \"" + std::string(after) +
+                             "\", which is not in the order");
+    ++at;
+  }
+  steps_.insert(at, std::move(step));
+}
+
+std::vector<std::string> GameDataManager::StepNames() const {
+  std::vector<std::string> names;
+  for (const Step& s : steps_) names.push_back(s.name);
+  return names;
+}
+
+void GameDataManager::InitData() {
+  for (const Step& s : steps_)
+    if (s.load) s.load();
 }
 
 void GameDataManager::SaveData() {
   try {
     auto transaction = engine::Runtime::Current().Get<engine::PreferenceStore>().Begin();
     int failedBefore = GamePrefsHelper::Instance().prefs.failedWrites();
-    SaveBoard();
-    SaveMirror();
-    G::SetCurWeaponID(G::WeaponID, 1);
-    G::SaveWeaponRangePowerLeve();
-    G::SetTryOut(static_cast<TryOutType>(G::FirstUseMax));
-    G::SetTryOut(static_cast<TryOutType>(G::FirstUseWingman));
-    SaveFeatureManagers();
-    G::SetMapAttribute();
+    for (const Step& s : steps_)
+      if (s.save) s.save();
     // A save with a refused write would not be whole: roll it all back and keep the previous one.
     if (GamePrefsHelper::Instance().prefs.failedWrites() != failedBefore) {
       engine::log::Error("the game was not saved: the store refused a write; the previous save stays");
@@ -53,7 +99,9 @@ void GameDataManager::SaveData() {
   }
 }
 
-void GameDataManager::LoadMirror() {
+namespace {
+
+void LoadMirror() {
   auto& p = GamePrefsHelper::Instance();
   G::gold = p.GetGold();
   G::diamond = p.GetDiamond();
@@ -88,7 +136,7 @@ void GameDataManager::LoadMirror() {
   G::venomLevelID = p.GetVenomLevelID();
 }
 
-void GameDataManager::SaveMirror() {
+void SaveMirror() {
   auto& p = GamePrefsHelper::Instance();
   p.SetGold(G::gold);
   p.SetDiamond(G::diamond);
@@ -123,25 +171,4 @@ void GameDataManager::SaveMirror() {
   p.SetVenomLevelID(G::venomLevelID);
 }
 
-// In this order, as the features arrive: airdrops Init, earning buffs Recovery, sign-in Init, VIP
-// Init, notice dots Init, daily reset Init, rating gate Init, luck wheel Init, auto-merge Init, the
-// interstitial time stamps InitTimestamp, the weapon upgrade counters Init.
-void GameDataManager::InitFeatureManagers() { InterstitialAdSManager::Instance().InitTimestamp(); }
-
-// The merge board's saved-board object: slot count, locked slots, planes, gift boxes and the current
-// time stamp as the offline reference.
-void GameDataManager::SaveBoard() {
-  auto& board = MergeSystem::Instance();
-  MergePrefs* prefs = board.mergePrefs();
-  // Before the board is built there is nothing of it to save, and its saved entries stay as read.
-  if (!prefs || !board.placeMgr() || !board.targetMgr()) return;
-  prefs->SetPlaceCount(board.placeMgr()->count());
-  prefs->SetLockPlaceCount();
-  prefs->SetMergeTarget(board.targetMgr()->GetList());
-  if (board.giftMgr()) prefs->SetMergeGift(board.giftMgr()->GetData());
-  prefs->SetOffline(MergeUtils::GetCurrentTimeStamp());
-}
-
-// In this order, as the features arrive: earning buffs, sign-in, VIP, rating gate, luck wheel,
-// auto-merge and weapon upgrade counters Save, then the daily tasks' SaveAllTaskPrefs.
-void GameDataManager::SaveFeatureManagers() {}
+}  // namespace

@@ -1,7 +1,5 @@
 #include "data/PlaneConfig.h"
 
-#include "core/LanguageManager.h"
-
 namespace Tindrel {
 
 namespace {
@@ -12,12 +10,12 @@ bool HasText(int lv) {
 
 std::string PlaneConfig::GetPlaneDetail(int lv) {
   if (!HasText(lv)) return "需要修改对应配置表的描述";
-  return LanguageManager::Instance().GetLanguage()->GetTxt(lv + 70);
+  return Text(lv + 70);
 }
 
 std::string PlaneConfig::GetPlaneName(int lv) {
   if (!HasText(lv)) return "需要修改对应配置表的飞机名字";
-  return LanguageManager::Instance().GetLanguage()->GetTxt(lv + 120);
+  return Text(lv + 120);
 }
 
 }  // namespace Tindrel

@@ -17,6 +17,7 @@
 #include "data/GameDataManager.h"
 #include "data/GameGlobalData.h"
 #include "data/GamePrefsHelper.h"
+#include "data/PlaneConfig.h"
 #include "engine/Runtime.h"
 #include "engine/res/Resources.h"
 #include "engine/settings/DataDir.h"
@@ -159,6 +160,7 @@ class DataTest : public ::testing::Test {
     GameDataHelper::ResetForTests();
     GameDataManager::ResetForTests();
     Tindrel::LanguageManager::ResetForTests();
+    Tindrel::PlaneConfig::ResetForTests();
     ApplicationFacade::ResetForTests();
     LanguageConfig::ResetForTests();
   }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "data/DataFixture.h"
+#include "engine/log/Log.h"
 #include "engine/store/PreferenceStore.h"
 
 using testdata::DataTest;
@@ -223,5 +227,65 @@ INSTANTIATE_TEST_SUITE_P(
                       Corruption{"DailyEarningText", [](auto& s) { s.SetString("dailyEaring", "1.2.3K"); },
                                  [] { EXPECT_EQ(G::TenMinutesEaring, "1K"); }}),
     [](const auto& p) { return std::string(p.param.name); });
+
+class SaveSteps : public DataTest {};
+
+// Steps placed among the manager's own run where they are placed, on the load and on the save: each
+// records what the own steps before it have already read or written.
+TEST_F(SaveSteps, RunWhereTheyArePlacedAmongTheOwnSteps) {
+  std::vector<std::string> seen;
+  auto recorder = [&](const std::string& name) {
+    return GameDataManager::Step{
+        name,
+        [&seen, name] {
+          seen.push_back(name + " load: gold " + std::to_string(static_cast<int>(G::gold)) + ", maps " +
+                         std::to_string(G::KillType.size()));
+        },
+        [&seen, name] {
+          seen.push_back(name + " save: gold " + (Store().HasKey("GameGold") ? "saved" : "not saved") +
+                         ", maps " + (Store().HasKey("MapKillType0") ? "saved" : "not saved"));
+        }};
+  };
+  M().InsertStep({}, recorder("first"));
+  M().InsertStep(GameDataManager::kRunState, recorder("middle"));
+  M().InsertStep(GameDataManager::kMap, recorder("last"));
+
+  M().InitData();
+  Store().DeleteAll();
+  M().SaveData();
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "first load: gold 0, maps 0",
+                      "middle load: gold 1000, maps 0",
+                      "last load: gold 1000, maps 11",
+                      "first save: gold not saved, maps not saved",
+                      "middle save: gold saved, maps not saved",
+                      "last save: gold saved, maps saved",
+                  }));
+}
+
+// A step that fails late in the save takes back every write before it, the placed steps' and the
+// manager's own: the store keeps the previous save whole.
+TEST_F(SaveSteps, AreAllOneTransaction) {
+  int saves = 0;
+  M().InsertStep({}, {"counter", nullptr, [&] { Store().SetInt("counter", ++saves); }});
+  M().InitData();
+  M().SaveData();
+  ASSERT_EQ(Store().GetInt("counter", 0), 1);
+
+  M().InsertStep(GameDataManager::kMap, {"refused", nullptr, [] { throw engine::StoreError("disk full"); }});
+  G::gold = 5;
+  engine::log::LogCapture log;
+  M().SaveData();
+  EXPECT_EQ(saves, 2);
+  EXPECT_EQ(Store().GetInt("counter", 0), 1);
+  EXPECT_EQ(Store().GetString("GameGold", ""), "1000");
+  EXPECT_TRUE(log.Contains("disk full"));
+}
+
+TEST_F(SaveSteps, APlaceAfterAnUnknownStepIsRefusedAndLeavesTheOrder) {
+  auto before = M().StepNames();
+  EXPECT_THROW(M().InsertStep("no such step", {"lost", nullptr, [] {}}), std::logic_error);
+  EXPECT_EQ(M().StepNames(), before);
+}
 
 }  // namespace

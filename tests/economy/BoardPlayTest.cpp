@@ -126,9 +126,10 @@ TEST_F(Board, BattleGoldFollowsTheBoardsEarningAndTheHighestPlane) {
   for (int i = 1; i < 4; ++i) board().SpawnNewTarget(1);
   double perSecond = board().GetEarningDuration();
   G::unlockID = 1;
-  EXPECT_DOUBLE_EQ(GameDataHelper::Instance().GetGamingGoldValue(3), 3 * perSecond);
+  EXPECT_DOUBLE_EQ(GameDataHelper::Instance().GetGamingGoldValue(perSecond, 3), 3 * perSecond);
   G::unlockID = 3;
-  EXPECT_NEAR(GameDataHelper::Instance().GetGamingGoldValue(0.5), 0.5 * 1.44 * perSecond, 1e-4 * perSecond);
+  EXPECT_NEAR(GameDataHelper::Instance().GetGamingGoldValue(perSecond, 0.5), 0.5 * 1.44 * perSecond,
+              1e-4 * perSecond);
 }
 
 TEST_F(Board, TwoEqualPlanesMergeIntoTheNextOnTheTargetsSlot) {

@@ -1,0 +1,50 @@
+#include "startup/SaveSteps.h"
+
+#include "core/base/MergeUtils.h"
+#include "data/GameDataManager.h"
+#include "economy/merge/MergeGiftMgr.h"
+#include "economy/merge/MergePrefs.h"
+#include "economy/merge/MergeSystem.h"
+#include "economy/merge/MergeTargetMgr.h"
+#include "services/ads/InterstitialAdSManager.h"
+
+namespace startup {
+namespace {
+
+// The merge board's saved-board object: slot count, locked slots, planes, gift boxes and the current
+// time stamp as the offline reference. The board is built after the load and reads its own entries,
+// so it has nothing to load here.
+void SaveBoard() {
+  auto& board = MergeSystem::Instance();
+  MergePrefs* prefs = board.mergePrefs();
+  // Before the board is built there is nothing of it to save, and its saved entries stay as read.
+  if (!prefs || !board.placeMgr() || !board.targetMgr()) return;
+  prefs->SetPlaceCount(board.placeMgr()->count());
+  prefs->SetLockPlaceCount();
+  prefs->SetMergeTarget(board.targetMgr()->GetList());
+  if (board.giftMgr()) prefs->SetMergeGift(board.giftMgr()->GetData());
+  prefs->SetOffline(MergeUtils::GetCurrentTimeStamp());
+}
+
+// The features' steps go between the run state and the map, in this order as they arrive (load,
+// save or both): airdrops (Init), earning buffs (Recovery, Save), sign-in, VIP (Init, Save), notice
+// dots, daily reset (Init), rating gate, luck wheel, auto-merge (Init, Save), the interstitial time
+// stamps (InitTimestamp), the weapon upgrade counters (Init, Save), the daily tasks
+// (SaveAllTaskPrefs).
+void Place(GameDataManager& m) {
+  m.InsertStep({}, {"board", nullptr, SaveBoard});
+  m.InsertStep(
+      GameDataManager::kRunState,
+      {"interstitial time stamps", [] { InterstitialAdSManager::Instance().InitTimestamp(); }, nullptr});
+}
+
+}  // namespace
+
+void InstallSaveSteps() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  GameDataManager::SetRegistrations(Place);
+}
+
+}  // namespace startup
