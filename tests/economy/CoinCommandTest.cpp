@@ -123,11 +123,11 @@ TEST_F(Coins, PlaneGiftsOfABattleBecomeQueuedBattleBoxes) {
 }
 
 TEST(CoinCommandNames, EveryNameHasItsCase) {
-  const char* names[] = {"COIN_OFFLINE_ADD",    "COIN_OFFLINE_ADD_ANIM", "COIN_ADD_ANIM",  "GOLD_UPDATE",
-                         "GOLD_UPDATE_ANIM",    "DIAMOND_UPDATE",        "DIAMOND_UPDATE_ANIM", "PLANE_GIFT_ADD",
-                         "TEMP_GOLD_ADD",       "TEMP_DIAMOND_ADD",      "TEMP_PLANE_GIFT_ADD"};
-  for (int i = 0; i < 11; ++i) EXPECT_EQ(CoinCommand::CaseOf(names[i]), i) << names[i];
-  EXPECT_EQ(CoinCommand::CaseOf("SET_GOLD"), -1);
+  for (const char* name : {"COIN_OFFLINE_ADD", "COIN_OFFLINE_ADD_ANIM", "COIN_ADD_ANIM", "GOLD_UPDATE",
+                           "GOLD_UPDATE_ANIM", "DIAMOND_UPDATE", "DIAMOND_UPDATE_ANIM", "PLANE_GIFT_ADD",
+                           "TEMP_GOLD_ADD", "TEMP_DIAMOND_ADD", "TEMP_PLANE_GIFT_ADD"})
+    EXPECT_TRUE(CoinCommand::Handles(name)) << name;
+  EXPECT_FALSE(CoinCommand::Handles("SET_GOLD"));
 }
 
 }  // namespace
