@@ -2,7 +2,6 @@
 
 #include <type_traits>
 
-#include "core/base/ApplicationFacade.h"
 #include "core/base/NameDispatch.h"
 #include "core/base/Notify.h"
 #include "data/GameGlobalData.h"
@@ -15,7 +14,6 @@
 #include "economy/merge/OfflineMgr.h"
 #include "economy/merge/PlaneMGiftHelper.h"
 #include "engine/log/Log.h"
-#include "screens/idle/TopBannerMediate.h"
 
 using G = GameGlobalData;
 using engine::mvc::Notification;
@@ -38,26 +36,20 @@ const int* Multiplier(const Notification& n, int& fallback) {
   return n.As<int>();
 }
 
-// Where the icons land: the top banner's gold or diamond counter; none without the banner.
-engine::Transform* BannerWidget(bool gold) {
-  auto* mediator = ApplicationFacade::Instance().RetrieveMediator<TopBannerMediate>(TopBannerMediate::NAME);
-  TopBannerViewComponent* banner = mediator && mediator->view() ? mediator->view()->component : nullptr;
-  engine::Object* counter = banner ? (gold ? banner->tranGold : banner->tranDiamond) : nullptr;
-  return counter ? &counter->transform() : nullptr;
-}
-
 // Credits the whole amount, then flies the icons that show it; each landing answers again.
 template <class Icon, class V>
 void Fly(V& wallet, V total, glm::vec2 start, const char* answer) {
   constexpr bool gold = std::is_same_v<Icon, FloatGold>;
   wallet += total;
   Send(answer);
-  engine::Transform* to = BannerWidget(gold);
+  // Where the icons land: the counter the top banner registered; none without the banner.
+  engine::Object* to =
+      FloatItemMgr::Instance().LandingPoint(gold ? FloatItemMgr::Kind::Gold : FloatItemMgr::Kind::Diamond);
   if (!to) {
     engine::log::Warn("no top banner to fly the {} to; paid without icons", gold ? "gold" : "diamonds");
     return;
   }
-  glm::vec3 end = to->position();
+  glm::vec3 end = to->transform().position();
   std::string name = answer;
   FloatItemArg arg{start, {end.x, end.y}, 2.0f, [name] { Send(name); }, 0.2f};
   FloatItemMgr::Instance().FloatRangeAngle<Icon>(CoinCommand::kShares, arg);
