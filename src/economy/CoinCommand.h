@@ -17,13 +17,6 @@ class CoinCommand : public engine::mvc::SimpleCommand {
 
   void Execute(const engine::mvc::Notification& n) override;
 
-  // The case of a name (0 to 10 in the order of the names), or -1.
-  static int CaseOf(const std::string& name);
-
- private:
-  void FlyGold(double total, glm::vec2 start);
-  void FlyDiamond(float total, glm::vec2 start);
-  void PlaneGiftAdd();
-  // The multiplier of an offline claim: 1 without a body.
-  static const int* Multiplier(const engine::mvc::Notification& n, int& fallback);
+  // Whether the command has a case for the name.
+  static bool Handles(const std::string& name);
 };

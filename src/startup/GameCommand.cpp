@@ -13,6 +13,7 @@
 #include "battle/virus/GameItemManager.h"
 #include "core/base/ApplicationFacade.h"
 #include "core/base/Condition.h"
+#include "core/base/NameDispatch.h"
 #include "core/base/Notify.h"
 #include "core/FsmManager.h"
 #include "startup/GameManager.h"
@@ -72,24 +73,16 @@ void With(T* mgr, auto&& fn) {
 }  // namespace
 
 void GameCommand::Execute(const engine::mvc::Notification& n) {
-  const std::string& name = n.name();
-  if (name == "GAME_BATTLEREADY") return BattleReady();
-  if (name == "GAME_START") {
-    Start(n);
-    return;
-  }
-  if (name == "GAME_FAIL") return Fail();
-  if (name == "GAME_CONTINUE") return Continue();
-  if (name == "GAME_SUCCESS") {
-    Success(n);
-    return;
-  }
-  if (name == "GAME_RESULT") {
-    Result(n);
-    return;
-  }
-  if (name == "GAME_PAUSE") return Pause(n);
-  if (name == "GAME_MAIN") return Main();
+  static const NameDispatch<GameCommand> kCases("GameCommand",
+                                                {{"GAME_BATTLEREADY", &GameCommand::BattleReady},
+                                                 {"GAME_START", &GameCommand::Start},
+                                                 {"GAME_FAIL", &GameCommand::Fail},
+                                                 {"GAME_CONTINUE", &GameCommand::Continue},
+                                                 {"GAME_SUCCESS", &GameCommand::Success},
+                                                 {"GAME_RESULT", &GameCommand::Result},
+                                                 {"GAME_PAUSE", &GameCommand::Pause},
+                                                 {"GAME_MAIN", &GameCommand::Main}});
+  kCases.Dispatch(*this, n);
 }
 
 void GameCommand::NewWeaponCheck() {

@@ -1,6 +1,7 @@
 #include "startup/LoginCommand.h"
 
 #include "core/base/ApplicationFacade.h"
+#include "core/base/NameDispatch.h"
 #include "data/GameGlobalData.h"
 #include "economy/AirdropManager.h"
 #include "economy/DailyTaskHandle.h"
@@ -13,33 +14,42 @@
 #include "engine/log/Log.h"
 
 void LoginCommand::Execute(const engine::mvc::Notification& n) {
-  const std::string& name = n.name();
-  if (name == "MAIN_LOGIN") {
-    Tindrel::TimeRefreshTask::Instance().DoRefresh();
-    Tindrel::AirdropManager::Instance().InitAirdrop();
-    SendNotification("PLANE_GIFT_AIRDROP_INIT");
-    PlaneUpManager::Instance().InitTimes();
-    EarningBuffManager::Instance().RestartTimer();
-    auto& tasks = DailyTaskHandle::Instance();
-    tasks.Init();
-    tasks.AddProgress(DailyTaskType::DailyLogin, 1);
-  } else if (name == "PLANE_GIFT_AIRDROP_INIT") {
-    auto count = GameGlobalData::planeAirdropGift.size();
-    if (count < 1) return;
-    auto* gifts = MergeSystem::Instance().giftMgr();
-    PlaneMGiftHelper* helper = gifts ? gifts->giftHelper() : nullptr;
-    if (!helper) {
-      engine::log::Error(
-          "PLANE_GIFT_AIRDROP_INIT before the board's gifts were set up; the airdrop gifts wait");
-      return;
-    }
-    for (std::size_t i = 0; i < count; ++i) helper->AddCache(PlaneMGiftHelper::CacheWeight::Airdrop);
-  } else if (name == "MAIN_LOGIN_Background") {
-    engine::log::Info("Background===================00");
-    if (auto* proxy = ApplicationFacade::Instance().RetrieveProxy<GoldLevelProxy>("GoldLevelProxy")) {
-      proxy->ResetTimer();
-      proxy->TimerPlay();
-    }
-    SendNotification("MAIN_VIEW_GOLD_LEVEL_STATE");
+  static const NameDispatch<LoginCommand> kCases(
+      "LoginCommand", {{"MAIN_LOGIN", &LoginCommand::Login},
+                       {"PLANE_GIFT_AIRDROP_INIT", &LoginCommand::AirdropGifts},
+                       {"MAIN_LOGIN_Background", &LoginCommand::BackFromBackground}});
+  kCases.Dispatch(*this, n);
+}
+
+void LoginCommand::Login() {
+  Tindrel::TimeRefreshTask::Instance().DoRefresh();
+  Tindrel::AirdropManager::Instance().InitAirdrop();
+  SendNotification("PLANE_GIFT_AIRDROP_INIT");
+  PlaneUpManager::Instance().InitTimes();
+  EarningBuffManager::Instance().RestartTimer();
+  auto& tasks = DailyTaskHandle::Instance();
+  tasks.Init();
+  tasks.AddProgress(DailyTaskType::DailyLogin, 1);
+}
+
+void LoginCommand::AirdropGifts() {
+  auto count = GameGlobalData::planeAirdropGift.size();
+  if (count < 1) return;
+  auto* gifts = MergeSystem::Instance().giftMgr();
+  PlaneMGiftHelper* helper = gifts ? gifts->giftHelper() : nullptr;
+  if (!helper) {
+    engine::log::Error(
+        "PLANE_GIFT_AIRDROP_INIT before the board's gifts were set up; the airdrop gifts wait");
+    return;
   }
+  for (std::size_t i = 0; i < count; ++i) helper->AddCache(PlaneMGiftHelper::CacheWeight::Airdrop);
+}
+
+void LoginCommand::BackFromBackground() {
+  engine::log::Info("Background===================00");
+  if (auto* proxy = ApplicationFacade::Instance().RetrieveProxy<GoldLevelProxy>("GoldLevelProxy")) {
+    proxy->ResetTimer();
+    proxy->TimerPlay();
+  }
+  SendNotification("MAIN_VIEW_GOLD_LEVEL_STATE");
 }

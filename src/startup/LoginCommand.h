@@ -7,4 +7,9 @@
 class LoginCommand : public engine::mvc::SimpleCommand {
  public:
   void Execute(const engine::mvc::Notification& n) override;
+
+ private:
+  void Login();
+  void AirdropGifts();
+  void BackFromBackground();
 };

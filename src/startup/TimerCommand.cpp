@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/base/ApplicationFacade.h"
+#include "core/base/NameDispatch.h"
 #include "core/GameTimerHelper.h"
 #include "core/GameTimers.h"
 #include "data/GameGlobalData.h"
@@ -14,32 +15,40 @@
 using G = GameGlobalData;
 
 void TimerCommand::Execute(const engine::mvc::Notification& n) {
-  const std::string& name = n.name();
-  if (name == "TIMER_SPEED_UP") {
-    const auto* args = n.As<std::vector<int>>();
-    if (!args || args->size() < 2) {
-      engine::log::Error("TIMER_SPEED_UP needs seconds and a multiplier; nothing was added");
-      return;
-    }
-    G::speedupTime += (*args)[0];
-    // A speed-up bought while one runs only adds time; the running multiplier stays.
-    if (G::speedUpRate == 1.0f) G::speedUpRate = static_cast<float>((*args)[1]);
-    MergeSystem::Instance().SetEarningTime(G::speedUpRate);
-    SendNotification("TOP_BANNER_UPDATE_SECOND_GOLD");
-    SendNotification("TIMER_SPEED_UP_INT");
-  } else if (name == "TIMER_SPEED_UP_INT") {
-    if (G::speedupTime > 0) {
-      SendNotification("MAIN_VIEW_SET_SPEED_UP");
-      G::speedupTime -= 1;
-    }
-    auto& timers = GameTimerHelper::Instance();
-    if (!timers.HasTimer(GameTimers::GAMETIMER_SPEED_UP))
-      timers.Register(GameTimers::GAMETIMER_SPEED_UP, OnSecond);
-    if (timers.HasTimer(GameTimers::GAMETIMER_SPEED_UP)) timers.Play(GameTimers::GAMETIMER_SPEED_UP, 1.0f);
-    auto& facade = ApplicationFacade::Instance();
-    if (auto* luck = facade.RetrieveProxy<LuckDrawProxy>("LuckDrawProxy")) luck->TimerPlay();
-    if (auto* gold = facade.RetrieveProxy<GoldLevelProxy>("GoldLevelProxy")) gold->TimerPlay();
+  static const NameDispatch<TimerCommand> kCases("TimerCommand",
+                                                 {{"TIMER_SPEED_UP", &TimerCommand::SpeedUp},
+                                                  {"TIMER_SPEED_UP_INT", &TimerCommand::SpeedUpSecond},
+                                                  // Registered, and deliberately without effect.
+                                                  {"TIMER_EARNING_RATE_UP", [](TimerCommand&) {}}});
+  kCases.Dispatch(*this, n);
+}
+
+void TimerCommand::SpeedUp(const engine::mvc::Notification& n) {
+  const auto* args = n.As<std::vector<int>>();
+  if (!args || args->size() < 2) {
+    engine::log::Error("TIMER_SPEED_UP needs seconds and a multiplier; nothing was added");
+    return;
   }
+  G::speedupTime += (*args)[0];
+  // A speed-up bought while one runs only adds time; the running multiplier stays.
+  if (G::speedUpRate == 1.0f) G::speedUpRate = static_cast<float>((*args)[1]);
+  MergeSystem::Instance().SetEarningTime(G::speedUpRate);
+  SendNotification("TOP_BANNER_UPDATE_SECOND_GOLD");
+  SendNotification("TIMER_SPEED_UP_INT");
+}
+
+void TimerCommand::SpeedUpSecond() {
+  if (G::speedupTime > 0) {
+    SendNotification("MAIN_VIEW_SET_SPEED_UP");
+    G::speedupTime -= 1;
+  }
+  auto& timers = GameTimerHelper::Instance();
+  if (!timers.HasTimer(GameTimers::GAMETIMER_SPEED_UP))
+    timers.Register(GameTimers::GAMETIMER_SPEED_UP, OnSecond);
+  if (timers.HasTimer(GameTimers::GAMETIMER_SPEED_UP)) timers.Play(GameTimers::GAMETIMER_SPEED_UP, 1.0f);
+  auto& facade = ApplicationFacade::Instance();
+  if (auto* luck = facade.RetrieveProxy<LuckDrawProxy>("LuckDrawProxy")) luck->TimerPlay();
+  if (auto* gold = facade.RetrieveProxy<GoldLevelProxy>("GoldLevelProxy")) gold->TimerPlay();
 }
 
 void TimerCommand::OnSecond(float elapsed) {

@@ -10,4 +10,8 @@ class TimerCommand : public engine::mvc::SimpleCommand {
 
   // The count-down's step, given the elapsed seconds of the running one-second period.
   static void OnSecond(float elapsed);
+
+ private:
+  void SpeedUp(const engine::mvc::Notification& n);
+  void SpeedUpSecond();
 };

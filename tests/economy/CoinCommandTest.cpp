@@ -3,8 +3,7 @@
 #include "BoardFixture.h"
 #include "economy/CoinAnimArg.h"
 #include "economy/CoinCommand.h"
-#include "engine/ui/Label.h"
-#include "screens/idle/TopBannerMediate.h"
+#include "engine/log/Log.h"
 
 namespace {
 
@@ -21,15 +20,9 @@ class Coins : public BoardTest {
     gold->transform().localPosition = {-3, 8, 0};
     diamond = &engine::Object::Create(runtime_->scene(), "diamond", banner);
     diamond->transform().localPosition = {3, 8, 0};
-    auto& holder = banner->AddComponent<TopBannerViewComponent>();
-    holder.tranGold = gold;
-    holder.tranDiamond = diamond;
-    // The banner answers every payment on its counters.
-    holder.txtGold = &engine::Object::Create(runtime_->scene(), "txt_gold", banner).AddComponent<engine::Label>();
-    holder.txtDiamond = &engine::Object::Create(runtime_->scene(), "txt_diamond", banner).AddComponent<engine::Label>();
-    holder.txtSecoundGold = &engine::Object::Create(runtime_->scene(), "txt_second", banner).AddComponent<engine::Label>();
-    view.component = &holder;
-    ApplicationFacade::Instance().RegisterMediator(std::make_unique<TopBannerMediate>(&view));
+    // What the top banner registers when its mediator is.
+    FloatItemMgr::Instance().SetLandingPoint(FloatItemMgr::Kind::Gold, gold);
+    FloatItemMgr::Instance().SetLandingPoint(FloatItemMgr::Kind::Diamond, diamond);
     G::gold = 1000;
     G::diamond = 10;
   }
@@ -45,7 +38,6 @@ class Coins : public BoardTest {
   engine::Object* banner = nullptr;
   engine::Object* gold = nullptr;
   engine::Object* diamond = nullptr;
-  TopBannerView view;
 };
 
 TEST_F(Coins, PlainChangesAddTheSignedAmountAndAnswer) {
@@ -90,10 +82,16 @@ TEST_F(Coins, DiamondsInSharesAddUpExactly) {
 }
 
 TEST_F(Coins, WithoutTheBannerThePaymentStillArrives) {
-  ApplicationFacade::Instance().RemoveMediator(TopBannerMediate::NAME);
+  engine::log::LogCapture log;
+  runtime_->scene().Destroy(*banner);  // its counters go with it, at the end of the frame
+  Frames(1);
   Send("COIN_ADD_ANIM", 250.0);
+  Send("DIAMOND_UPDATE_ANIM", CoinAnimArg{4, {0, 0}});
   EXPECT_DOUBLE_EQ(G::gold, 1250);
+  EXPECT_FLOAT_EQ(G::diamond, 14);
   EXPECT_EQ(Icons(), 0);
+  EXPECT_TRUE(log.Contains("no top banner to fly the gold to; paid without icons"));
+  EXPECT_TRUE(log.Contains("no top banner to fly the diamonds to; paid without icons"));
 }
 
 TEST_F(Coins, ABodyOfTheWrongKindChangesNothing) {
@@ -123,11 +121,11 @@ TEST_F(Coins, PlaneGiftsOfABattleBecomeQueuedBattleBoxes) {
 }
 
 TEST(CoinCommandNames, EveryNameHasItsCase) {
-  const char* names[] = {"COIN_OFFLINE_ADD",    "COIN_OFFLINE_ADD_ANIM", "COIN_ADD_ANIM",  "GOLD_UPDATE",
-                         "GOLD_UPDATE_ANIM",    "DIAMOND_UPDATE",        "DIAMOND_UPDATE_ANIM", "PLANE_GIFT_ADD",
-                         "TEMP_GOLD_ADD",       "TEMP_DIAMOND_ADD",      "TEMP_PLANE_GIFT_ADD"};
-  for (int i = 0; i < 11; ++i) EXPECT_EQ(CoinCommand::CaseOf(names[i]), i) << names[i];
-  EXPECT_EQ(CoinCommand::CaseOf("SET_GOLD"), -1);
+  for (const char* name : {"COIN_OFFLINE_ADD", "COIN_OFFLINE_ADD_ANIM", "COIN_ADD_ANIM", "GOLD_UPDATE",
+                           "GOLD_UPDATE_ANIM", "DIAMOND_UPDATE", "DIAMOND_UPDATE_ANIM", "PLANE_GIFT_ADD",
+                           "TEMP_GOLD_ADD", "TEMP_DIAMOND_ADD", "TEMP_PLANE_GIFT_ADD"})
+    EXPECT_TRUE(CoinCommand::Handles(name)) << name;
+  EXPECT_FALSE(CoinCommand::Handles("SET_GOLD"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/base/GameUtils.h"
+#include "economy/float/FloatItemMgr.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -27,14 +28,20 @@ TEST_F(TopBanner, OpensWithTheBalancesAndTheGoldPerSecond) {
   EXPECT_EQ(c().txtSecoundGold->text(), engine::Format(LanguageConfig::topbanner_second, GameUtils::DoubleToUnit3(0)));
 }
 
-TEST_F(TopBanner, KnowsWhereTheFlyingIconsLand) {
+TEST_F(TopBanner, ItsCountersAreWhereTheFlyingIconsLandWhileItIsRegistered) {
+  auto& floats = FloatItemMgr::Instance();
+  EXPECT_EQ(floats.LandingPoint(FloatItemMgr::Kind::Gold), nullptr);
   Open();
-  auto* view = Registered<TopBannerView>();
   ASSERT_NE(c().tranGold, nullptr);
   ASSERT_NE(c().tranDiamond, nullptr);
-  auto* mediator = ApplicationFacade::Instance().RetrieveMediator<TopBannerMediate>(TopBannerMediate::NAME);
-  ASSERT_NE(mediator, nullptr);
-  EXPECT_EQ(mediator->view(), view);
+  EXPECT_EQ(floats.LandingPoint(FloatItemMgr::Kind::Gold), c().tranGold);
+  EXPECT_EQ(floats.LandingPoint(FloatItemMgr::Kind::Diamond), c().tranDiamond);
+  UIViewManager::Instance().HideView<TopBannerView>();
+  EXPECT_EQ(floats.LandingPoint(FloatItemMgr::Kind::Gold), c().tranGold) << "hidden in a battle, still there";
+  UIViewManager::Instance().RemoveView(UIViewManager::KeyOf<TopBannerView>());
+  EXPECT_EQ(ApplicationFacade::Instance().RetrieveMediator(TopBannerMediate::NAME), nullptr);
+  EXPECT_EQ(floats.LandingPoint(FloatItemMgr::Kind::Gold), nullptr);
+  EXPECT_EQ(floats.LandingPoint(FloatItemMgr::Kind::Diamond), nullptr);
 }
 
 TEST_F(TopBanner, EveryGoldChangeIsPassedOnInOrderEvenWhenTheValueStaysTheSame) {

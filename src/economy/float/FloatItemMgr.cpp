@@ -12,6 +12,14 @@ void FloatItemMgr::Init(engine::Transform& parent) {
   pools.RegisterPool<FloatDiamond>(std::make_unique<BehviourObjectPool<FloatDiamond>>(kDiamondTemplate, layer));
 }
 
+void FloatItemMgr::SetLandingPoint(Kind kind, engine::Object* point) {
+  _landing[static_cast<int>(kind)] = point ? point->handle() : engine::Handle<engine::Object>();
+}
+
+engine::Object* FloatItemMgr::LandingPoint(Kind kind) const {
+  return _landing[static_cast<int>(kind)].get();
+}
+
 int FloatItemMgr::RandomAngle() {
   return engine::Runtime::Current().random().Range(0, 360);
 }

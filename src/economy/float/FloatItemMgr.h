@@ -1,10 +1,14 @@
 #pragma once
-// Launches flying coins and diamonds from their pools (sprite layer 120).
+// Launches flying coins and diamonds from their pools (sprite layer 120), and knows where they land:
+// the screen that shows the balances registers its counters, so a payment finds them without
+// knowing that screen.
 #include <functional>
 
 #include "core/base/Singleton.h"
 #include "core/pool/BehviourObjectPoolMgr.h"
 #include "economy/float/FloatItemArg.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
 
 class FloatItemMgr : public Singleton<FloatItemMgr> {
   friend Singleton<FloatItemMgr>;
@@ -12,6 +16,13 @@ class FloatItemMgr : public Singleton<FloatItemMgr> {
  public:
   static constexpr const char* kCoinTemplate = "GameItem/float_coin";
   static constexpr const char* kDiamondTemplate = "GameItem/float_diamond";
+
+  enum class Kind { Gold, Diamond };
+
+  // Where icons of a kind land; null clears it. Kept weakly: a destroyed counter answers null.
+  void SetLandingPoint(Kind kind, engine::Object* point);
+  // The landing point of a kind, or null when none is registered or it was destroyed.
+  engine::Object* LandingPoint(Kind kind) const;
 
   // Once at start-up, with sprite layer 120.
   void Init(engine::Transform& parent);
@@ -55,4 +66,6 @@ class FloatItemMgr : public Singleton<FloatItemMgr> {
   static float RandomSwing();
   static void PlayGetCoins();
   static void AfterOneSecond(std::function<void()> fn);
+
+  engine::Handle<engine::Object> _landing[2];
 };

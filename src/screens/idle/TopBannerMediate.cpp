@@ -6,6 +6,7 @@
 #include "economy/EarningBuffManager.h"
 #include "economy/merge/MergeSystem.h"
 #include "economy/CoinAnimArg.h"
+#include "economy/float/FloatItemMgr.h"
 #include "engine/Runtime.h"
 #include "engine/time/Random.h"
 #include "engine/ui/Button.h"
@@ -21,6 +22,20 @@ void TopBannerMediate::OnRegister() {
   if (c->btnAddDiamond)
     c->btnAddDiamond->onClick.AddListener(
         [] { UIViewManager::Instance().ShowView<PurchaseView>("PURCHASE_VIEW_INIT"); });
+  _landing = {c->tranGold, c->tranDiamond};
+  auto& floats = FloatItemMgr::Instance();
+  floats.SetLandingPoint(FloatItemMgr::Kind::Gold, c->tranGold);
+  floats.SetLandingPoint(FloatItemMgr::Kind::Diamond, c->tranDiamond);
+}
+
+void TopBannerMediate::OnRemove() {
+  // Withdraws only its own counters (compared, never touched: the view may be going away), and never
+  // makes the manager just to clear it.
+  if (!FloatItemMgr::HasInstance()) return;
+  auto& floats = FloatItemMgr::Instance();
+  for (auto [kind, counter] : {std::pair{FloatItemMgr::Kind::Gold, _landing.first},
+                               std::pair{FloatItemMgr::Kind::Diamond, _landing.second}})
+    if (counter && floats.LandingPoint(kind) == counter) floats.SetLandingPoint(kind, nullptr);
 }
 
 void TopBannerMediate::AddCases(std::map<std::string, Handler>& cases) {
