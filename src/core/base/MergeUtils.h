@@ -24,9 +24,9 @@ class MergeUtils {
   // (day, hour, minute) of n seconds: hour counts every whole hour of spans under 24 days (days are
   // not taken off), minute the minutes within the hour; each at least 0. Logs the three values.
   static std::array<int, 3> ParseSecondToDDHHMM(int n);
-  // `format` with day, hour and minute as arguments {0}, {1} and {2}; an argument may ask for a
-  // minimum digit count as {1:D2}; "{{" and "}}" stand for braces. Throws std::invalid_argument,
-  // quoting the format, for anything else in braces.
+  // `format` with day, hour and minute as arguments {0}, {1} and {2} (engine::FormatStrict's
+  // placeholders); an argument may ask for a minimum digit count as {1:D2}; "{{" and "}}" stand for
+  // braces. Throws std::invalid_argument, quoting the format, for anything else in braces.
   static std::string ParseSecondToDDHHMM(int n, std::string_view format);
 
   static float UnitToFloat(std::string_view text) { return GameUtils::UnitToFloat(text); }

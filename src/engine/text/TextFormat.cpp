@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
 #include "engine/log/Log.h"
 
@@ -49,6 +50,68 @@ bool SplitPattern(std::string_view pattern, char& kind, int& count) {
   return true;
 }
 
+// Whether a strict format's pattern keeps within `limits`: an allowed letter, then digits if any.
+bool Allows(const FormatLimits& limits, std::string_view pattern) {
+  if (pattern.empty()) return true;
+  if (limits.kinds.find(static_cast<char>(pattern[0] | 0x20)) == std::string_view::npos) return false;
+  std::string_view digits = pattern.substr(1);
+  if (digits.empty()) return true;
+  unsigned count = 0;  // unsigned: a sign is not a digit
+  auto r = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+  return r.ec == std::errc() && r.ptr == digits.data() + digits.size() && count <= limits.maxCount;
+}
+
+// `placeholder` ("{0:d2}") filled from `args` onto `out`, or false when it does not fit.
+bool Fill(std::string_view placeholder, const std::vector<FormatArg>& args, const FormatLimits* strict,
+          std::string& out) {
+  std::string_view inner = placeholder.substr(1, placeholder.size() - 2);
+  std::string_view pattern;
+  if (auto colon = inner.find(':'); colon != std::string_view::npos) {
+    pattern = inner.substr(colon + 1);
+    inner = inner.substr(0, colon);
+  }
+  std::size_t index = 0;
+  auto r = std::from_chars(inner.data(), inner.data() + inner.size(), index);
+  bool numeric = !inner.empty() && r.ec == std::errc() && r.ptr == inner.data() + inner.size();
+  if (!numeric || index >= args.size() || (strict && !Allows(*strict, pattern))) return false;
+  std::string piece;
+  if (!args[index].Write(pattern, piece)) return false;
+  out += piece;
+  return true;
+}
+
+// The one walk over a format for both forms; `strict` null is the lenient form.
+std::string Walk(std::string_view format, const std::vector<FormatArg>& args, const FormatLimits* strict) {
+  auto malformed = [&] {
+    return std::invalid_argument("malformed text format: \"" + std::string(format) + "\"");
+  };
+  std::string out;
+  std::size_t i = 0;
+  while (i < format.size()) {
+    char c = format[i];
+    if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {
+      out += c;
+      i += 2;
+      continue;
+    }
+    auto close = c == '{' ? format.find('}', i) : std::string_view::npos;
+    if (close == std::string_view::npos) {
+      if (strict && (c == '{' || c == '}')) throw malformed();
+      out += c;
+      ++i;
+      continue;
+    }
+    std::string_view placeholder = format.substr(i, close - i + 1);
+    if (!Fill(placeholder, args, strict, out)) {
+      if (strict) throw malformed();
+      log::Warn("text format \"{}\": placeholder {} left as written", format, placeholder);
+      out += placeholder;
+    }
+    i = close + 1;
+  }
+  return out;
+}
+
 }  // namespace
 
 bool FormatArg::Write(std::string_view pattern, std::string& out) const {
@@ -90,43 +153,12 @@ bool FormatArg::Write(std::string_view pattern, std::string& out) const {
 }
 
 std::string FormatList(std::string_view format, const std::vector<FormatArg>& args) {
-  std::string out;
-  std::size_t i = 0;
-  while (i < format.size()) {
-    char c = format[i];
-    if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {
-      out += c;
-      i += 2;
-      continue;
-    }
-    if (c == '{') {
-      auto close = format.find('}', i);
-      if (close != std::string_view::npos) {
-        std::string_view inner = format.substr(i + 1, close - i - 1);
-        std::string_view pattern;
-        if (auto colon = inner.find(':'); colon != std::string_view::npos) {
-          pattern = inner.substr(colon + 1);
-          inner = inner.substr(0, colon);
-        }
-        std::size_t index = 0;
-        auto r = std::from_chars(inner.data(), inner.data() + inner.size(), index);
-        bool numeric = !inner.empty() && r.ec == std::errc() && r.ptr == inner.data() + inner.size();
-        std::string piece;
-        if (numeric && index < args.size() && args[index].Write(pattern, piece)) {
-          out += piece;
-          i = close + 1;
-          continue;
-        }
-        log::Warn("text format \"{}\": placeholder {} left as written", format, format.substr(i, close - i + 1));
-        out += format.substr(i, close - i + 1);
-        i = close + 1;
-        continue;
-      }
-    }
-    out += c;
-    ++i;
-  }
-  return out;
+  return Walk(format, args, nullptr);
+}
+
+std::string FormatListStrict(std::string_view format, const std::vector<FormatArg>& args,
+                             const FormatLimits& limits) {
+  return Walk(format, args, &limits);
 }
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 // (integer, zero-padded), fN / FN (fixed decimals), nN / NN (fixed with thousands separators).
 // Without a format, whole numbers print plainly and others in their shortest exact form.
 // A placeholder with no argument, or a format that does not fit its argument, is left as written
-// and logged: a bad text from a table shows up on screen instead of ending the game.
+// and logged: a bad text from a table shows up on screen instead of ending the game. Formats the
+// code itself writes can use the strict form, which throws instead.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,6 +39,24 @@ std::string FormatList(std::string_view format, const std::vector<FormatArg>& ar
 template <class... A>
 std::string Format(std::string_view format, const A&... args) {
   return FormatList(format, std::vector<FormatArg>{FormatArg(args)...});
+}
+
+// What a strict format may ask of its arguments: the pattern letters (lower case) and the largest
+// digit count. A caller with a narrower format of its own, as whole numbers only, says so here.
+struct FormatLimits {
+  std::string_view kinds = "dfn";
+  unsigned maxCount = 99;
+};
+
+// As FormatList, but where that would leave text as written (a placeholder without its argument or
+// whose pattern does not fit it, a lone brace) or the pattern is outside `limits` (a count that is
+// not plain digits among them), throws std::invalid_argument quoting the format, and logs nothing.
+std::string FormatListStrict(std::string_view format, const std::vector<FormatArg>& args,
+                             const FormatLimits& limits = {});
+
+template <class... A>
+std::string FormatStrict(std::string_view format, const A&... args) {
+  return FormatListStrict(format, std::vector<FormatArg>{FormatArg(args)...});
 }
 
 }  // namespace engine

@@ -31,10 +31,16 @@ void TimerService::Cancel(TimerHandle h) {
   if (auto* t = Find(h)) t->done = true;
 }
 void TimerService::Pause(TimerHandle h) {
-  if (auto* t = Find(h)) t->paused = true;
+  if (auto* t = Find(h)) {
+    t->paused = true;
+    t->pausedByAll = false;
+  }
 }
 void TimerService::Resume(TimerHandle h) {
-  if (auto* t = Find(h)) t->paused = false;
+  if (auto* t = Find(h)) {
+    t->paused = false;
+    t->pausedByAll = false;
+  }
 }
 void TimerService::CancelAll() {
   for (auto* list : {&timers_, &added_})
@@ -42,11 +48,13 @@ void TimerService::CancelAll() {
 }
 void TimerService::PauseAll() {
   for (auto* list : {&timers_, &added_})
-    for (auto& t : *list) t.paused = true;
+    for (auto& t : *list)
+      if (!t.paused) t.paused = t.pausedByAll = true;
 }
 void TimerService::ResumeAll() {
   for (auto* list : {&timers_, &added_})
-    for (auto& t : *list) t.paused = false;
+    for (auto& t : *list)
+      if (t.pausedByAll) t.paused = t.pausedByAll = false;
 }
 
 bool TimerService::IsDone(TimerHandle h) const {

@@ -35,6 +35,10 @@ class TimerService {
   void Pause(TimerHandle h);
   void Resume(TimerHandle h);
   void CancelAll();
+  // Pauses the timers that are running and records them; ResumeAll resumes exactly those, so a
+  // timer paused before stays paused. The calls do not nest: a second PauseAll adds what has started
+  // since, and one ResumeAll undoes them all, so an unmatched PauseAll cannot hold timers for good.
+  // A Pause or Resume of one timer in between is the later word and takes it off the record.
   void PauseAll();
   void ResumeAll();
 
@@ -55,6 +59,7 @@ class TimerService {
     std::function<void()> onComplete;
     TimerOptions opt;
     bool paused = false;
+    bool pausedByAll = false;  // by PauseAll, for ResumeAll to undo
     bool done = false;
     bool hasOwner = false;
   };

@@ -137,3 +137,26 @@ TEST_F(Timers, CancelAllAndUnknownHandles) {
   EXPECT_TRUE(timers.IsDone(TimerHandle{12345}));
   EXPECT_EQ(timers.GetTimeRemaining(TimerHandle{12345}), 0.0f);
 }
+
+TEST_F(Timers, ResumeAllResumesOnlyWhatPauseAllPaused) {
+  auto before = timers.Register(1.0f, Mark());  // paused by hand before PauseAll
+  auto running = timers.Register(1.0f, Mark());
+  auto byHand = timers.Register(1.0f, Mark());  // paused by hand while all are paused
+  timers.Pause(before);
+  timers.PauseAll();
+  timers.Pause(byHand);
+  auto later = timers.Register(1.0f, Mark());  // started between two unmatched PauseAll calls
+  rt.StepFrames(30);
+  timers.PauseAll();
+  rt.StepFrames(30);
+  timers.ResumeAll();
+  timers.ResumeAll();  // a second one has nothing left to undo
+  const std::pair<TimerHandle, bool> paused[] = {
+      {before, true}, {running, false}, {byHand, true}, {later, false}};
+  for (auto [h, want] : paused) EXPECT_EQ(timers.IsPaused(h), want) << h.id;
+  EXPECT_NEAR(timers.GetTimeElapsed(later), 0.5f, 1e-5) << "held by the second PauseAll";
+  EXPECT_EQ(timers.GetTimeElapsed(running), 0.0f);
+  rt.StepFrames(60);
+  EXPECT_EQ(fired, (std::vector<int>{90, 120}));  // `later`, then `running`
+  EXPECT_EQ(timers.GetTimeElapsed(before), 0.0f);
+}

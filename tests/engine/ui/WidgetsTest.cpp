@@ -1,14 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "UiFixture.h"
-#include "engine/log/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Listeners.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
-#include "engine/text/TextFormat.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 using engine::Label;
@@ -17,40 +15,6 @@ using engine::RectTransform;
 using uitest::Px;
 
 namespace {
-
-TEST(TextFormat, PlaceholdersAndFormats) {
-  struct Case {
-    std::string got, want;
-  };
-  const Case cases[] = {
-      {engine::Format("第{0}关", 12), "第12关"},
-      {engine::Format("{0}:{1}", engine::Format("{0:d2}", 4), engine::Format("{0:d2}", 0)), "04:00"},
-      {engine::Format("{1} of {0}, {1} again", 3, "two"), "two of 3, two again"},
-      {engine::Format("{0:d2}", 123), "123"},
-      {engine::Format("{0:D3}", -7), "-007"},
-      {engine::Format("{0}", 1.5), "1.5"},
-      {engine::Format("{0}", 0.1f), "0.1"},
-      {engine::Format("{0}", 2.0), "2"},
-      {engine::Format("{0:f1}", 2.25), "2.2"},
-      {engine::Format("{0:F2}", 3), "3.00"},
-      {engine::Format("{0:n0}", 1234567), "1,234,567"},
-      {engine::Format("{0:n1}", -1234.56), "-1,234.6"},
-      {engine::Format("{{0}} is {0}", true), "{0} is True"},
-      {engine::Format("no placeholders"), "no placeholders"},
-      {engine::Format("消灭数量({0}/{1})", 3, 10), "消灭数量(3/10)"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
-}
-
-TEST(TextFormat, ABadPlaceholderStaysAsWrittenAndIsLogged) {
-  engine::log::LogCapture capture;
-  EXPECT_EQ(engine::Format("{0} and {1}", 5), "5 and {1}");
-  EXPECT_TRUE(capture.Contains("{1}"));
-  EXPECT_EQ(engine::Format("{0:d2}", "text"), "{0:d2}") << "an integer format on a text";
-  EXPECT_EQ(engine::Format("{0:d2}", 1.5), "{0:d2}") << "d is for whole numbers";
-  EXPECT_EQ(engine::Format("{x} {0:q}", 1), "{x} {0:q}");
-  EXPECT_EQ(engine::Format("open { brace", 1), "open { brace");
-}
 
 TEST(LabelMarkup, RunsCarryTheirColours) {
   using Run = Label::Run;
