@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "screens/idle/IdleView.h"
+#include "screens/idle/IdleScreen.h"
 #include "screens/idle/Popup.h"
 
 namespace engine {
@@ -27,12 +27,12 @@ class RewardTipComponent : public engine::Behaviour {
 
 class RewardTipView;
 
-class RewardTipMediator : public IdleMediator<RewardTipView> {
+class RewardTipMediator : public ScreenMediator<RewardTipView> {
  public:
   static constexpr const char* NAME = "RewardTipMediator";
   static constexpr const char* kAtlas = "Sprite/sprite_luckdraw";
 
-  explicit RewardTipMediator(RewardTipView* view) : IdleMediator(NAME, view) {}
+  explicit RewardTipMediator(RewardTipView* view) : ScreenMediator(NAME, view) {}
   void OnRegister() override;
 
   bool isInit() const { return _popup.isInit(); }
@@ -49,9 +49,9 @@ class RewardTipMediator : public IdleMediator<RewardTipView> {
   idle::PopupState _popup;
 };
 
-class RewardTipView : public IdleView<RewardTipComponent> {
+class RewardTipView : public ScreenView<RewardTipComponent> {
  public:
-  RewardTipView() : IdleView({"ui_rewardtipview", 130, true, idle::DepthMove::Local1500}) {}
+  RewardTipView() : ScreenView({"ui_rewardtipview", 130, true, screen::DepthMove::Local1500}) {}
 
  protected:
   std::unique_ptr<engine::mvc::Mediator> CreateMediator() override;

@@ -8,7 +8,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
-#include "screens/idle/IdleView.h"
+#include "screens/idle/IdleScreen.h"
 
 namespace engine {
 class CanvasGroup;
@@ -26,14 +26,14 @@ class TipViewComponent : public engine::Behaviour {
 
 class TipView;
 
-class TipViewMediator : public IdleMediator<TipView> {
+class TipViewMediator : public ScreenMediator<TipView> {
  public:
   static constexpr const char* NAME = "TipViewMediator";
   static constexpr float kFadeIn = 0.5f;
   static constexpr float kHold = 1.0f;
   static constexpr float kFadeOut = 0.5f;
 
-  explicit TipViewMediator(TipView* view) : IdleMediator(NAME, view) {}
+  explicit TipViewMediator(TipView* view) : ScreenMediator(NAME, view) {}
 
   // Pending messages, the one on screen first.
   const std::list<std::string>& animTip() const { return _animTip; }
@@ -50,9 +50,9 @@ class TipViewMediator : public IdleMediator<TipView> {
   engine::Tween _fade;
 };
 
-class TipView : public IdleView<TipViewComponent> {
+class TipView : public ScreenView<TipViewComponent> {
  public:
-  TipView() : IdleView({"ui_tipview", 130, false, idle::DepthMove::None}) {}
+  TipView() : ScreenView({"ui_tipview", 130, false, screen::DepthMove::None}) {}
 
  protected:
   std::unique_ptr<engine::mvc::Mediator> CreateMediator() override;

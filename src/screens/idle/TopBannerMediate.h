@@ -6,12 +6,12 @@
 #include "engine/tween/Tween.h"
 #include "screens/idle/TopBannerView.h"
 
-class TopBannerMediate : public IdleMediator<TopBannerView> {
+class TopBannerMediate : public ScreenMediator<TopBannerView> {
  public:
   static constexpr const char* NAME = "TopBannerMediate";
   static constexpr int videoDiamondArr[2] = {16, 24};
 
-  explicit TopBannerMediate(TopBannerView* view) : IdleMediator(NAME, view) {}
+  explicit TopBannerMediate(TopBannerView* view) : ScreenMediator(NAME, view) {}
   void OnRegister() override;
 
   // The diamond reward of a watched video (nothing calls it yet): 16 to 23 diamonds flown in.

@@ -4,7 +4,7 @@
 // "TOP_BANNER_VIEW_INIT"; hidden during battles.
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
-#include "screens/idle/IdleView.h"
+#include "screens/idle/IdleScreen.h"
 
 namespace engine {
 class Button;
@@ -25,9 +25,9 @@ class TopBannerViewComponent : public engine::Behaviour {
 
 class TopBannerMediate;
 
-class TopBannerView : public IdleView<TopBannerViewComponent> {
+class TopBannerView : public ScreenView<TopBannerViewComponent> {
  public:
-  TopBannerView() : IdleView({"ui_topbannerview", 50, false, idle::DepthMove::None}) {}
+  TopBannerView() : ScreenView({"ui_topbannerview", 50, false, screen::DepthMove::None}) {}
 
  protected:
   std::unique_ptr<engine::mvc::Mediator> CreateMediator() override;
