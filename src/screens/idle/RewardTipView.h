@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/res/Bindable.h"
 #include "engine/scene/Component.h"
 #include "screens/idle/IdleScreen.h"
 #include "screens/idle/Popup.h"
@@ -18,11 +19,12 @@ class Label;
 class RewardTipComponent : public engine::Behaviour {
  public:
   std::string TypeName() const override { return "RewardTipComponent"; }
-  engine::Button* btnClose = nullptr;
-  engine::Label* txtBtnClose = nullptr;
-  engine::Label* txtReward = nullptr;
-  engine::Image* imgReward = nullptr;
-  engine::Label* txtTitle = nullptr;
+  VELMORA_BINDABLE(RewardTipComponent)
+  VELMORA_BIND(engine::Button*, btnClose);
+  VELMORA_BIND(engine::Label*, txtBtnClose);
+  VELMORA_BIND(engine::Label*, txtReward);
+  VELMORA_BIND(engine::Image*, imgReward);
+  VELMORA_BIND(engine::Label*, txtTitle);
 };
 
 class RewardTipView;

@@ -6,6 +6,7 @@
 #include <list>
 #include <string>
 
+#include "engine/res/Bindable.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "screens/idle/IdleScreen.h"
@@ -19,9 +20,10 @@ class RectTransform;
 class TipViewComponent : public engine::Behaviour {
  public:
   std::string TypeName() const override { return "TipViewComponent"; }
-  engine::RectTransform* rectTranTip = nullptr;
-  engine::CanvasGroup* canvasGroupTip = nullptr;
-  engine::Label* txtTip = nullptr;
+  VELMORA_BINDABLE(TipViewComponent)
+  VELMORA_BIND(engine::RectTransform*, rectTranTip);
+  VELMORA_BIND(engine::CanvasGroup*, canvasGroupTip);
+  VELMORA_BIND(engine::Label*, txtTip);
 };
 
 class TipView;
