@@ -1,3 +1,8 @@
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/res/Bindable.h"
 #include "engine/res/Templates.h"
 #include "IdleScreenFixture.h"
 #include "screens/idle/MainViewComponent.h"
@@ -29,6 +34,40 @@ TEST_F(IdleTemplates, EveryScreenTemplateBindsItsWidgetHolder) {
     engine::Object* o = Build(k.path);
     ASSERT_NE(o, nullptr) << k.path;
     EXPECT_TRUE(k.hasHolder(*o)) << k.path;
+  }
+}
+
+// The fields of a holder left empty by a copy of its template; "no holder" when it has none.
+template <class Holder>
+std::vector<std::string> Unbound(engine::Object& root) {
+  auto* holder = root.GetComponent<Holder>();
+  if (!holder) return {"no holder"};
+  std::vector<std::string> unbound;
+  engine::res::ForEachBindable<Holder>([&](const auto& field) {
+    const auto& value = holder->*field.member;
+    bool bound;
+    if constexpr (std::is_pointer_v<std::remove_cvref_t<decltype(value)>>)
+      bound = value != nullptr;
+    else
+      bound = !value.empty();
+    if (!bound) unbound.push_back(field.name);
+  });
+  return unbound;
+}
+
+// A field a template leaves out would stay null without failing the load; the shipped ones bind all.
+TEST_F(IdleTemplates, EveryFieldAHolderDeclaresIsBoundByItsTemplate) {
+  struct Case {
+    const char* path;
+    std::vector<std::string> (*unbound)(engine::Object&);
+  };
+  for (const Case& k : {Case{"ui_mainview", Unbound<MainViewComponent>},
+                        Case{"ui_topbannerview", Unbound<TopBannerViewComponent>},
+                        Case{"ui_tipview", Unbound<TipViewComponent>},
+                        Case{"ui_rewardtipview", Unbound<RewardTipComponent>}}) {
+    engine::Object* o = Build(k.path);
+    ASSERT_NE(o, nullptr) << k.path;
+    EXPECT_EQ(k.unbound(*o), std::vector<std::string>{}) << k.path;
   }
 }
 

@@ -5,13 +5,15 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/res/Bindable.h"
 #include "engine/scene/Component.h"
 
 class AnimatorWidget : public engine::Behaviour {
  public:
   std::string TypeName() const override { return "AnimatorWidget"; }
 
-  engine::Animator* Animer = nullptr;
+  VELMORA_BINDABLE(AnimatorWidget)
+  VELMORA_BIND(engine::Animator*, Animer);
   bool IsDestory = false;
   std::function<void()> finishCallback;
 

@@ -1,5 +1,6 @@
 #pragma once
 // A button with its label and pictures, and an enabled and a disabled look of which one shows.
+#include "engine/res/Bindable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -10,11 +11,12 @@ class ButtonWarp : public engine::Behaviour {
  public:
   std::string TypeName() const override { return "ButtonWarp"; }
 
-  engine::Button* btnClick = nullptr;
-  engine::Label* txtContent = nullptr;
-  engine::Image* imgContent = nullptr;
-  engine::Image* imgEnable = nullptr;
-  engine::Image* imgDisable = nullptr;
+  VELMORA_BINDABLE(ButtonWarp)
+  VELMORA_BIND(engine::Button*, btnClick);
+  VELMORA_BIND(engine::Label*, txtContent);
+  VELMORA_BIND(engine::Image*, imgContent);
+  VELMORA_BIND(engine::Image*, imgEnable);
+  VELMORA_BIND(engine::Image*, imgDisable);
 
   void SetEnable(bool isEnable) {
     if (imgEnable) imgEnable->object().SetActive(isEnable);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/res/Bindable.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -43,6 +44,7 @@ class UIEventHandlerWithMultiple : public CustomEventHandler {
  public:
   std::string TypeName() const override { return "UIEventHandlerWithMultiple"; }
 
-  std::vector<engine::Image*> imgContents;
-  std::vector<engine::Label*> txtContents;
+  VELMORA_BINDABLE(UIEventHandlerWithMultiple)
+  VELMORA_BIND(std::vector<engine::Image*>, imgContents);
+  VELMORA_BIND(std::vector<engine::Label*>, txtContents);
 };

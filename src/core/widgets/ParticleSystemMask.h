@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/res/Bindable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -13,9 +14,10 @@ class ParticleSystemMask : public engine::Behaviour {
  public:
   std::string TypeName() const override { return "ParticleSystemMask"; }
 
-  engine::RectTransform* _maskRectTran = nullptr;
-  std::vector<engine::ParticleSystem*> _particlesSystems;
-  std::vector<engine::Object*> _venoms;
+  VELMORA_BINDABLE(ParticleSystemMask)
+  VELMORA_BIND(engine::RectTransform*, _maskRectTran);
+  VELMORA_BIND(std::vector<engine::ParticleSystem*>, _particlesSystems);
+  VELMORA_BIND(std::vector<engine::Object*>, _venoms);
 
   void Start() override;
 };

@@ -3,6 +3,7 @@
 // game time while playing. A speed-up runs six times as fast for 3 s, then eases back over 1 s.
 #include <string>
 
+#include "engine/res/Bindable.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/RawImage.h"
 
@@ -11,7 +12,8 @@ class RawImageWidget : public engine::Behaviour {
   static constexpr float kBoost = 6, kBoostSeconds = 3, kEaseBackSeconds = 1;
   std::string TypeName() const override { return "RawImageWidget"; }
 
-  engine::RawImage* rimgBg = nullptr;
+  VELMORA_BINDABLE(RawImageWidget)
+  VELMORA_BIND(engine::RawImage*, rimgBg);
   float speed = 0;
   float speedUp = 1;
 

@@ -2,6 +2,7 @@
 // An on/off switch drawn as a slider at 0 or 1, with a label saying which.
 #include <string>
 
+#include "engine/res/Bindable.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -13,9 +14,10 @@ class SliderButton : public engine::Behaviour {
   static constexpr float kSlideDuration = 0.1f;
   std::string TypeName() const override { return "SliderButton"; }
 
-  engine::Button* btnClick = nullptr;
-  engine::Slider* sliderArea = nullptr;
-  engine::Label* txtContent = nullptr;
+  VELMORA_BINDABLE(SliderButton)
+  VELMORA_BIND(engine::Button*, btnClick);
+  VELMORA_BIND(engine::Slider*, sliderArea);
+  VELMORA_BIND(engine::Label*, txtContent);
   std::string openContent;
   std::string offContent;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/res/Bindable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/sprite/SpriteRenderer.h"
@@ -23,9 +24,10 @@ class TextMesh : public engine::Behaviour {
   static constexpr const char* kSpritePrefix = "bingdu_";
   std::string TypeName() const override { return "TextMesh"; }
 
-  SpriteResComponent* atlas = nullptr;
-  engine::SpriteRenderer* target = nullptr;
-  engine::Object* parent = nullptr;
+  VELMORA_BINDABLE(TextMesh)
+  VELMORA_BIND(SpriteResComponent*, atlas);
+  VELMORA_BIND(engine::SpriteRenderer*, target);
+  VELMORA_BIND(engine::Object*, parent);
   float padding = 0.3f;
   int fontSize = 0;  // characters of the last text
   std::string strValue;

@@ -2,6 +2,7 @@
 // A button with several looks of which one shows at a time.
 #include <vector>
 
+#include "engine/res/Bindable.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,9 +12,10 @@ class UIButtonWithMultiple : public engine::Behaviour {
  public:
   std::string TypeName() const override { return "UIButtonWithMultiple"; }
 
-  engine::Button* btnClick = nullptr;
-  std::vector<engine::Image*> imgContents;
-  std::vector<engine::Label*> txtContents;
+  VELMORA_BINDABLE(UIButtonWithMultiple)
+  VELMORA_BIND(engine::Button*, btnClick);
+  VELMORA_BIND(std::vector<engine::Image*>, imgContents);
+  VELMORA_BIND(std::vector<engine::Label*>, txtContents);
   int initIndex = 0;
 
   // Only the look of initIndex shows.

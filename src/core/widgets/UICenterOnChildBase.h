@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/res/Bindable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
@@ -17,8 +18,9 @@ class UICenterOnChildBase : public engine::Behaviour,
                             public engine::EndDragHandler {
  public:
   float scrollSpeed = 8;
-  engine::Object* UIGrid = nullptr;
-  engine::ScrollRect* scrollRect = nullptr;
+  VELMORA_BINDABLE(UICenterOnChildBase)
+  VELMORA_BIND(engine::Object*, UIGrid);
+  VELMORA_BIND(engine::ScrollRect*, scrollRect);
   std::vector<float> pageArray;
   float targetPagePosition = 0;
   bool isDrag = false;

@@ -1,5 +1,6 @@
 #pragma once
 // A picture and its label, held together for a screen.
+#include "engine/res/Bindable.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -8,6 +9,7 @@ class UIImageWithText : public engine::Behaviour {
  public:
   std::string TypeName() const override { return "UIImageWithText"; }
 
-  engine::Image* imgBg = nullptr;
-  engine::Label* txtConten = nullptr;
+  VELMORA_BINDABLE(UIImageWithText)
+  VELMORA_BIND(engine::Image*, imgBg);
+  VELMORA_BIND(engine::Label*, txtConten);
 };

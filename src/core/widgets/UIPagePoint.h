@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/res/Bindable.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 
@@ -11,7 +12,8 @@ class UIPagePoint : public engine::Behaviour {
  public:
   std::string TypeName() const override { return "UIPagePoint"; }
 
-  engine::Image* imgPoint = nullptr;
+  VELMORA_BINDABLE(UIPagePoint)
+  VELMORA_BIND(engine::Image*, imgPoint);
 
   virtual void OnInit(int pointCount);
   virtual void SetSelectState(int selectIndex, bool isSelect);

@@ -3,6 +3,7 @@
 // list's layout has placed its items.
 #include <glm/glm.hpp>
 
+#include "engine/res/Bindable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/RectTransform.h"
@@ -12,9 +13,10 @@ class UIScrollViewNevigation : public engine::Behaviour {
  public:
   std::string TypeName() const override { return "UIScrollViewNevigation"; }
 
-  engine::ScrollRect* scrollRect = nullptr;
-  engine::RectTransform* viewport = nullptr;
-  engine::RectTransform* content = nullptr;
+  VELMORA_BINDABLE(UIScrollViewNevigation)
+  VELMORA_BIND(engine::ScrollRect*, scrollRect);
+  VELMORA_BIND(engine::RectTransform*, viewport);
+  VELMORA_BIND(engine::RectTransform*, content);
 
   void NevigateVertical(engine::RectTransform* item);
   // The world position of a rectangle's centre.

@@ -39,14 +39,10 @@ void NoProps(engine::Component&, const json& j) {
 
 template <class T>
 void RegisterCarousel(const char* name) {
-  engine::res::ComponentRegistry::Instance()
-      .Register<T>(name)
-      .Props([](T& c, const json& j) {
-        engine::props::CheckKeys(j, {"scrollSpeed"});
-        If(j, "scrollSpeed", [&](const json& v) { c.scrollSpeed = v.get<float>(); });
-      })
-      .Bind("UIGrid", &T::UIGrid)
-      .Bind("scrollRect", &T::scrollRect);
+  engine::res::ComponentRegistry::Instance().Register<T>(name).Props([](T& c, const json& j) {
+    engine::props::CheckKeys(j, {"scrollSpeed"});
+    If(j, "scrollSpeed", [&](const json& v) { c.scrollSpeed = v.get<float>(); });
+  });
 }
 
 template <class T>
@@ -68,40 +64,21 @@ void RegisterSpriteAnimation(const char* name) {
 void RegisterWidgetTypes() {
   auto& reg = engine::res::ComponentRegistry::Instance();
 
-  reg.Register<ButtonWarp>("ButtonWarp")
-      .Props(NoProps)
-      .Bind("btnClick", &ButtonWarp::btnClick)
-      .Bind("txtContent", &ButtonWarp::txtContent)
-      .Bind("imgContent", &ButtonWarp::imgContent)
-      .Bind("imgEnable", &ButtonWarp::imgEnable)
-      .Bind("imgDisable", &ButtonWarp::imgDisable);
-  reg.Register<UIImageWithText>("UIImageWithText")
-      .Props(NoProps)
-      .Bind("imgBg", &UIImageWithText::imgBg)
-      .Bind("txtConten", &UIImageWithText::txtConten);
+  reg.Register<ButtonWarp>("ButtonWarp").Props(NoProps);
+  reg.Register<UIImageWithText>("UIImageWithText").Props(NoProps);
   reg.Register<UIButtonWithMultiple>("UIButtonWithMultiple")
       .Props([](UIButtonWithMultiple& b, const json& j) {
         engine::props::CheckKeys(j, {"initIndex"});
         If(j, "initIndex", [&](const json& v) { b.initIndex = v.get<int>(); });
-      })
-      .Bind("btnClick", &UIButtonWithMultiple::btnClick)
-      .Bind("imgContents", &UIButtonWithMultiple::imgContents)
-      .Bind("txtContents", &UIButtonWithMultiple::txtContents);
-  reg.Register<SliderButton>("SliderButton")
-      .Props([](SliderButton& s, const json& j) {
-        engine::props::CheckKeys(j, {"openContent", "offContent"});
-        If(j, "openContent", [&](const json& v) { s.openContent = v.get<std::string>(); });
-        If(j, "offContent", [&](const json& v) { s.offContent = v.get<std::string>(); });
-      })
-      .Bind("btnClick", &SliderButton::btnClick)
-      .Bind("sliderArea", &SliderButton::sliderArea)
-      .Bind("txtContent", &SliderButton::txtContent);
+      });
+  reg.Register<SliderButton>("SliderButton").Props([](SliderButton& s, const json& j) {
+    engine::props::CheckKeys(j, {"openContent", "offContent"});
+    If(j, "openContent", [&](const json& v) { s.openContent = v.get<std::string>(); });
+    If(j, "offContent", [&](const json& v) { s.offContent = v.get<std::string>(); });
+  });
   reg.Register<CustomEventHandler>("CustomEventHandler").Props(NoProps);
-  reg.Register<UIEventHandlerWithMultiple>("UIEventHandlerWithMultiple")
-      .Props(NoProps)
-      .Bind("imgContents", &UIEventHandlerWithMultiple::imgContents)
-      .Bind("txtContents", &UIEventHandlerWithMultiple::txtContents);
-  reg.Register<ClickImage>("ClickImage").Props(NoProps).Bind("tran", &ClickImage::tran);
+  reg.Register<UIEventHandlerWithMultiple>("UIEventHandlerWithMultiple").Props(NoProps);
+  reg.Register<ClickImage>("ClickImage").Props(NoProps);
   reg.Register<EmptyImage>("EmptyImage").Props(NoProps);
   // The touch mask reads its template as the engine's hole graphic does.
   const auto* hole = reg.Find(engine::HoleGraphic::kTypeName);
@@ -112,52 +89,31 @@ void RegisterWidgetTypes() {
 
   RegisterCarousel<UICenterOnChild>("UICenterOnChild");
   RegisterCarousel<UICenterOnChildWithPage>("UICenterOnChildWithPage");
-  reg.Register<UIPagePoint>("UIPagePoint").Props(NoProps).Bind("imgPoint", &UIPagePoint::imgPoint);
-  reg.Register<UIScrollViewNevigation>("UIScrollViewNevigation")
-      .Props(NoProps)
-      .Bind("scrollRect", &UIScrollViewNevigation::scrollRect)
-      .Bind("viewport", &UIScrollViewNevigation::viewport)
-      .Bind("content", &UIScrollViewNevigation::content);
+  reg.Register<UIPagePoint>("UIPagePoint").Props(NoProps);
+  reg.Register<UIScrollViewNevigation>("UIScrollViewNevigation").Props(NoProps);
   reg.Register<UIItemIcon>("UIItemIcon").Props([](UIItemIcon& i, const json& j) {
     engine::props::CheckKeys(j, {"gridSize", "approachSpeed"});
     If(j, "gridSize", [&](const json& v) { i.GridSize = engine::props::Vec2(v); });
     If(j, "approachSpeed", [&](const json& v) { i.ApproachSpeed = v.get<float>(); });
   });
-  reg.Register<UIItemIconRenderer>("UIItemIconRenderer")
-      .Props(NoProps)
-      .Bind("CountDown", &UIItemIconRenderer::CountDown)
-      .Bind("CountDownPosTran", &UIItemIconRenderer::CountDownPosTran)
-      .Bind("Icon", &UIItemIconRenderer::Icon)
-      .Bind("nameTxt", &UIItemIconRenderer::nameTxt);
+  reg.Register<UIItemIconRenderer>("UIItemIconRenderer").Props(NoProps);
 
   RegisterSpriteAnimation<SpriteAnimation>("SpriteAnimation");
   RegisterSpriteAnimation<SpriteUpdateAnimation>("SpriteUpdateAnimation");
-  reg.Register<TextMesh>("TextMesh")
-      .Props([](TextMesh& t, const json& j) {
-        engine::props::CheckKeys(j, {"padding"});
-        If(j, "padding", [&](const json& v) { t.padding = v.get<float>(); });
-      })
-      .Bind("atlas", &TextMesh::atlas)
-      .Bind("target", &TextMesh::target)
-      .Bind("parent", &TextMesh::parent);
-  reg.Register<RawImageWidget>("RawImageWidget")
-      .Props([](RawImageWidget& w, const json& j) {
-        engine::props::CheckKeys(j, {"speed"});
-        If(j, "speed", [&](const json& v) { w.speed = v.get<float>(); });
-      })
-      .Bind("rimgBg", &RawImageWidget::rimgBg);
-  reg.Register<AnimatorWidget>("AnimatorWidget")
-      .Props([](AnimatorWidget& a, const json& j) {
-        engine::props::CheckKeys(j, {"IsDestory"});
-        If(j, "IsDestory", [&](const json& v) { a.IsDestory = v.get<bool>(); });
-      })
-      .Bind("Animer", &AnimatorWidget::Animer);
+  reg.Register<TextMesh>("TextMesh").Props([](TextMesh& t, const json& j) {
+    engine::props::CheckKeys(j, {"padding"});
+    If(j, "padding", [&](const json& v) { t.padding = v.get<float>(); });
+  });
+  reg.Register<RawImageWidget>("RawImageWidget").Props([](RawImageWidget& w, const json& j) {
+    engine::props::CheckKeys(j, {"speed"});
+    If(j, "speed", [&](const json& v) { w.speed = v.get<float>(); });
+  });
+  reg.Register<AnimatorWidget>("AnimatorWidget").Props([](AnimatorWidget& a, const json& j) {
+    engine::props::CheckKeys(j, {"IsDestory"});
+    If(j, "IsDestory", [&](const json& v) { a.IsDestory = v.get<bool>(); });
+  });
   reg.Register<ParticleSystemWidget>("ParticleSystemWidget").Props(NoProps);
-  reg.Register<ParticleSystemMask>("ParticleSystemMask")
-      .Props(NoProps)
-      .Bind("_maskRectTran", &ParticleSystemMask::_maskRectTran)
-      .Bind("_particlesSystems", &ParticleSystemMask::_particlesSystems)
-      .Bind("_venoms", &ParticleSystemMask::_venoms);
+  reg.Register<ParticleSystemMask>("ParticleSystemMask").Props(NoProps);
   reg.Register<Gradient>("Gradient").Props([](Gradient& g, const json& j) {
     engine::props::CheckKeys(j, {"topColor", "bottomColor"});
     If(j, "topColor", [&](const json& v) { g.topColor = engine::props::Colour(v); });

@@ -1,4 +1,5 @@
 #pragma once
 // Registers the game's widgets for object templates, under their class names, with the properties
-// and widget fields a template may set. The engine's UI types must be registered first.
+// a template may set; the widget fields it binds are those each widget declares with VELMORA_BIND.
+// The engine's UI types must be registered first.
 void RegisterWidgetTypes();

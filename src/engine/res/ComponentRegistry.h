@@ -7,6 +7,9 @@
 //       .Props([](TipView& v, const nlohmann::json& j) { v.delay = j.value("delay", 2.0f); })
 //       .Bind("txtTip", &TipView::txtTip);   // Label* found at the path the template gives
 //       .Bind("icons", &TipView::icons);     // std::vector<Image*>, one per path of a list
+//
+// A type that declares its fields with VELMORA_BIND (Bindable.h) has them all bound by Register,
+// under their own names, without a Bind line each.
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -16,6 +19,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/res/Bindable.h"
 #include "engine/scene/Object.h"
 
 namespace engine::res {
@@ -100,8 +104,10 @@ class ComponentRegistry {
   template <class T>
   Builder<T> Register(std::string name) {
     static_assert(std::is_base_of_v<Component, T>, "only components can be registered");
-    return Builder<T>(
+    Builder<T> builder(
         Add(std::move(name), typeid(T), [](Object& o) -> Component& { return o.AddComponent<T>(); }));
+    ForEachBindable<T>([&](const auto& field) { builder.Bind(field.name, field.member); });
+    return builder;
   }
   void RegisterNodeKey(std::string key, NodeHandler handler);
 

@@ -1,6 +1,6 @@
 #pragma once
 // The battle screens that start-up registers. (Seams.)
-#include "screens/SeamView.h"
+#include "core/ui/SeamView.h"
 
 VELMORA_SEAM_VIEW(BattleView, "ui_battleview", 100)
 VELMORA_SEAM_VIEW(BattleEndlessView, "ui_battleendlessview", 90)

@@ -1,4 +1,5 @@
 #pragma once
-// Registers the widget holders of the idle screens for object templates, under their class names,
-// with the fields a template binds. The game's widgets must be registered first.
+// Registers the widget holders of the idle screens for object templates, under their class names;
+// the fields a template binds are those each holder declares with VELMORA_BIND. The game's widgets
+// must be registered first.
 void RegisterIdleScreenTypes();

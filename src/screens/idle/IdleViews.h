@@ -1,7 +1,7 @@
 #pragma once
 // The idle-side and feature screens that start-up registers. (Seams, except the main screen, the
 // top banner, the toast and the reward tip.)
-#include "screens/SeamView.h"
+#include "core/ui/SeamView.h"
 #include "screens/idle/MainView.h"
 #include "screens/idle/RewardTipView.h"
 #include "screens/idle/TipView.h"

@@ -11,22 +11,22 @@
 #include "economy/NoticeManager.h"
 #include "engine/scene/Handle.h"
 #include "engine/time/TimerService.h"
-#include "screens/idle/IdleView.h"
+#include "screens/idle/IdleScreen.h"
 #include "screens/idle/MainViewComponent.h"
 
 namespace engine {
 struct PointerEventData;
 }
 
-class MainView : public IdleView<MainViewComponent> {
+class MainView : public ScreenView<MainViewComponent> {
  public:
-  MainView() : IdleView({"ui_mainview", 50, false, idle::DepthMove::None}) {}
+  MainView() : ScreenView({"ui_mainview", 50, false, screen::DepthMove::None}) {}
 
  protected:
   std::unique_ptr<engine::mvc::Mediator> CreateMediator() override;
 };
 
-class MainViewMediator : public IdleMediator<MainView> {
+class MainViewMediator : public ScreenMediator<MainView> {
  public:
   static constexpr const char* NAME = "MainViewMediator";
   static constexpr const char* kPlaneAtlas = "Sprite/sprites_plane";
@@ -39,7 +39,7 @@ class MainViewMediator : public IdleMediator<MainView> {
   static constexpr float kVideoStartDelay = 0.1f;
   static constexpr float kOfferDelay = 1.0f;
 
-  explicit MainViewMediator(MainView* view) : IdleMediator(NAME, view) {}
+  explicit MainViewMediator(MainView* view) : ScreenMediator(NAME, view) {}
   ~MainViewMediator() override;
   void OnRegister() override;
 

@@ -4,6 +4,7 @@
 #include "core/widgets/CountDownComponent.h"
 #include "core/widgets/CustomEventHandler.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/res/Bindable.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,80 +16,81 @@ class MainViewComponent : public engine::Behaviour {
  public:
   std::string TypeName() const override { return "MainViewComponent"; }
 
-  engine::Button* btnSelectModel = nullptr;  // over the plane model; places the model drop area
-  engine::Button* btnStart = nullptr;
-  engine::Button* btnSelect = nullptr;
-  engine::Button* btnChange = nullptr;
-  engine::Button* btnSale = nullptr;  // the sale drop zone while a plane is dragged
-  engine::Button* btnShop = nullptr;
-  engine::Button* btnSpeed = nullptr;  // the weapon screen
-  ButtonWarp* btnBuy = nullptr;        // plane icon and price
-  ButtonWarp* btnSignIn = nullptr;
-  engine::Button* btnVip = nullptr;
-  engine::Button* btnLuckyDraw = nullptr;
-  engine::Label* txtEarning = nullptr;
-  engine::Label* txtSpeed = nullptr;
-  engine::Image* imgPlane = nullptr;
-  engine::Image* imgBuyPlane = nullptr;
-  engine::Image* imgEarningTime = nullptr;
-  engine::Label* txtSpeedUpTime = nullptr;
-  engine::Image* img_SpeedUpObj = nullptr;
-  CountDownComponent* cdSpeedUp = nullptr;
-  engine::Object* objLv1 = nullptr;
-  engine::Object* objLv2 = nullptr;
-  engine::Object* objLv3 = nullptr;
-  engine::Label* txtLevel0 = nullptr;
-  engine::Label* txtLevel1 = nullptr;
-  engine::Label* txtLevel2 = nullptr;
-  CustomEventHandler* eventHandlerStart = nullptr;
-  CustomEventHandler* eventHandlerStartGoldLevel = nullptr;
-  engine::Object* objLock = nullptr;
-  engine::Object* objAds = nullptr;
-  engine::Label* txtGoldLevelFreeCount = nullptr;
-  engine::Label* txtGoldLevelTime = nullptr;
-  engine::Object* tranNeedle = nullptr;
-  engine::ParticleSystem* fxGold = nullptr;
-  engine::Object* fxSpeed = nullptr;
-  engine::Label* txtEndLevel = nullptr;
-  engine::Label* txtGoldName = nullptr;
-  engine::Label* txtStart = nullptr;
-  engine::Label* txtSpeed2 = nullptr;
-  engine::Label* txtShop = nullptr;
-  engine::Label* txtLuckDraw = nullptr;
-  engine::Object* BossIconObject = nullptr;
-  engine::Label* txtEarningTime = nullptr;
-  CountDownComponent* cdEarningCountDown = nullptr;
-  engine::RectTransform* trranStorage = nullptr;  // the drawer
-  ButtonWarp* btnStorage = nullptr;
-  engine::Button* btnStorageClose = nullptr;
-  ButtonWarp* btnSetting = nullptr;
-  ButtonWarp* btnScene = nullptr;
-  engine::Image* imgNoticeStorage = nullptr;
-  engine::Image* imgNoticeSignin = nullptr;
-  engine::Image* imgNoticeLuckDraw = nullptr;
-  engine::Button* btnEndLevel = nullptr;
-  engine::Label* txtEndlevelTitle = nullptr;
-  engine::Label* txtEndLevelUnlock = nullptr;
-  engine::Label* txtEndLevelADS = nullptr;
-  engine::Label* txtEndLevelTimes = nullptr;
-  engine::RawImage* imgBg = nullptr;
-  engine::Object* effStart = nullptr;
-  engine::Button* btn_virusMode = nullptr;
-  engine::Label* txt_virusLock = nullptr;
-  engine::Label* txt_virusMode = nullptr;
-  engine::Button* btn_autoMerge = nullptr;
-  engine::Button* btn_autoMerge0 = nullptr;
-  engine::Object* root_autoMerge = nullptr;
-  engine::Label* txt_autoMergeTime = nullptr;
-  engine::Label* txt_autoMergeTitle = nullptr;
-  engine::Object* obj_newWeaponNotice = nullptr;
-  engine::Object* obj_LvUpNotice = nullptr;
-  engine::Button* btn_dailyTask = nullptr;
-  engine::Label* txt_dailyTask = nullptr;
-  engine::Image* imgNoticeDaily = nullptr;
-  engine::Button* btn_openMap = nullptr;
-  engine::Image* obj_MapNotice = nullptr;
-  engine::Label* txtMap = nullptr;
-  engine::Button* btn_purchase = nullptr;
-  engine::Label* txtPurchase = nullptr;
+  VELMORA_BINDABLE(MainViewComponent)
+  VELMORA_BIND(engine::Button*, btnSelectModel);  // over the plane model; places the model drop area
+  VELMORA_BIND(engine::Button*, btnStart);
+  VELMORA_BIND(engine::Button*, btnSelect);
+  VELMORA_BIND(engine::Button*, btnChange);
+  VELMORA_BIND(engine::Button*, btnSale);  // the sale drop zone while a plane is dragged
+  VELMORA_BIND(engine::Button*, btnShop);
+  VELMORA_BIND(engine::Button*, btnSpeed);  // the weapon screen
+  VELMORA_BIND(ButtonWarp*, btnBuy);        // plane icon and price
+  VELMORA_BIND(ButtonWarp*, btnSignIn);
+  VELMORA_BIND(engine::Button*, btnVip);
+  VELMORA_BIND(engine::Button*, btnLuckyDraw);
+  VELMORA_BIND(engine::Label*, txtEarning);
+  VELMORA_BIND(engine::Label*, txtSpeed);
+  VELMORA_BIND(engine::Image*, imgPlane);
+  VELMORA_BIND(engine::Image*, imgBuyPlane);
+  VELMORA_BIND(engine::Image*, imgEarningTime);
+  VELMORA_BIND(engine::Label*, txtSpeedUpTime);
+  VELMORA_BIND(engine::Image*, img_SpeedUpObj);
+  VELMORA_BIND(CountDownComponent*, cdSpeedUp);
+  VELMORA_BIND(engine::Object*, objLv1);
+  VELMORA_BIND(engine::Object*, objLv2);
+  VELMORA_BIND(engine::Object*, objLv3);
+  VELMORA_BIND(engine::Label*, txtLevel0);
+  VELMORA_BIND(engine::Label*, txtLevel1);
+  VELMORA_BIND(engine::Label*, txtLevel2);
+  VELMORA_BIND(CustomEventHandler*, eventHandlerStart);
+  VELMORA_BIND(CustomEventHandler*, eventHandlerStartGoldLevel);
+  VELMORA_BIND(engine::Object*, objLock);
+  VELMORA_BIND(engine::Object*, objAds);
+  VELMORA_BIND(engine::Label*, txtGoldLevelFreeCount);
+  VELMORA_BIND(engine::Label*, txtGoldLevelTime);
+  VELMORA_BIND(engine::Object*, tranNeedle);
+  VELMORA_BIND(engine::ParticleSystem*, fxGold);
+  VELMORA_BIND(engine::Object*, fxSpeed);
+  VELMORA_BIND(engine::Label*, txtEndLevel);
+  VELMORA_BIND(engine::Label*, txtGoldName);
+  VELMORA_BIND(engine::Label*, txtStart);
+  VELMORA_BIND(engine::Label*, txtSpeed2);
+  VELMORA_BIND(engine::Label*, txtShop);
+  VELMORA_BIND(engine::Label*, txtLuckDraw);
+  VELMORA_BIND(engine::Object*, BossIconObject);
+  VELMORA_BIND(engine::Label*, txtEarningTime);
+  VELMORA_BIND(CountDownComponent*, cdEarningCountDown);
+  VELMORA_BIND(engine::RectTransform*, trranStorage);  // the drawer
+  VELMORA_BIND(ButtonWarp*, btnStorage);
+  VELMORA_BIND(engine::Button*, btnStorageClose);
+  VELMORA_BIND(ButtonWarp*, btnSetting);
+  VELMORA_BIND(ButtonWarp*, btnScene);
+  VELMORA_BIND(engine::Image*, imgNoticeStorage);
+  VELMORA_BIND(engine::Image*, imgNoticeSignin);
+  VELMORA_BIND(engine::Image*, imgNoticeLuckDraw);
+  VELMORA_BIND(engine::Button*, btnEndLevel);
+  VELMORA_BIND(engine::Label*, txtEndlevelTitle);
+  VELMORA_BIND(engine::Label*, txtEndLevelUnlock);
+  VELMORA_BIND(engine::Label*, txtEndLevelADS);
+  VELMORA_BIND(engine::Label*, txtEndLevelTimes);
+  VELMORA_BIND(engine::RawImage*, imgBg);
+  VELMORA_BIND(engine::Object*, effStart);
+  VELMORA_BIND(engine::Button*, btn_virusMode);
+  VELMORA_BIND(engine::Label*, txt_virusLock);
+  VELMORA_BIND(engine::Label*, txt_virusMode);
+  VELMORA_BIND(engine::Button*, btn_autoMerge);
+  VELMORA_BIND(engine::Button*, btn_autoMerge0);
+  VELMORA_BIND(engine::Object*, root_autoMerge);
+  VELMORA_BIND(engine::Label*, txt_autoMergeTime);
+  VELMORA_BIND(engine::Label*, txt_autoMergeTitle);
+  VELMORA_BIND(engine::Object*, obj_newWeaponNotice);
+  VELMORA_BIND(engine::Object*, obj_LvUpNotice);
+  VELMORA_BIND(engine::Button*, btn_dailyTask);
+  VELMORA_BIND(engine::Label*, txt_dailyTask);
+  VELMORA_BIND(engine::Image*, imgNoticeDaily);
+  VELMORA_BIND(engine::Button*, btn_openMap);
+  VELMORA_BIND(engine::Image*, obj_MapNotice);
+  VELMORA_BIND(engine::Label*, txtMap);
+  VELMORA_BIND(engine::Button*, btn_purchase);
+  VELMORA_BIND(engine::Label*, txtPurchase);
 };

@@ -4,7 +4,7 @@
 #include "core/audio/AudioManager.h"
 #include "data/GameGlobalData.h"
 #include "engine/ui/Label.h"
-#include "screens/idle/IdleView.h"
+#include "screens/idle/IdleScreen.h"
 #include "screens/idle/Sounds.h"
 
 namespace idle {

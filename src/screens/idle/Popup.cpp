@@ -8,25 +8,11 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "screens/idle/IdleView.h"
+#include "screens/idle/IdleScreen.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyzeManager.h"
 
 namespace idle {
-
-void ApplyDepthMove(engine::Object& root, DepthMove depth) {
-  auto& tran = root.transform();
-  switch (depth) {
-    case DepthMove::None:
-      break;
-    case DepthMove::World15:
-      tran.SetPosition(tran.position() + glm::vec3(0, 0, -15));
-      break;
-    case DepthMove::Local1500:
-      tran.localPosition = glm::vec3(0, 0, -1500);
-      break;
-  }
-}
 
 const std::string& PlacementId(Placement placement) {
   return placement == Placement::Second ? GameGlobalData::AD_VEDIO2 : GameGlobalData::AD_VEDIO;

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/res/Bindable.h"
 #include "engine/scene/Component.h"
-#include "screens/idle/IdleView.h"
+#include "screens/idle/IdleScreen.h"
 #include "screens/idle/Popup.h"
 
 namespace engine {
@@ -18,21 +19,22 @@ class Label;
 class RewardTipComponent : public engine::Behaviour {
  public:
   std::string TypeName() const override { return "RewardTipComponent"; }
-  engine::Button* btnClose = nullptr;
-  engine::Label* txtBtnClose = nullptr;
-  engine::Label* txtReward = nullptr;
-  engine::Image* imgReward = nullptr;
-  engine::Label* txtTitle = nullptr;
+  VELMORA_BINDABLE(RewardTipComponent)
+  VELMORA_BIND(engine::Button*, btnClose);
+  VELMORA_BIND(engine::Label*, txtBtnClose);
+  VELMORA_BIND(engine::Label*, txtReward);
+  VELMORA_BIND(engine::Image*, imgReward);
+  VELMORA_BIND(engine::Label*, txtTitle);
 };
 
 class RewardTipView;
 
-class RewardTipMediator : public IdleMediator<RewardTipView> {
+class RewardTipMediator : public ScreenMediator<RewardTipView> {
  public:
   static constexpr const char* NAME = "RewardTipMediator";
   static constexpr const char* kAtlas = "Sprite/sprite_luckdraw";
 
-  explicit RewardTipMediator(RewardTipView* view) : IdleMediator(NAME, view) {}
+  explicit RewardTipMediator(RewardTipView* view) : ScreenMediator(NAME, view) {}
   void OnRegister() override;
 
   bool isInit() const { return _popup.isInit(); }
@@ -49,9 +51,9 @@ class RewardTipMediator : public IdleMediator<RewardTipView> {
   idle::PopupState _popup;
 };
 
-class RewardTipView : public IdleView<RewardTipComponent> {
+class RewardTipView : public ScreenView<RewardTipComponent> {
  public:
-  RewardTipView() : IdleView({"ui_rewardtipview", 130, true, idle::DepthMove::Local1500}) {}
+  RewardTipView() : ScreenView({"ui_rewardtipview", 130, true, screen::DepthMove::Local1500}) {}
 
  protected:
   std::unique_ptr<engine::mvc::Mediator> CreateMediator() override;

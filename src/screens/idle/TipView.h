@@ -6,9 +6,10 @@
 #include <list>
 #include <string>
 
+#include "engine/res/Bindable.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
-#include "screens/idle/IdleView.h"
+#include "screens/idle/IdleScreen.h"
 
 namespace engine {
 class CanvasGroup;
@@ -19,21 +20,22 @@ class RectTransform;
 class TipViewComponent : public engine::Behaviour {
  public:
   std::string TypeName() const override { return "TipViewComponent"; }
-  engine::RectTransform* rectTranTip = nullptr;
-  engine::CanvasGroup* canvasGroupTip = nullptr;
-  engine::Label* txtTip = nullptr;
+  VELMORA_BINDABLE(TipViewComponent)
+  VELMORA_BIND(engine::RectTransform*, rectTranTip);
+  VELMORA_BIND(engine::CanvasGroup*, canvasGroupTip);
+  VELMORA_BIND(engine::Label*, txtTip);
 };
 
 class TipView;
 
-class TipViewMediator : public IdleMediator<TipView> {
+class TipViewMediator : public ScreenMediator<TipView> {
  public:
   static constexpr const char* NAME = "TipViewMediator";
   static constexpr float kFadeIn = 0.5f;
   static constexpr float kHold = 1.0f;
   static constexpr float kFadeOut = 0.5f;
 
-  explicit TipViewMediator(TipView* view) : IdleMediator(NAME, view) {}
+  explicit TipViewMediator(TipView* view) : ScreenMediator(NAME, view) {}
 
   // Pending messages, the one on screen first.
   const std::list<std::string>& animTip() const { return _animTip; }
@@ -50,9 +52,9 @@ class TipViewMediator : public IdleMediator<TipView> {
   engine::Tween _fade;
 };
 
-class TipView : public IdleView<TipViewComponent> {
+class TipView : public ScreenView<TipViewComponent> {
  public:
-  TipView() : IdleView({"ui_tipview", 130, false, idle::DepthMove::None}) {}
+  TipView() : ScreenView({"ui_tipview", 130, false, screen::DepthMove::None}) {}
 
  protected:
   std::unique_ptr<engine::mvc::Mediator> CreateMediator() override;

@@ -9,12 +9,12 @@
 #include "engine/tween/Tween.h"
 #include "screens/idle/TopBannerView.h"
 
-class TopBannerMediate : public IdleMediator<TopBannerView> {
+class TopBannerMediate : public ScreenMediator<TopBannerView> {
  public:
   static constexpr const char* NAME = "TopBannerMediate";
   static constexpr int videoDiamondArr[2] = {16, 24};
 
-  explicit TopBannerMediate(TopBannerView* view) : IdleMediator(NAME, view) {}
+  explicit TopBannerMediate(TopBannerView* view) : ScreenMediator(NAME, view) {}
   void OnRegister() override;
   void OnRemove() override;
 

@@ -36,6 +36,16 @@ struct TestHolder : engine::Behaviour {
   void Awake() override { boundAtAwake = panel && txtTip; }
 };
 
+// Fields declared once; a derived holder inherits them. `speed` is no widget and not bindable.
+struct DeclaredHolder : engine::Behaviour {
+  VELMORA_BINDABLE(DeclaredHolder)
+  VELMORA_BIND(Object*, panel);
+  float speed = 0;
+  VELMORA_BIND(TestLabel*, txtTip);
+  VELMORA_BIND(std::vector<TestLabel*>, labels);
+};
+struct DerivedHolder : DeclaredHolder {};
+
 void RegisterTestTypes() {
   auto& r = ComponentRegistry::Instance();
   r.Register<TestLabel>("TestLabel").Props([](TestLabel& l, const nlohmann::json& j) {
@@ -47,6 +57,8 @@ void RegisterTestTypes() {
     g_events.push_back("props " + p.label);
   });
   r.Register<TestHolder>("TestHolder").Bind("panel", &TestHolder::panel).Bind("txtTip", &TestHolder::txtTip);
+  r.Register<DeclaredHolder>("DeclaredHolder");
+  r.Register<DerivedHolder>("DerivedHolder");
   r.RegisterNodeKey("rect", [](Object& o, const nlohmann::json& v) {
     if (!v.is_object()) throw std::runtime_error("rect must be an object");
     g_events.push_back("rect " + o.name() + " " + v.dump());
@@ -224,6 +236,38 @@ TEST_F(TemplateTextTest, AnInactiveRootStaysAsleep) {
   ASSERT_NE(copy, nullptr);
   EXPECT_FALSE(copy->activeSelf());
   EXPECT_EQ(g_events, (std::vector<std::string>{"props p"}));
+}
+
+TEST_F(TemplateTextTest, DeclaredFieldsAreBoundUnderTheirOwnNamesInheritedToo) {
+  std::vector<std::string> declared;
+  engine::res::ForEachBindable<DerivedHolder>([&](const auto& field) { declared.push_back(field.name); });
+  EXPECT_EQ(declared, (std::vector<std::string>{"panel", "txtTip", "labels"}));
+
+  for (const char* type : {"DeclaredHolder", "DerivedHolder"}) {
+    SCOPED_TRACE(type);
+    std::vector<std::string> fields;
+    for (const auto& [name, binder] : ComponentRegistry::Instance().Find(type)->fields) fields.push_back(name);
+    EXPECT_EQ(fields, (std::vector<std::string>{"labels", "panel", "txtTip"}));
+
+    Write("T/declared", std::string(R"({"name":"v","components":[{"type":")") + type +
+                            R"(","bind":{"panel":"panel","txtTip":"panel/tip","labels":["panel/tip","other"]}}],
+        "children":[{"name":"panel","children":[{"name":"tip","components":[{"type":"TestLabel","text":"a"}]}]},
+                    {"name":"other","components":[{"type":"TestLabel","text":"b"}]}]})");
+    engine::Runtime fresh;
+    auto* holder = fresh.Get<engine::res::Templates>().InstantiateAs<DeclaredHolder>("T/declared");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->panel, holder->object().Find("panel"));
+    ASSERT_NE(holder->txtTip, nullptr);
+    EXPECT_EQ(holder->txtTip->text, "a");
+    ASSERT_EQ(holder->labels.size(), 2u);
+    EXPECT_EQ(holder->labels[0], holder->txtTip);
+    EXPECT_EQ(holder->labels[1]->text, "b");
+
+    Write("T/declared", std::string(R"({"name":"v","components":[{"type":")") + type + R"(","bind":{"speed":"v"}}]})");
+    engine::Runtime again;
+    EXPECT_NE(again.Get<engine::res::Templates>().TryInstantiate("T/declared").error.find("has no bindable field speed"),
+              std::string::npos);
+  }
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #pragma once
-// How every idle screen is put together, written once.
+// How every built screen is put together, idle or battle, written once.
 //
-// A screen is a triple: the view (IdleView<Holder>), the widget holder the template
-// carries on its root (a plain component whose fields the template binds), and the mediator
-// (IdleMediator<View>), registered under its own NAME when the view is first initialised and removed
-// with the view. The view loads its template onto its layer on the first show, initialises once
-// (notch fit, scale-in flag, the move towards the camera, the holder, the mediator) and is only
-// shown and hidden afterwards.
+// A screen is a triple: the view (ScreenView<Holder>), the widget holder the template carries on
+// its root (a plain component whose fields the template binds, declared with VELMORA_BIND), and the
+// mediator (ScreenMediator<View>), registered under its own NAME when the view is first initialised
+// and removed with the view. The view loads its template onto its layer on the first show,
+// initialises once (notch fit, scale-in flag, the move towards the camera, the holder, the mediator)
+// and is only shown and hidden afterwards. A screen whose layout is not built yet is a SeamView.
 //
 // A mediator lists its notifications once, as a name-to-handler table; a name it does not know is
 // ignored. A handler that needs a body reads it with Notification::As<T>(), which logs a body of the
@@ -18,13 +18,12 @@
 #include <vector>
 
 #include "core/base/ApplicationFacade.h"
-#include "core/base/Notify.h"
 #include "core/ui/UIView.h"
 #include "core/ui/UIViewManager.h"
 #include "engine/log/Log.h"
 #include "engine/mvc/Mediator.h"
 
-namespace idle {
+namespace screen {
 
 // How a popup comes nearer to the camera than the screens under it.
 enum class DepthMove { None, World15, Local1500 };
@@ -36,18 +35,13 @@ struct ViewLayout {
   DepthMove depth;
 };
 
-using notify::Send;
-
-// A message for the player, through the toast.
-inline void Toast(const std::string& text) { Send("TIP_VIEW_SHOW", text); }
-
 void ApplyDepthMove(engine::Object& root, DepthMove depth);
 
-}  // namespace idle
+}  // namespace screen
 
 // Mediator base: a lazily built name-to-handler table in place of a switch over many names.
 template <class View>
-class IdleMediator : public engine::mvc::ViewMediator<View> {
+class ScreenMediator : public engine::mvc::ViewMediator<View> {
  public:
   using Handler = std::function<void(const engine::mvc::Notification&)>;
   using engine::mvc::ViewMediator<View>::ViewMediator;
@@ -69,7 +63,7 @@ class IdleMediator : public engine::mvc::ViewMediator<View> {
  private:
   const std::map<std::string, Handler>& Cases() const {
     if (!_built) {
-      auto* self = const_cast<IdleMediator*>(this);
+      auto* self = const_cast<ScreenMediator*>(this);
       self->AddCases(self->_cases);
       self->_built = true;
     }
@@ -82,7 +76,7 @@ class IdleMediator : public engine::mvc::ViewMediator<View> {
 // View base. `Holder` is the widget holder on the template's root. A view makes its mediator in
 // CreateMediator (defined next to the mediator), registered under the mediator's name.
 template <class Holder>
-class IdleView : public UIView {
+class ScreenView : public UIView {
  public:
   Holder* component = nullptr;
 
@@ -95,7 +89,7 @@ class IdleView : public UIView {
     IsNeedShowAnim = _layout.scaleIn;
     engine::Object* root = Root();
     if (!root) return;
-    idle::ApplyDepthMove(*root, _layout.depth);
+    screen::ApplyDepthMove(*root, _layout.depth);
     component = root->GetComponent<Holder>();
     if (!component) {
       // Without its widgets the mediator would have nothing to drive; the screen stays inert.
@@ -113,12 +107,12 @@ class IdleView : public UIView {
   }
 
  protected:
-  explicit IdleView(idle::ViewLayout layout) : _layout(layout) {}
+  explicit ScreenView(screen::ViewLayout layout) : _layout(layout) {}
   virtual std::unique_ptr<engine::mvc::Mediator> CreateMediator() = 0;
   // Runs after the holder is found, before the mediator wires it.
   virtual void BeforeMediator() {}
 
  private:
-  idle::ViewLayout _layout;
+  screen::ViewLayout _layout;
   std::string _mediatorName;
 };

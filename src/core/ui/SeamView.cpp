@@ -1,4 +1,4 @@
-#include "screens/SeamView.h"
+#include "core/ui/SeamView.h"
 
 #include "core/ui/UIViewManager.h"
 #include "engine/scene/Object.h"

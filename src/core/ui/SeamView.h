@@ -1,7 +1,7 @@
 #pragma once
 // Screens whose layouts are not built yet: registered, shown and hidden like every screen, on an
 // empty stretched object named as the screen's template will be (the screen's subsystem gives each
-// its template, widgets and mediator).
+// its template, widgets and mediator, and it moves onto ScreenView).
 #include <string>
 
 #include "core/ui/UIView.h"
