@@ -11,13 +11,14 @@
 // A mediator lists its notifications once, as a name-to-handler table; a name it does not know is
 // ignored. A handler that needs a body reads it with Notification::As<T>(), which logs a body of the
 // wrong kind and gives nothing, so the handler stops before it changes anything.
-#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/base/ApplicationFacade.h"
+#include "core/base/NameDispatch.h"
 #include "core/ui/UIView.h"
 #include "core/ui/UIViewManager.h"
 #include "engine/log/Log.h"
@@ -43,34 +44,26 @@ void ApplyDepthMove(engine::Object& root, DepthMove depth);
 template <class View>
 class ScreenMediator : public engine::mvc::ViewMediator<View> {
  public:
-  using Handler = std::function<void(const engine::mvc::Notification&)>;
+  using Handler = NameDispatch<>::Handler;
   using engine::mvc::ViewMediator<View>::ViewMediator;
 
-  std::vector<std::string> ListNotificationInterests() const override {
-    std::vector<std::string> names;
-    for (const auto& [name, handler] : Cases()) names.push_back(name);
-    return names;
-  }
-  void HandleNotification(const engine::mvc::Notification& n) override {
-    const auto& cases = Cases();
-    if (auto it = cases.find(n.name()); it != cases.end()) it->second(n);
-  }
+  std::vector<std::string> ListNotificationInterests() const override { return Cases().Names(); }
+  void HandleNotification(const engine::mvc::Notification& n) override { Cases().Dispatch(n); }
 
  protected:
   // Fills the table; called once, on first need.
-  virtual void AddCases(std::map<std::string, Handler>& cases) = 0;
+  virtual void AddCases(NameDispatch<>::Table& cases) = 0;
 
  private:
-  const std::map<std::string, Handler>& Cases() const {
-    if (!_built) {
-      auto* self = const_cast<ScreenMediator*>(this);
-      self->AddCases(self->_cases);
-      self->_built = true;
+  const NameDispatch<>& Cases() const {
+    if (!_cases) {
+      NameDispatch<>::Table table;
+      const_cast<ScreenMediator*>(this)->AddCases(table);
+      _cases.emplace(this->name(), std::move(table));
     }
-    return _cases;
+    return *_cases;
   }
-  std::map<std::string, Handler> _cases;
-  bool _built = false;
+  mutable std::optional<NameDispatch<>> _cases;
 };
 
 // View base. `Holder` is the widget holder on the template's root. A view makes its mediator in
