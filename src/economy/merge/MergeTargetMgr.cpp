@@ -5,13 +5,13 @@
 #include "core/audio/AudioManager.h"
 #include "core/ui/UIViewManager.h"
 #include "core/audio/VibrateUtil.h"
+#include "economy/EconomyScreens.h"
 #include "economy/PlaneUpManager.h"
 #include "economy/merge/MergePlace.h"
 #include "economy/merge/MergeSystem.h"
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/res/Templates.h"
-#include "screens/idle/IdleViews.h"
 
 void MergeTargetMgr::SpawnTargets(const std::vector<MergePlace*>& places, const std::vector<MergeTargetVO>& saved) {
   const auto& datas = MergeSystem::Instance().datas();
@@ -118,7 +118,7 @@ void MergeTargetMgr::OnMerge(MergeTarget& target, MergeTarget& drag, bool isAuto
       AudioManager::Instance().PlaySound("Sound/fit");
       VibrateUtil::ShowVibratorNoDelay(15);
     } else {
-      UIViewManager::Instance().ShowView<PlaneUpView>("PLANE_UP_VIEW_INIT", id);
+      UIViewManager::Instance().ShowViewByName(economy_screens::kPlaneUp, "PLANE_UP_VIEW_INIT", id);
     }
     PlaneUpManager::Instance().curMergeTimes += 1;
   });

@@ -12,6 +12,7 @@
 #include "data/GameGlobalData.h"
 #include "data/GamePrefsHelper.h"
 #include "economy/CoinAnimArg.h"
+#include "economy/EconomyScreens.h"
 #include "economy/EarningBuffManager.h"
 #include "economy/MergeAutoManager.h"
 #include "economy/merge/EarningTipMgr.h"
@@ -23,7 +24,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "screens/idle/IdleViews.h"
 
 using G = GameGlobalData;
 
@@ -67,7 +67,7 @@ void PlaneMTarget::OnShow() {
   if (id > G::unlockID) {
     int planeId = id;
     engine::Runtime::Current().timers().Register(0.05f, [planeId] {
-      UIViewManager::Instance().ShowView<NewPlaneView>("NEW_PLANE_VIEW_INIT", planeId);
+      UIViewManager::Instance().ShowViewByName(economy_screens::kNewPlane, "NEW_PLANE_VIEW_INIT", planeId);
     });
     // Progress is not left to the bounce: a plane merged away or a game closed during it keeps it.
     UnlockAsHighest();
