@@ -4,11 +4,11 @@
 #include "core/LanguageConfig.h"
 #include "core/ui/UIViewManager.h"
 #include "data/GameGlobalData.h"
-#include "screens/idle/IdleViews.h"
+#include "economy/EconomyScreens.h"
 
 void GoldExchangeManager::CheckAndShow() {
   if (GameGlobalData::actualVenomLevelID() > opneLv)
-    UIViewManager::Instance().ShowView<GoldExchangeView>("Gold_Exchange_VIEW_INIT");
+    UIViewManager::Instance().ShowViewByName(economy_screens::kGoldExchange, "Gold_Exchange_VIEW_INIT");
   else
     ApplicationFacade::Instance().SendNotification("TIP_VIEW_SHOW", LanguageConfig::common_notEnoughgold);
 }

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScreenPoint.h"
+#include "services/ads/AdManager.h"
 
 namespace {
 
@@ -66,6 +67,19 @@ TEST_F(Board, AVideoOpensTheFirstLockedSlotAndNewLevelsAddSlots) {
   board().UnlockPlaceByAD();
   board().UnlockPlaceByAD();
   EXPECT_EQ(board().mergePrefs()->LockPlaceCount(), 0);
+}
+
+TEST_F(Board, ARewardedVideoOnALockedSlotOpensOneEvenOnSlotsAddedLater) {
+  AdManager::Instance().isTest = true;  // every video is ready and rewarded
+  Place(4)->OnMouseDownEvent();
+  EXPECT_FALSE(Slot(4).IsLock);
+  EXPECT_TRUE(Slot(5).IsLock);
+  board().UnlockPlace(4);
+  ASSERT_TRUE(Slot(9).IsLock);
+  Place(9)->OnMouseDownEvent();
+  EXPECT_FALSE(Slot(9).IsLock);
+  EXPECT_EQ(board().mergePrefs()->LockPlaceCount(), 0);
+  AdManager::ResetForTests();
 }
 
 TEST_F(Board, NearestSlotAndDropAreas) {

@@ -33,7 +33,8 @@ class BuyRule : public BoardTest {
     UsePlaneTable(FixtureTable(growth));
     Build();
   }
-  GameMergeRule rule;
+  // The game's rule over the board built.
+  GameMergeRule rule() { return GameMergeRule(board()); }
 };
 
 struct StateCase {
@@ -49,16 +50,16 @@ TEST_F(BuyRule, StatesFollowTheRowOfTheHighestPlane) {
       {8, 12, R::BuyGold}, {1, 12, R::BuyGold},    {4, 4, R::Lock2},    {3, 4, R::BuyGold},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(rule.GetBuyState(c.id, c.unlockID), c.state) << "plane " << c.id << " at unlockID " << c.unlockID;
+    EXPECT_EQ(rule().GetBuyState(c.id, c.unlockID), c.state) << "plane " << c.id << " at unlockID " << c.unlockID;
 }
 
 TEST_F(BuyRule, GoldPlanesAndTheSearchStart) {
   Make();
   G::unlockID = 12;
-  EXPECT_EQ(rule.GetBuyIdByGold(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
-  EXPECT_EQ(rule.GetMinBuyID(), 4);
+  EXPECT_EQ(rule().GetBuyIdByGold(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(rule().GetMinBuyID(), 4);
   G::unlockID = 5;
-  EXPECT_EQ(rule.GetMinBuyID(), 1);
+  EXPECT_EQ(rule().GetMinBuyID(), 1);
 }
 
 // What building one plane maxId costs from planes c, each purchase raising the price by r.
@@ -90,7 +91,7 @@ TEST_F(BuyRule, EqualTotalsOfferTheLowerPlaneAndAFactorOfOneUsesTheLimit) {
   G::unlockID = 4;  // gold planes 1 to 3
   // Without growth: four planes 1 at 25, two planes 2 at 50 and one plane 3 at 100 all cost 100.
   for (int id : {1, 2, 3}) board().SetTargetCostNoRule(id, 25.0f * static_cast<float>(1 << (id - 1)));
-  EXPECT_EQ(rule.GetMostFavorableCostRatio(1, 3), 4.0f);
+  EXPECT_EQ(rule().GetMostFavorableCostRatio(1, 3), 4.0f);
   EXPECT_EQ(board().GetMostFavorableCostId(), 1);
   board().SetTargetCostNoRule(1, 26.0f);
   EXPECT_EQ(board().GetMostFavorableCostId(), 2);
@@ -98,7 +99,7 @@ TEST_F(BuyRule, EqualTotalsOfferTheLowerPlaneAndAFactorOfOneUsesTheLimit) {
 
 TEST_F(BuyRule, TheEstimateStaysFiniteForAHugeFactor) {
   Make(1e6);
-  float ratio = rule.GetMostFavorableCostRatio(1, 9);
+  float ratio = rule().GetMostFavorableCostRatio(1, 9);
   EXPECT_TRUE(std::isfinite(ratio));
   EXPECT_EQ(ratio, std::numeric_limits<float>::max());
   G::unlockID = 12;
@@ -126,22 +127,22 @@ TEST_F(BuyRule, TheSaleIsAThirdOfTheNextPlaneReadAsAUnitText) {
   Make();
   // Plane 3's base price is the text "1.5K", which buying reads as 1500.
   EXPECT_FLOAT_EQ(board().GetTargetCost(3), 1500.0f);
-  EXPECT_DOUBLE_EQ(rule.GetSaleCost(2), 500.0);
-  EXPECT_DOUBLE_EQ(rule.GetSaleCost(4), 2500.0 / 3.0);
+  EXPECT_DOUBLE_EQ(rule().GetSaleCost(2), 500.0);
+  EXPECT_DOUBLE_EQ(rule().GetSaleCost(4), 2500.0 / 3.0);
 }
 
 TEST_F(BuyRule, GiftsHoldTheRowsPlanes) {
   Make();
   G::unlockID = 12;
   G::tempPlaneUpId = 7;
-  EXPECT_EQ(rule.GetID4Gift(static_cast<int>(GameMergeRule::GiftType::PlaneUp)), 7);
+  EXPECT_EQ(rule().GetID4Gift(static_cast<int>(GameMergeRule::GiftType::PlaneUp)), 7);
   G::planeAirdropGift = {5, 6};
-  EXPECT_EQ(rule.GetID4Gift(static_cast<int>(GameMergeRule::GiftType::AirDrop)), 5);
+  EXPECT_EQ(rule().GetID4Gift(static_cast<int>(GameMergeRule::GiftType::AirDrop)), 5);
   EXPECT_EQ(G::planeAirdropGift, std::vector<int>{6});
   G::planeAirdropGift.clear();
-  EXPECT_EQ(rule.GetID4Gift(static_cast<int>(GameMergeRule::GiftType::AirDrop)), 1);
+  EXPECT_EQ(rule().GetID4Gift(static_cast<int>(GameMergeRule::GiftType::AirDrop)), 1);
   for (int i = 0; i < 20; ++i) {
-    int common = rule.GetID4Gift(static_cast<int>(GameMergeRule::GiftType::Common));
+    int common = rule().GetID4Gift(static_cast<int>(GameMergeRule::GiftType::Common));
     EXPECT_TRUE(common == 1 || common == 2) << common;
   }
 }

@@ -95,6 +95,12 @@ void UIViewManager::ShowViewByKey(const std::string& key) {
     engine::log::Error("ShowView is null:" + key);
 }
 
+void UIViewManager::ShowViewByName(const std::string& viewName, const std::string& notificationName,
+                                   engine::mvc::Body body) {
+  ShowViewByKey(viewName);
+  Send(notificationName, std::move(body));
+}
+
 void UIViewManager::HideViewByKey(const std::string& key) {
   if (auto view = Find(key))
     view->OnHide(nullptr);

@@ -70,9 +70,12 @@ class UIViewManager : public Singleton<UIViewManager> {
   // Shows, then sends the notification at once, whether or not the screen is registered.
   template <class T>
   void ShowView(const std::string& notificationName, engine::mvc::Body body = {}) {
-    ShowViewByKey(KeyOf<T>());
-    Send(notificationName, std::move(body));
+    ShowViewByName(KeyOf<T>(), notificationName, std::move(body));
   }
+  // The same under the name the screen is registered by (KeyOf, its class name), for the layers
+  // below the screens, which cannot name a screen's type.
+  void ShowViewByName(const std::string& viewName, const std::string& notificationName,
+                      engine::mvc::Body body = {});
   // Sends the notification once the show has finished (after the scale-in); an unregistered
   // screen sends nothing, nor does a screen shown already.
   template <class T>

@@ -18,6 +18,7 @@ class EarningTipMgr {
   T* Spawn() {
     engine::Handle<PlaneEarningTip> tip = _pool.Allocate();
     if (!tip) return nullptr;
+    tip->SetManager(*this);
     _cachelist.push_back(tip);
     return tip.get();
   }

@@ -77,7 +77,7 @@ int GameMergeRule::GetBuyState(int id, int unlockID) {
 }
 
 double GameMergeRule::GetSaleCost(int id) {
-  const auto& datas = MergeSystem::Instance().datas();
+  const auto& datas = _board.datas();
   if (datas.empty()) return 0;
   auto next = static_cast<std::size_t>(std::clamp(id, 0, static_cast<int>(datas.size()) - 1));
   if (static_cast<int>(next) != id) engine::log::Warn("no plane after plane {} to price its sale; using row {}", id, next);

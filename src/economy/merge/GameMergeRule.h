@@ -1,13 +1,17 @@
 #pragma once
 // The game's buy rule over the plane table, stateless. A plane id n reads its own row (row n-1), or
 // the row after it (row n) where a definition says so; the limits of the buy states come from the
-// own row of the highest plane unlocked.
+// own row of the highest plane unlocked; the sale price reads the plane records of its board.
 #include <vector>
 
 #include "economy/merge/IMergeRule.h"
 
+class MergeSystem;
+
 class GameMergeRule : public IMergeRule {
  public:
+  explicit GameMergeRule(const MergeSystem& board) : _board(board) {}
+
   enum BuyState { Lock = 0, BuyGold = 1, BuyAds = 2, BuyDiamond = 3, Lock2 = 4 };
   enum class GiftType { Common = 0, Gaming = 1, AirDrop = 2, Supply = 3, PlaneUp = 4 };
 
@@ -37,4 +41,7 @@ class GameMergeRule : public IMergeRule {
   // That sum in long double, which holds it for any factor a table could sensibly carry; the
   // largest long double beyond.
   static long double GeometricSum(long double r, long double terms);
+
+ private:
+  const MergeSystem& _board;
 };

@@ -36,7 +36,7 @@ void MergeGift::OnMouseDownEvent() {
   if (_isClick) return;
   _isClick = true;
   PluginExtensions::CancelGracefully(_timer);
-  auto& board = MergeSystem::Instance();
+  MergeSystem& board = *_board;
   MergePlace* slot = place();
   // The box leaves its slot first, so that the slot is free for the plane it holds.
   if (board.giftMgr()) board.giftMgr()->OnDestroy(*this);

@@ -8,6 +8,11 @@
 #include "engine/log/Log.h"
 #include "engine/res/Templates.h"
 
+MergeGiftMgr::MergeGiftMgr(MergeSystem& board, std::unique_ptr<IMergeGiftHelper> helper)
+    : _board(board), _helper(std::move(helper)) {
+  if (_helper) _helper->Init(board);
+}
+
 void MergeGiftMgr::SpawnGifts(const std::vector<MergePlace*>& places, const std::vector<MergeGiftVO>& saved) {
   for (const MergeGiftVO& vo : saved) {
     if (vo.placeIndex < 0 || vo.placeIndex >= static_cast<int>(places.size())) {
@@ -24,14 +29,15 @@ void MergeGiftMgr::SpawnGifts(const std::vector<MergePlace*>& places, const std:
 }
 
 MergeGift* MergeGiftMgr::SpawnGift(MergePlace& place, int giftID, int targetID) {
-  const auto& data = MergeSystem::Instance().giftData();
+  const auto& data = _board.giftData();
   if (giftID < 0 || giftID >= static_cast<int>(data.size())) {
     engine::log::Warn("gift id {} is not a known gift box; no box is placed", giftID);
     return nullptr;
   }
   const MergeGiftData& row = data[static_cast<std::size_t>(giftID)];
-  auto* gift = engine::res::InstantiateAs<MergeGift>(row.prefabeName, MergeSystem::Instance().parent());
+  auto* gift = engine::res::InstantiateAs<MergeGift>(row.prefabeName, _board.parent());
   if (!gift) return nullptr;
+  gift->SetBoard(_board);
   gift->object().SetName("gift_" + std::to_string(giftID));
   gift->UpatePlace(place, false, false);
   gift->transform().localPosition = glm::vec3(0.0f);

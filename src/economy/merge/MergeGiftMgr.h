@@ -12,10 +12,13 @@
 #include "engine/scene/Handle.h"
 
 class MergePlace;
+class MergeSystem;
 
 class MergeGiftMgr {
  public:
-  explicit MergeGiftMgr(std::unique_ptr<IMergeGiftHelper> helper) : _helper(std::move(helper)) {}
+  // The boxes of `board`, made under its root from its gift records; the scheduler is given the
+  // board too.
+  MergeGiftMgr(MergeSystem& board, std::unique_ptr<IMergeGiftHelper> helper);
 
   // The saved boxes on their slots; one whose slot the board lacks, whose slot already holds
   // something, or whose gift id is unknown is left out with a warning.
@@ -35,6 +38,7 @@ class MergeGiftMgr {
   std::vector<MergeGift*> gifts() const;
 
  private:
+  MergeSystem& _board;
   std::vector<engine::Handle<MergeGift>> _list;
   std::unique_ptr<IMergeGiftHelper> _helper;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // Base of everything that stands on a slot (planes and gift boxes). It stands on a slot by being a
 // child of the slot's object; `isDirty` marks one taken off the board and waiting to leave its
-// manager's list. The hooks are the ones the board calls; they do nothing here.
+// manager's list. The hooks are the ones the board calls; they do nothing here. The manager that
+// makes an object gives it its board before its first hook.
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
@@ -9,10 +10,12 @@
 #include "engine/scene/Transform.h"
 
 class MergePlace;
+class MergeSystem;
 
 class MergeObject : public engine::Behaviour {
  public:
   MergePlace* place() const;
+  void SetBoard(MergeSystem& board) { _board = &board; }
 
   engine::Transform* tran = nullptr;
   bool isDirty = false;
@@ -39,5 +42,6 @@ class MergeObject : public engine::Behaviour {
 
  protected:
   engine::Handle<MergePlace> _place;
+  MergeSystem* _board = nullptr;
   bool _canTouch = true;
 };

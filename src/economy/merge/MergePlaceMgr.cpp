@@ -25,7 +25,10 @@ MergePlace* MergePlaceMgr::SpawnNewPlace(const std::string& templatePath, engine
   place->object().SetName("place_" + std::to_string(place->index));
   place->transform().localRotation = glm::quat(1, 0, 0, 0);
   place->transform().localScale = glm::vec3(1.0f);
-  if (auto* p = dynamic_cast<PlaneMPlace*>(place)) p->SetPlaceEnableClick(false);
+  if (auto* p = dynamic_cast<PlaneMPlace*>(place)) {
+    p->SetPlaceEnableClick(false);
+    p->SetVideoUnlock(_videoUnlock);
+  }
   _places.push_back(place->handle<MergePlace>());
   UpdatePlacePosition();
   return place;

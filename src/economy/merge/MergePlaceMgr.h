@@ -18,6 +18,9 @@ class MergePlaceMgr {
  public:
   static constexpr const char* kPlaceTemplate = "default_place";
 
+  // `videoUnlock` is what a locked game slot's rewarded video does: the board opens a locked slot.
+  explicit MergePlaceMgr(std::function<void()> videoUnlock = {}) : _videoUnlock(std::move(videoUnlock)) {}
+
   void SetSetting(const MergePlaceSetting& setting) { _setting = setting; }
 
   std::vector<MergePlace*> GetPlaces() const;
@@ -77,4 +80,5 @@ class MergePlaceMgr {
   MergePlaceSetting _setting;
   engine::Rect _showModel;
   std::function<void(int)> _dragUpAction;
+  std::function<void()> _videoUnlock;
 };

@@ -25,7 +25,7 @@ MergeSystem::MergeSystem() = default;
 MergeSystem::~MergeSystem() = default;
 
 void MergeSystem::SetMergeRule() {
-  _mergeRule = std::make_unique<GameMergeRule>();
+  _mergeRule = std::make_unique<GameMergeRule>(*this);
 }
 
 void MergeSystem::SetMergeEvent() {
@@ -49,29 +49,37 @@ void MergeSystem::Init(engine::Transform& parent, std::vector<MergeTargetData> d
 }
 
 void MergeSystem::InitPlaceAndTarget(const MergePlaceSetting& setting) {
-  _placeMgr = std::make_unique<MergePlaceMgr>();
+  _placeMgr = std::make_unique<MergePlaceMgr>([this] { UnlockPlaceByAD(); });
   _placeMgr->SetSetting(setting);
   if (engine::Object* root = parent()) _placeMgr->SpawnPlaces(_mergePrefs->placeCount(), MergePlaceMgr::kPlaceTemplate, *root);
   CheckLockPlack();
-  _targetMgr = std::make_unique<MergeTargetMgr>();
+  _targetMgr = std::make_unique<MergeTargetMgr>(*this);
   _targetMgr->SpawnTargets(_placeMgr->GetPlaces(), _mergePrefs->GetMergeTarget());
 }
 
 void MergeSystem::InitGift(std::vector<MergeGiftData> giftData, std::unique_ptr<IMergeGiftHelper> helper) {
   _giftData = std::move(giftData);
-  _giftMgr = std::make_unique<MergeGiftMgr>(std::move(helper));
+  _giftMgr = std::make_unique<MergeGiftMgr>(*this, std::move(helper));
   if (_placeMgr && _mergePrefs) _giftMgr->SpawnGifts(_placeMgr->GetPlaces(), _mergePrefs->GetMergeGifts());
 }
 
 void MergeSystem::InitOffline(const OfflineSetting& setting) {
-  _offlineMgr = std::make_unique<OfflineMgr>(setting);
+  _offlineMgr = std::make_unique<OfflineMgr>(*this, setting);
 }
 
 void MergeSystem::Start() {
   PluginExtensions::CancelGracefully(_timer);
   engine::TimerOptions opt;
   opt.isLooped = true;
-  _timer = engine::Runtime::Current().timers().Register(kTickSeconds, [] { MergeSystem::Instance().OnUpdate(); }, opt);
+  // The timer lives in the run, which may outlast this board (a test resets the board): a board
+  // gone leaves its timer idle. Cancelling it here instead could reach another run's timer.
+  std::weak_ptr<void> alive = _alive;
+  _timer = engine::Runtime::Current().timers().Register(
+      kTickSeconds,
+      [this, alive] {
+        if (!alive.expired()) OnUpdate();
+      },
+      opt);
   if (G::speedupTime > 0) SetEarningTime(G::speedUpRate);
 }
 

@@ -3,6 +3,7 @@
 // tips and the offline earnings, the buy rule and the outgoing hooks. Start-up builds it in a fixed
 // order (SetMergeRule, SetMergeEvent, InitEarningTip, Init, InitPlaceAndTarget, InitGift,
 // InitOffline, Start); the idle screens, the battle commands and the currency command call it.
+// The managers and board objects it makes are handed this board when made, not the singleton.
 // The board advances on a looping 0.016 s game-time timer by the frame's game time, so its clocks
 // follow game time however often the timer fires. Main thread only.
 #include <memory>
@@ -138,4 +139,6 @@ class MergeSystem : public Singleton<MergeSystem> {
   float _earningSpeedRate = 1.0f;
   std::unique_ptr<IMergeRule> _mergeRule;
   std::unique_ptr<IMergeEvent> _mergeEvent;
+  // Expires with the board, for its timer.
+  std::shared_ptr<void> _alive = std::make_shared<int>(0);
 };

@@ -5,16 +5,16 @@
 #include "core/audio/AudioManager.h"
 #include "core/ui/UIViewManager.h"
 #include "core/audio/VibrateUtil.h"
+#include "economy/EconomyScreens.h"
 #include "economy/PlaneUpManager.h"
 #include "economy/merge/MergePlace.h"
 #include "economy/merge/MergeSystem.h"
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/res/Templates.h"
-#include "screens/idle/IdleViews.h"
 
 void MergeTargetMgr::SpawnTargets(const std::vector<MergePlace*>& places, const std::vector<MergeTargetVO>& saved) {
-  const auto& datas = MergeSystem::Instance().datas();
+  const auto& datas = _board.datas();
   std::set<int> taken;
   for (const MergeTargetVO& vo : saved) {
     if (vo.placeIndex < 0 || vo.placeIndex >= static_cast<int>(places.size())) {
@@ -40,8 +40,9 @@ MergeTarget* MergeTargetMgr::SpawnNewTarget(const MergeTargetData& data, MergePl
 
 MergeTarget* MergeTargetMgr::SpawnNewTarget(const std::string& templatePath, MergePlace& place,
                                             const MergeTargetData& data) {
-  auto* target = engine::res::InstantiateAs<MergeTarget>(templatePath, MergeSystem::Instance().parent());
+  auto* target = engine::res::InstantiateAs<MergeTarget>(templatePath, _board.parent());
   if (!target) return nullptr;
+  target->SetBoard(_board);
   // Planes are found by id in the dump and in scripts.
   target->object().SetName("plane_" + std::to_string(data.id));
   target->data = data;
@@ -103,22 +104,22 @@ void MergeTargetMgr::OnMerge(MergeTarget& target, MergeTarget& drag, bool isAuto
   auto dragH = drag.handle<MergeTarget>();
   auto placeH = targetPlace->handle<MergePlace>();
   int id = target.data.mergeID;
-  engine::Runtime::Current().timers().Register(kMergeAnimTime, [targetH, dragH, placeH, id, isAuto] {
+  MergeSystem* board = &_board;
+  engine::Runtime::Current().timers().Register(kMergeAnimTime, [board, targetH, dragH, placeH, id, isAuto] {
     MergeTarget* t = targetH.get();
     MergeTarget* d = dragH.get();
     MergePlace* p = placeH.get();
     // Both planes must still be there: a plane destroyed meanwhile must not turn into a new one.
     if (!t || !d || !p || t->isDirty || d->isDirty) return;
-    auto& board = MergeSystem::Instance();
     t->OnClear();
     d->OnClear();
-    if (board.targetMgr()) board.targetMgr()->MarkDirty();
+    if (board->targetMgr()) board->targetMgr()->MarkDirty();
     if (!PlaneUpManager::Instance().MergeAndPlaneUp(id) || isAuto) {
-      board.SpawnNewTargetByMerge(id, *p);
+      board->SpawnNewTargetByMerge(id, *p);
       AudioManager::Instance().PlaySound("Sound/fit");
       VibrateUtil::ShowVibratorNoDelay(15);
     } else {
-      UIViewManager::Instance().ShowView<PlaneUpView>("PLANE_UP_VIEW_INIT", id);
+      UIViewManager::Instance().ShowViewByName(economy_screens::kPlaneUp, "PLANE_UP_VIEW_INIT", id);
     }
     PlaneUpManager::Instance().curMergeTimes += 1;
   });

@@ -9,12 +9,16 @@
 #include "engine/scene/Handle.h"
 
 class MergePlace;
+class MergeSystem;
 
 class MergeTargetMgr {
  public:
   static constexpr const char* kTemplate = "Plane/plane_merget";
   static constexpr float kMergeAnimTime = 0.26f;
   static constexpr int kHintMaxId = 49;
+
+  // The planes of `board`, made under its root from its plane records.
+  explicit MergeTargetMgr(MergeSystem& board) : _board(board) {}
 
   // The saved planes on their slots. What does not fit the board (a slot index out of range, a slot
   // already taken by an earlier plane, an unknown plane id) is left out with a warning.
@@ -39,6 +43,7 @@ class MergeTargetMgr {
   std::vector<engine::Transform*> GetSameList() const;
 
  private:
+  MergeSystem& _board;
   std::vector<engine::Handle<MergeTarget>> _targetList;
   bool _isDirty = false;
   std::vector<engine::Handle<MergeTarget>> _sameList;

@@ -11,11 +11,10 @@
 #include "economy/merge/PlaneMGiftHelper.h"
 
 void OfflineMgr::CheckOfflineEarning(const std::function<void(int)>& callback) {
-  auto& board = MergeSystem::Instance();
-  double delta = board.mergePrefs()->GetOfflineDeltaTime();
+  double delta = _board.mergePrefs()->GetOfflineDeltaTime();
   // Far outside an int (or not a number) is a broken clock, not an absence worth paying.
   if (!(delta >= _setting.offlineMinTime) || delta > 1e9) return;
-  if (!board.targetMgr() || board.targetMgr()->IsEmpty()) return;
+  if (!_board.targetMgr() || _board.targetMgr()->IsEmpty()) return;
   int seconds = static_cast<int>(std::trunc(delta));
   int time = std::clamp(seconds, _setting.offlineMinTime, std::max(_setting.offlineMinTime, GetMaxOfflineTime()));
   _curOfflineEarning = GetOfflineByTime(time);
@@ -33,17 +32,15 @@ int OfflineMgr::GetMaxOfflineTime() const {
 }
 
 double OfflineMgr::GetOfflineByTime(int seconds) const {
-  auto& board = MergeSystem::Instance();
-  return board.mergeRule()->GetOfflineEarning(board.GetEarningDuration(), 1, seconds);
+  return _board.mergeRule()->GetOfflineEarning(_board.GetEarningDuration(), 1, seconds);
 }
 
 void OfflineMgr::SpawnNewGift(int count) {
   if (count <= 0) return;
-  auto& board = MergeSystem::Instance();
-  auto places = board.placeMgr()->GetEmptyPlaces(count);
-  auto* helper = board.giftMgr() ? board.giftMgr()->GetHelper<PlaneMGiftHelper>() : nullptr;
+  auto places = _board.placeMgr()->GetEmptyPlaces(count);
+  auto* helper = _board.giftMgr() ? _board.giftMgr()->GetHelper<PlaneMGiftHelper>() : nullptr;
   for (int i = static_cast<int>(places.size()); i < count; ++i)
     if (helper) helper->AddCache(PlaneMGiftHelper::Low);
-  int targetID = board.mergeRule()->GetID4Gift(static_cast<int>(GameMergeRule::GiftType::Common));
-  for (MergePlace* p : places) board.SpawnNewGift(*p, 1, targetID);
+  int targetID = _board.mergeRule()->GetID4Gift(static_cast<int>(GameMergeRule::GiftType::Common));
+  for (MergePlace* p : places) _board.SpawnNewGift(*p, 1, targetID);
 }

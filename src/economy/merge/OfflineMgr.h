@@ -8,9 +8,11 @@
 
 #include "economy/merge/OfflineSetting.h"
 
+class MergeSystem;
+
 class OfflineMgr {
  public:
-  explicit OfflineMgr(const OfflineSetting& setting) : _setting(setting) {}
+  OfflineMgr(MergeSystem& board, const OfflineSetting& setting) : _board(board), _setting(setting) {}
 
   // Calls back with the counted seconds when there was an absence worth paying.
   void CheckOfflineEarning(const std::function<void(int)>& callback);
@@ -23,6 +25,7 @@ class OfflineMgr {
   const OfflineSetting& setting() const { return _setting; }
 
  private:
+  MergeSystem& _board;
   OfflineSetting _setting;
   double _curOfflineEarning = 0;
 };

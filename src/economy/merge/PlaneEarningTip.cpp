@@ -2,7 +2,6 @@
 
 #include "core/audio/AudioManager.h"
 #include "economy/merge/EarningTipMgr.h"
-#include "economy/merge/MergeSystem.h"
 #include "engine/Runtime.h"
 #include "engine/tween/Tween.h"
 
@@ -50,5 +49,5 @@ void PlaneEarningTip::OnShow(const EarningTipArg& arg) {
 void PlaneEarningTip::OnRecycle() {
   _sequence.Kill();
   object().SetActive(false);
-  if (auto* tips = MergeSystem::Instance().earingTipMgr()) tips->Recycle<PlaneEarningTip>(*this);
+  if (_mgr) _mgr->Recycle<PlaneEarningTip>(*this);
 }

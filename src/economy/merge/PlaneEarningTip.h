@@ -8,6 +8,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
+class EarningTipMgr;
+
 class PlaneEarningTip : public EarningTip {
  public:
   static constexpr const char* kTypeName = "PlaneEarningTip";
@@ -19,8 +21,11 @@ class PlaneEarningTip : public EarningTip {
 
   void OnAwake() override;
   void OnShow(const EarningTipArg& arg) override;
+  // Back to the manager whose pool it came from (the one that spawned it).
   void OnRecycle() override;
+  void SetManager(EarningTipMgr& mgr) { _mgr = &mgr; }
 
  private:
   engine::Sequence _sequence;
+  EarningTipMgr* _mgr = nullptr;
 };

@@ -29,8 +29,7 @@ void PlaneMGiftHelper::AddCache(int weight) {
 }
 
 void PlaneMGiftHelper::OnUpdate(float) {
-  auto& board = MergeSystem::Instance();
-  if (_cacheList.empty() || board.IsFull()) return;
+  if (!_board || _cacheList.empty() || _board->IsFull()) return;
   _cacheTime += engine::Runtime::Current().time().deltaTime();
   if (_cacheTime < kDrainSeconds) return;
   _cacheTime = 0;
@@ -38,7 +37,7 @@ void PlaneMGiftHelper::OnUpdate(float) {
 }
 
 void PlaneMGiftHelper::Drain() {
-  auto& board = MergeSystem::Instance();
+  MergeSystem& board = *_board;
   auto* rule = board.mergeRule();
   using GT = GameMergeRule::GiftType;
   struct Spawner {

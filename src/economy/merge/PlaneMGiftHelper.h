@@ -11,6 +11,8 @@ class PlaneMGiftHelper : public IMergeGiftHelper {
   enum CacheWeight { Height = 0, Middle = 1, Low = 2, Airdrop = 3, Ads = 4, Supply = 5, PlaneUp = 6 };
   static constexpr float kDrainSeconds = 0.05f;
 
+  void Init(MergeSystem& board) override { _board = &board; }
+  // Nothing before Init.
   void OnUpdate(float time) override;
   // Queues one pending box: Height, Airdrop, Ads, Supply and PlaneUp in front (newest first),
   // Middle before a last Low entry, Low at the back; any other value is ignored.
@@ -21,6 +23,7 @@ class PlaneMGiftHelper : public IMergeGiftHelper {
   // One drain: each kind's spawner once, each with its own free slot.
   void Drain();
 
+  MergeSystem* _board = nullptr;
   float _cacheTime = 0;
   std::list<int> _cacheList;
 };

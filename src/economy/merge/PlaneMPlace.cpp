@@ -5,7 +5,6 @@
 #include "core/base/ApplicationFacade.h"
 #include "core/LanguageConfig.h"
 #include "data/GameGlobalData.h"
-#include "economy/merge/MergeSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "services/ads/AdManager.h"
@@ -57,11 +56,11 @@ void PlaneMPlace::OnMouseDownEvent() {
     ApplicationFacade::Instance().SendNotification("TIP_VIEW_SHOW", LanguageConfig::common_noVedio);
     return;
   }
-  ads.ShowVideo(GameGlobalData::AD_VEDIO, kScene, [](bool rewarded) {
+  ads.ShowVideo(GameGlobalData::AD_VEDIO, kScene, [unlock = _videoUnlock](bool rewarded) {
     if (!rewarded) return;
     AnalyzeManager::Instance().UnlockPlaceVedio();
     AnalyzeManager::Instance().ShowVedio(kScene);
-    MergeSystem::Instance().UnlockPlaceByAD();
+    if (unlock) unlock();
   });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The game's slot: a level label, a lock with its "free" label, a touch target that only a locked
 // slot enables (a tap on it offers a rewarded video that opens it) and a pulsing highlight frame.
+#include <functional>
+
 #include "economy/merge/MergePlace.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerEvents.h"
@@ -24,7 +26,12 @@ class PlaneMPlace : public MergePlace, public engine::PointerDownHandler {
   // The plane level shown on the slot; negative hides the label.
   void SetLevel(int level);
   void OnSelected(bool on) override;
+  // What a rewarded video does, given by the slot manager that made the slot.
+  void SetVideoUnlock(std::function<void()> unlock) { _videoUnlock = std::move(unlock); }
   void OnMouseDownEvent() override;
 
   void OnPointerDown(engine::PointerEventData& e) override;
+
+ private:
+  std::function<void()> _videoUnlock;
 };

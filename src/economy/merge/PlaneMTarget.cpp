@@ -12,6 +12,7 @@
 #include "data/GameGlobalData.h"
 #include "data/GamePrefsHelper.h"
 #include "economy/CoinAnimArg.h"
+#include "economy/EconomyScreens.h"
 #include "economy/EarningBuffManager.h"
 #include "economy/MergeAutoManager.h"
 #include "economy/merge/EarningTipMgr.h"
@@ -23,7 +24,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "screens/idle/IdleViews.h"
 
 using G = GameGlobalData;
 
@@ -58,16 +58,15 @@ void PlaneMTarget::OnClear() {
 }
 
 void PlaneMTarget::OnShow() {
-  auto& board = MergeSystem::Instance();
   if (auto* fx = EffectHelper::SpawnEffect<EffectComponent>("fx_hebing"); fx && fx->tran) {
-    fx->tran->SetParent(board.parent(), false);
+    fx->tran->SetParent(_board->parent(), false);
     fx->tran->SetPosition(tran->position() + glm::vec3(0, 0.1f, 0));
     fx->OnPlay();
   }
   if (id > G::unlockID) {
     int planeId = id;
     engine::Runtime::Current().timers().Register(0.05f, [planeId] {
-      UIViewManager::Instance().ShowView<NewPlaneView>("NEW_PLANE_VIEW_INIT", planeId);
+      UIViewManager::Instance().ShowViewByName(economy_screens::kNewPlane, "NEW_PLANE_VIEW_INIT", planeId);
     });
     // Progress is not left to the bounce: a plane merged away or a game closed during it keeps it.
     UnlockAsHighest();
@@ -80,7 +79,7 @@ void PlaneMTarget::UnlockAsHighest() {
   G::planeID = id;
   GamePrefsHelper::Instance().SetUnlockID(id);
   Send("MAIN_VIEW_SET_CUR_PLANE");
-  MergeSystem::Instance().UnlockPlaceByPlaceId(id);
+  _board->UnlockPlaceByPlaceId(id);
 }
 
 void PlaneMTarget::DomoveX(glm::vec3 pos, glm::vec3 offset, glm::vec3 offset2) {
@@ -113,13 +112,13 @@ void PlaneMTarget::OnEarning(float time) {
   if (_curTime < data.earningDistance) return;
   _curTime -= data.earningDistance;
   double value = data.EarningValue() * data.earningDistance * EarningBuffManager::Instance().GetBuff();
-  if (auto* tips = MergeSystem::Instance().earingTipMgr())
+  if (auto* tips = _board->earingTipMgr())
     if (auto* tip = tips->Spawn<PlaneEarningTip>()) tip->OnShow({tran->position(), GameUtils::DoubleToUnit3(value)});
   Send("GOLD_UPDATE", value);
 }
 
 void PlaneMTarget::OnSale() {
-  double price = MergeSystem::Instance().mergeRule()->GetSaleCost(id);
+  double price = _board->mergeRule()->GetSaleCost(id);
   CoinAnimArg arg{price, DragCopyPoint()};
   Send("GOLD_UPDATE_ANIM", arg);
 }
@@ -131,7 +130,7 @@ void PlaneMTarget::OnDestroyDragObj() {
 
 void PlaneMTarget::OnMouseDownEvent() {
   if (MergeAutoManager::Instance().Merging()) return;
-  auto& board = MergeSystem::Instance();
+  MergeSystem& board = *_board;
   MergeTarget::OnDestroyDragObj();
   _isDraging = true;
   engine::Object& copy = engine::Object::Create("drag_plane_" + std::to_string(id), board.parent());
@@ -167,7 +166,7 @@ void PlaneMTarget::OnMouseDragEvent() {
   glm::vec3 local = copy->parent() ? copy->parent()->transform().InverseTransformPoint(_pointerWorld) : _pointerWorld;
   copy->transform().localPosition = {local.x, local.y, 0};
 
-  MergePlace* nearest = MergeSystem::Instance().placeMgr()->GetNearestPlace(DragCopyPoint(), kReach);
+  MergePlace* nearest = _board->placeMgr()->GetNearestPlace(DragCopyPoint(), kReach);
   if (!nearest || nearest == place()) {
     ForgetGreyed();
     return;
@@ -181,7 +180,7 @@ void PlaneMTarget::OnMouseDragEvent() {
 }
 
 void PlaneMTarget::OnMouseUpEvent() {
-  auto& board = MergeSystem::Instance();
+  MergeSystem& board = *_board;
   if (_dragObj) {
     MergeAutoManager::Instance().ResumAuto();
     glm::vec2 drop = DragCopyPoint();

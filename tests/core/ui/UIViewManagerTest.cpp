@@ -135,6 +135,26 @@ TEST_F(ScreenFramework, AnUnregisteredScreenIsLoggedAndOnlyThePlainShowStillNoti
   EXPECT_EQ(SentReports(), Reports{});
 }
 
+// The road of the layers below the screens, which know a screen only by its registered name.
+TEST_F(ScreenFramework, AScreenIsShownByItsRegisteredNameAndAnUnknownNameStillNotifies) {
+  std::vector<int> bodies;
+  ApplicationFacade::Instance().SetMonitor([&](const engine::mvc::Notification& n) {
+    if (const int* v = n.body().As<int>()) bodies.push_back(*v);
+  });
+  auto view = Register<SampleView>();
+  manager().ShowViewByName(UIViewManager::KeyOf<SampleView>(), "SAMPLE_VIEW_INIT", 7);
+  EXPECT_TRUE(view->IsShow());
+  EXPECT_EQ(journal, (Journal{"register", "load", "init", "notified SAMPLE_VIEW_INIT"})) << "shown, then sent";
+
+  journal.clear();
+  engine::log::LogCapture log;
+  manager().ShowViewByName("NoSuchView", "SAMPLE_VIEW_INIT", 8);
+  EXPECT_TRUE(log.Contains("ShowView is null:NoSuchView"));
+  EXPECT_EQ(journal, Journal{"notified SAMPLE_VIEW_INIT"});
+  EXPECT_EQ(bodies, (std::vector<int>{7, 8})) << "the body goes with the notification";
+  EXPECT_EQ(SentReports(), Reports{"open ui_sampleview"});
+}
+
 TEST_F(ScreenFramework, RegisteringATypeTwiceKeepsTheFirstAndRemovingCallsOnRemove) {
   engine::log::LogCapture log;
   auto first = Register<SampleView>();

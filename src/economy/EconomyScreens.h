@@ -1,0 +1,10 @@
+#pragma once
+// The screens the economy opens. They stand above it, so it opens them by the names they are
+// registered under: their class names, as UIViewManager::KeyOf gives them.
+namespace economy_screens {
+
+inline constexpr const char* kGoldExchange = "GoldExchangeView";
+inline constexpr const char* kNewPlane = "NewPlaneView";
+inline constexpr const char* kPlaneUp = "PlaneUpView";
+
+}  // namespace economy_screens
