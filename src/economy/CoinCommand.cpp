@@ -153,6 +153,10 @@ bool CoinCommand::Handles(const std::string& name) {
   return Cases().Has(name);
 }
 
+std::vector<std::string> CoinCommand::Names() {
+  return Cases().Names();
+}
+
 void CoinCommand::Execute(const Notification& n) {
   Cases().Dispatch(n);
 }

@@ -8,6 +8,7 @@
 // while icons fly therefore keeps the whole amount. A body of the wrong kind changes nothing.
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/mvc/SimpleCommand.h"
 
@@ -19,4 +20,6 @@ class CoinCommand : public engine::mvc::SimpleCommand {
 
   // Whether the command has a case for the name.
   static bool Handles(const std::string& name);
+  // The notification names it answers.
+  static std::vector<std::string> Names();
 };

@@ -1,6 +1,7 @@
 #include "startup/FacadeRegistrations.h"
 
 #include <memory>
+#include <string>
 
 #include "core/base/ApplicationFacade.h"
 #include "economy/CoinCommand.h"
@@ -21,18 +22,17 @@ void RegisterModel(ApplicationFacade& f) {
   f.RegisterProxy(std::make_unique<GoldLevelProxy>());
 }
 
+// Each command answers the names of its own table, so a name cannot be registered without a handler.
+template <class C>
+void RegisterEveryName(ApplicationFacade& f) {
+  for (const std::string& name : C::Names()) f.RegisterCommand<C>(name);
+}
+
 void RegisterController(ApplicationFacade& f) {
-  for (const char* name : {"COIN_OFFLINE_ADD", "COIN_OFFLINE_ADD_ANIM", "GOLD_UPDATE", "GOLD_UPDATE_ANIM",
-                           "DIAMOND_UPDATE", "DIAMOND_UPDATE_ANIM", "COIN_ADD_ANIM", "PLANE_GIFT_ADD",
-                           "TEMP_GOLD_ADD", "TEMP_DIAMOND_ADD", "TEMP_PLANE_GIFT_ADD"})
-    f.RegisterCommand<CoinCommand>(name);
-  for (const char* name : {"TIMER_SPEED_UP", "TIMER_SPEED_UP_INT", "TIMER_EARNING_RATE_UP"})
-    f.RegisterCommand<TimerCommand>(name);
-  for (const char* name : {"GAME_START", "GAME_FAIL", "GAME_CONTINUE", "GAME_RESULT", "GAME_MAIN",
-                           "GAME_BATTLEREADY", "GAME_SUCCESS", "GAME_PAUSE"})
-    f.RegisterCommand<GameCommand>(name);
-  for (const char* name : {"MAIN_LOGIN", "MAIN_LOGIN_Background", "PLANE_GIFT_AIRDROP_INIT"})
-    f.RegisterCommand<LoginCommand>(name);
+  RegisterEveryName<CoinCommand>(f);
+  RegisterEveryName<TimerCommand>(f);
+  RegisterEveryName<GameCommand>(f);
+  RegisterEveryName<LoginCommand>(f);
   f.RegisterCommand<VideoCommand>("Video_Close");
 }
 

@@ -72,7 +72,7 @@ void With(T* mgr, auto&& fn) {
 
 }  // namespace
 
-void GameCommand::Execute(const engine::mvc::Notification& n) {
+const NameDispatch<GameCommand>& GameCommand::Cases() {
   static const NameDispatch<GameCommand> kCases("GameCommand",
                                                 {{"GAME_BATTLEREADY", &GameCommand::BattleReady},
                                                  {"GAME_START", &GameCommand::Start},
@@ -82,7 +82,15 @@ void GameCommand::Execute(const engine::mvc::Notification& n) {
                                                  {"GAME_RESULT", &GameCommand::Result},
                                                  {"GAME_PAUSE", &GameCommand::Pause},
                                                  {"GAME_MAIN", &GameCommand::Main}});
-  kCases.Dispatch(*this, n);
+  return kCases;
+}
+
+std::vector<std::string> GameCommand::Names() {
+  return Cases().Names();
+}
+
+void GameCommand::Execute(const engine::mvc::Notification& n) {
+  Cases().Dispatch(*this, n);
 }
 
 void GameCommand::NewWeaponCheck() {

@@ -13,12 +13,20 @@
 #include "economy/TimeRefreshTask.h"
 #include "engine/log/Log.h"
 
-void LoginCommand::Execute(const engine::mvc::Notification& n) {
+const NameDispatch<LoginCommand>& LoginCommand::Cases() {
   static const NameDispatch<LoginCommand> kCases(
       "LoginCommand", {{"MAIN_LOGIN", &LoginCommand::Login},
                        {"PLANE_GIFT_AIRDROP_INIT", &LoginCommand::AirdropGifts},
                        {"MAIN_LOGIN_Background", &LoginCommand::BackFromBackground}});
-  kCases.Dispatch(*this, n);
+  return kCases;
+}
+
+std::vector<std::string> LoginCommand::Names() {
+  return Cases().Names();
+}
+
+void LoginCommand::Execute(const engine::mvc::Notification& n) {
+  Cases().Dispatch(*this, n);
 }
 
 void LoginCommand::Login() {

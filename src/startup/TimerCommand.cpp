@@ -14,13 +14,21 @@
 
 using G = GameGlobalData;
 
-void TimerCommand::Execute(const engine::mvc::Notification& n) {
+const NameDispatch<TimerCommand>& TimerCommand::Cases() {
   static const NameDispatch<TimerCommand> kCases("TimerCommand",
                                                  {{"TIMER_SPEED_UP", &TimerCommand::SpeedUp},
                                                   {"TIMER_SPEED_UP_INT", &TimerCommand::SpeedUpSecond},
                                                   // Registered, and deliberately without effect.
                                                   {"TIMER_EARNING_RATE_UP", [](TimerCommand&) {}}});
-  kCases.Dispatch(*this, n);
+  return kCases;
+}
+
+std::vector<std::string> TimerCommand::Names() {
+  return Cases().Names();
+}
+
+void TimerCommand::Execute(const engine::mvc::Notification& n) {
+  Cases().Dispatch(*this, n);
 }
 
 void TimerCommand::SpeedUp(const engine::mvc::Notification& n) {
