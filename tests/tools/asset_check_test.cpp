@@ -10,25 +10,15 @@
 #include <random>
 #include <string>
 
+#include "tools/RunCommand.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
-struct CheckRun {
-  int status;
-  std::string output;
-};
-
-CheckRun RunCheck(const fs::path& assets) {
-  std::string command = std::string("\"") + VELMORA_ASSET_CHECK + "\" \"" + assets.string() + "\" 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {-1, "could not start the check"};
-  std::string output;
-  char buf[4096];
-  while (std::size_t got = fread(buf, 1, sizeof buf, pipe)) output.append(buf, got);
-  int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+CommandRun RunCheck(const fs::path& assets) {
+  return RunCommand(std::string("\"") + VELMORA_ASSET_CHECK + "\" \"" + assets.string() + "\"");
 }
 
 class AssetCheckTest : public ::testing::Test {
@@ -57,7 +47,7 @@ class AssetCheckTest : public ::testing::Test {
 };
 
 TEST_F(AssetCheckTest, ShippedCopyPasses) {
-  CheckRun run = RunCheck(dir_);
+  CommandRun run = RunCheck(dir_);
   EXPECT_EQ(run.status, 0) << run.output;
 }
 
@@ -76,7 +66,7 @@ class AssetCheckBreakTest : public AssetCheckTest, public ::testing::WithParamIn
 
 TEST_P(AssetCheckBreakTest, FailsNamingFileRowAndField) {
   Edit(GetParam().table, GetParam().change);
-  CheckRun run = RunCheck(dir_);
+  CommandRun run = RunCheck(dir_);
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find(GetParam().expected), std::string::npos) << run.output;
 }
@@ -136,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, AssetCheckBreakTest, ::testing::ValuesIn(kBreak
 
 TEST_F(AssetCheckTest, TextThatIsNoJsonNamesTheFile) {
   Replace("Map", "[{\"Type\": 0,");
-  CheckRun run = RunCheck(dir_);
+  CommandRun run = RunCheck(dir_);
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("Json/Map.json: table Json/Map: not valid JSON"), std::string::npos)
       << run.output;
@@ -144,13 +134,13 @@ TEST_F(AssetCheckTest, TextThatIsNoJsonNamesTheFile) {
 
 TEST_F(AssetCheckTest, MissingTableNamesTheFile) {
   fs::remove(dir_ / "Json" / "Vip.json");
-  CheckRun run = RunCheck(dir_);
+  CommandRun run = RunCheck(dir_);
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("Json/Vip.json: missing or unreadable"), std::string::npos) << run.output;
 }
 
 TEST(AssetCheckArguments, FolderWithoutTablesIsABadArgument) {
-  CheckRun run = RunCheck(fs::temp_directory_path() / "velmora_no_such_assets");
+  CommandRun run = RunCheck(fs::temp_directory_path() / "velmora_no_such_assets");
   EXPECT_EQ(run.status, 2) << run.output;
 }
 
