@@ -1,8 +1,6 @@
 #include "ScenarioRunner.h"
 
-#include <sys/wait.h>
 
-#include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +16,7 @@
 #include "engine/res/Resources.h"
 #include "engine/settings/DataDir.h"
 #include "engine/store/PreferenceStore.h"
+#include "support/RunCommand.h"
 
 namespace scenario {
 
@@ -42,15 +41,11 @@ Result Run(const TempDir& dir, const std::string& script, const std::string& ext
   std::filesystem::remove(dumpFile);
   std::ofstream(scriptFile) << script;
   std::string cmd = std::string("'") + bin + "' --headless --data-dir '" + dir.path().string() + "' --script '" +
-                    scriptFile.string() + "' --dump '" + dumpFile.string() + "' " + extraArgs + " 2>&1";
+                    scriptFile.string() + "' --dump '" + dumpFile.string() + "' " + extraArgs;
+  CommandRun run = RunCommand(cmd);
   Result r;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) throw std::runtime_error("cannot start " + cmd);
-  std::array<char, 4096> buf;
-  std::size_t n;
-  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-  int status = ::pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.output = std::move(run.output);
+  r.exitCode = run.status;
   if (std::ifstream in(dumpFile); in) {
     std::stringstream ss;
     ss << in.rdbuf();

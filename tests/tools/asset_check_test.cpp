@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "tools/RunCommand.h"
+#include "support/RunCommand.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

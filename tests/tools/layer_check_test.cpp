@@ -8,7 +8,7 @@
 #include <string>
 
 #include "support/TempDir.h"
-#include "tools/RunCommand.h"
+#include "support/RunCommand.h"
 
 namespace fs = std::filesystem;
 
