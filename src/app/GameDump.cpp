@@ -10,7 +10,6 @@
 #include "battle/cubes/GameItemMgr.h"
 #include "battle/virus/GameItemManager.h"
 #include "core/FsmManager.h"
-#include "startup/GameManager.h"
 #include "core/GameTimerHelper.h"
 #include "core/GameTimers.h"
 #include "core/audio/AudioManager.h"
@@ -19,14 +18,15 @@
 #include "data/TestData.h"
 #include "economy/merge/MergeGift.h"
 #include "economy/merge/MergeGiftMgr.h"
+#include "economy/merge/MergeSystem.h"
 #include "economy/merge/MergeTarget.h"
 #include "economy/merge/OfflineMgr.h"
-#include "economy/merge/MergeSystem.h"
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneLoader.h"
 #include "screens/idle/Popup.h"
 #include "services/ads/AdManager.h"
+#include "startup/GameManager.h"
 
 namespace app {
 
@@ -50,8 +50,8 @@ json State() {
 #define VELMORA_DUMP_FIELD(type, name, init) d[#name] = FieldJson(G::name);
   VELMORA_GAME_GLOBAL_FIELDS(VELMORA_DUMP_FIELD)
 #undef VELMORA_DUMP_FIELD
-  for (const char* secret : {"AD_APPKEY", "AD_SECRET", "AD_INTER", "AD_INTER_BACKUPS", "AD_VEDIO", "AD_VEDIO2",
-                             "AD_VEDIO3", "AD_UMENKEY"})
+  for (const char* secret : {"AD_APPKEY", "AD_SECRET", "AD_INTER", "AD_INTER_BACKUPS", "AD_VEDIO",
+                             "AD_VEDIO2", "AD_VEDIO3", "AD_UMENKEY"})
     d[secret] = d[secret].get<std::string>().empty() ? "" : "set";
   d["battleTime"] = TestData::battleTime;
   d["gamingBgmIndex"] = TestData::gamingBgmIndex;

@@ -1,14 +1,11 @@
 #include "app/GameHost.h"
 
 #include "app/NotificationLog.h"
+#include "core/LanguageConfig.h"
+#include "core/audio/VibrateUtil.h"
 #include "core/base/ApplicationFacade.h"
 #include "core/base/Condition.h"
-#include "startup/GameManager.h"
-#include "startup/GameScenes.h"
-#include "startup/FacadeRegistrations.h"
-#include "core/LanguageConfig.h"
 #include "core/base/Singleton.h"
-#include "core/audio/VibrateUtil.h"
 #include "core/widgets/WidgetTypes.h"
 #include "data/GameGlobalData.h"
 #include "data/TestData.h"
@@ -17,6 +14,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "screens/idle/IdleScreenTypes.h"
+#include "startup/FacadeRegistrations.h"
+#include "startup/GameManager.h"
+#include "startup/GameScenes.h"
 
 namespace app {
 

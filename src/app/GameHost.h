@@ -16,7 +16,7 @@ struct HostConfig {
   // The clock moves with the frames (headless runs); otherwise the driver sets it (the window
   // keeps it on the wall clock).
   bool clockFollowsFrames = true;
-  bool game = true;                 // open the game's loading scene at start (off: the bare engine)
+  bool game = true;  // open the game's loading scene at start (off: the bare engine)
 };
 
 class GameHost {

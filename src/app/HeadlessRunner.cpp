@@ -33,7 +33,9 @@ bool Compare(const T& a, const std::string& op, const T& b) {
   return a >= b;
 }
 
-std::string Text(const nlohmann::json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
+std::string Text(const nlohmann::json& v) {
+  return v.is_string() ? v.get<std::string>() : v.dump();
+}
 
 // Reads one expect key from the dump; nothing when the key names nothing.
 std::optional<nlohmann::json> Lookup(const nlohmann::json& dump, const std::string& key) {

@@ -39,7 +39,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (a == "--seed") {
       auto v = value();
       unsigned long long n;
-      if (!v || !Number(*v, n)) return error = error.empty() ? "--seed needs a whole number" : error, std::nullopt;
+      if (!v || !Number(*v, n))
+        return error = error.empty() ? "--seed needs a whole number" : error, std::nullopt;
       o.seed = n;
     } else if (a == "--start-time") {
       auto v = value();
@@ -50,7 +51,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (a == "--frames") {
       auto v = value();
       long long n;
-      if (!v || !Number(*v, n) || n < 0) return error = error.empty() ? "--frames needs a count" : error, std::nullopt;
+      if (!v || !Number(*v, n) || n < 0)
+        return error = error.empty() ? "--frames needs a count" : error, std::nullopt;
       o.frames = n;
     } else {
       error = "unknown option " + std::string(a);

@@ -21,7 +21,6 @@ std::optional<TryOutType> TryOutTypeFromName(const std::string& name) {
   return std::nullopt;
 }
 
-
 namespace {
 
 bool ParseNumber(const std::string& s, double& out) {
@@ -34,11 +33,13 @@ bool ParseNumber(const std::string& s, double& out) {
 
 const std::map<std::string, Step::Kind>& Names() {
   static const std::map<std::string, Step::Kind> names = {
-      {"frames", Step::Kind::Frames},   {"wait", Step::Kind::Wait},       {"tap", Step::Kind::Tap},
-      {"drag", Step::Kind::Drag},       {"press", Step::Kind::Press},     {"move", Step::Kind::Move},
-      {"release", Step::Kind::Release}, {"send", Step::Kind::Send},       {"clock", Step::Kind::Clock},
-      {"background", Step::Kind::Background}, {"restart", Step::Kind::Restart},
-      {"expect", Step::Kind::Expect},   {"until", Step::Kind::Until},     {"dump", Step::Kind::Dump}};
+      {"frames", Step::Kind::Frames},   {"wait", Step::Kind::Wait},
+      {"tap", Step::Kind::Tap},         {"drag", Step::Kind::Drag},
+      {"press", Step::Kind::Press},     {"move", Step::Kind::Move},
+      {"release", Step::Kind::Release}, {"send", Step::Kind::Send},
+      {"clock", Step::Kind::Clock},     {"background", Step::Kind::Background},
+      {"restart", Step::Kind::Restart}, {"expect", Step::Kind::Expect},
+      {"until", Step::Kind::Until},     {"dump", Step::Kind::Dump}};
   return names;
 }
 
@@ -119,12 +120,13 @@ std::vector<Step> ParseScript(const std::string& text, std::optional<ScriptError
           return fail(words[0] + " needs X Y in screen pixels");
         break;
       case Step::Kind::Send:
-        if (s.args.empty() || s.args.size() == 2 || s.args.size() > 3) return fail("send needs NAME [TYPE VALUE]");
+        if (s.args.empty() || s.args.size() == 2 || s.args.size() > 3)
+          return fail("send needs NAME [TYPE VALUE]");
         if (s.args.size() == 3) {
           const auto& t = s.args[1];
           double d;
-          if (t != "int" && t != "float" && t != "double" && t != "bool" && t != "string" && t != "LevelType" &&
-              t != "TryOutType")
+          if (t != "int" && t != "float" && t != "double" && t != "bool" && t != "string" &&
+              t != "LevelType" && t != "TryOutType")
             return fail("send: unknown body type '" + t + "'");
           if (t == "LevelType" && !LevelTypeFromName(s.args[2]))
             return fail("send: LevelType is Level, Gold, Endless or Virus");
@@ -133,7 +135,8 @@ std::vector<Step> ParseScript(const std::string& text, std::optional<ScriptError
           if ((t == "int" || t == "float" || t == "double") && !ParseNumber(s.args[2], d))
             return fail("send: '" + s.args[2] + "' is not a number");
           if (t == "int" && d != static_cast<long long>(d)) return fail("send: int body must be whole");
-          if (t == "bool" && s.args[2] != "true" && s.args[2] != "false") return fail("send: bool is true or false");
+          if (t == "bool" && s.args[2] != "true" && s.args[2] != "false")
+            return fail("send: bool is true or false");
         }
         break;
       case Step::Kind::Restart:

@@ -13,7 +13,22 @@ std::optional<LevelType> LevelTypeFromName(const std::string& name);
 std::optional<TryOutType> TryOutTypeFromName(const std::string& name);
 
 struct Step {
-  enum class Kind { Frames, Wait, Tap, Drag, Press, Move, Release, Send, Clock, Background, Restart, Expect, Until, Dump };
+  enum class Kind {
+    Frames,
+    Wait,
+    Tap,
+    Drag,
+    Press,
+    Move,
+    Release,
+    Send,
+    Clock,
+    Background,
+    Restart,
+    Expect,
+    Until,
+    Dump
+  };
   Kind kind;
   int line = 0;
   std::vector<std::string> args;  // the words after the step's name

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/base/GameUtils.h"
-#include "data/GamePrefsHelper.h"
 #include "core/base/InvariantText.h"
+#include "data/GamePrefsHelper.h"
 #include "engine/log/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/text/NumberText.h"

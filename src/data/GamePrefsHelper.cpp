@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "data/GameGlobalData.h"
 #include "core/base/InvariantText.h"
+#include "data/GameGlobalData.h"
 #include "engine/log/Log.h"
 #include "engine/text/NumberText.h"
 

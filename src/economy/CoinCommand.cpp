@@ -106,7 +106,8 @@ void PlaneGiftAdd(const Notification&) {
   G::planeGift.insert(G::planeGift.end(), G::tempPlaneGift.begin(), G::tempPlaneGift.end());
   MergeGiftMgr* gifts = MergeSystem::Instance().giftMgr();
   auto* helper = gifts ? gifts->GetHelper<PlaneMGiftHelper>() : nullptr;
-  if (!helper && !G::planeGift.empty()) engine::log::Error("no gift scheduler on the board; the battle's plane gifts are kept");
+  if (!helper && !G::planeGift.empty())
+    engine::log::Error("no gift scheduler on the board; the battle's plane gifts are kept");
   if (!helper) return;
   for (std::size_t i = 0; i < G::planeGift.size(); ++i) helper->AddCache(PlaneMGiftHelper::Height);
   G::planeGift.clear();

@@ -1,7 +1,7 @@
 #include "economy/GoldExchangeManager.h"
 
-#include "core/base/ApplicationFacade.h"
 #include "core/LanguageConfig.h"
+#include "core/base/ApplicationFacade.h"
 #include "core/ui/UIViewManager.h"
 #include "data/GameGlobalData.h"
 #include "economy/EconomyScreens.h"

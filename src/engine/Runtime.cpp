@@ -37,7 +37,9 @@ Runtime& Runtime::Current() {
   if (!g_current) throw std::logic_error("no engine runtime is running");
   return *g_current;
 }
-bool Runtime::HasCurrent() { return g_current != nullptr; }
+bool Runtime::HasCurrent() {
+  return g_current != nullptr;
+}
 
 Runtime::HookId Runtime::AddHook(Phase phase, std::function<void()> fn) {
   hooks_.push_back({nextHook_, phase, std::move(fn)});
@@ -70,7 +72,8 @@ void Runtime::Step(float realDt) {
   queue_.Drain();
   scene_->FlushDestroys();
   RunHooks(Phase::Draw);
-  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.fn; }), hooks_.end());
+  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.fn; }),
+               hooks_.end());
 }
 
 void Runtime::StepFrames(int n, float dt) {

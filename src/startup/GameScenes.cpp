@@ -1,7 +1,5 @@
 #include "startup/GameScenes.h"
 
-#include "startup/GameManager.h"
-#include "startup/Loading.h"
 #include "engine/Runtime.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneLoader.h"
@@ -12,6 +10,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "services/UrlController.h"
+#include "startup/GameManager.h"
+#include "startup/Loading.h"
 
 namespace GameScenes {
 

@@ -7,10 +7,10 @@
 #include "economy/DailyTaskHandle.h"
 #include "economy/EarningBuffManager.h"
 #include "economy/GoldLevelProxy.h"
-#include "economy/merge/MergeGiftMgr.h"
-#include "economy/merge/MergeSystem.h"
 #include "economy/PlaneUpManager.h"
 #include "economy/TimeRefreshTask.h"
+#include "economy/merge/MergeGiftMgr.h"
+#include "economy/merge/MergeSystem.h"
 #include "engine/log/Log.h"
 
 const NameDispatch<LoginCommand>& LoginCommand::Cases() {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "core/base/ApplicationFacade.h"
-#include "core/base/NameDispatch.h"
 #include "core/GameTimerHelper.h"
 #include "core/GameTimers.h"
+#include "core/base/ApplicationFacade.h"
+#include "core/base/NameDispatch.h"
 #include "data/GameGlobalData.h"
 #include "economy/GoldLevelProxy.h"
 #include "economy/LuckDrawProxy.h"

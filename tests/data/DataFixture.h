@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "core/base/ApplicationFacade.h"
 #include "core/LanguageConfig.h"
 #include "core/LanguageManager.h"
+#include "core/base/ApplicationFacade.h"
 #include "data/GameDataHelper.h"
 #include "data/GameDataManager.h"
 #include "data/GameGlobalData.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "data/DataFixture.h"
 #include "core/base/InvariantText.h"
+#include "data/DataFixture.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/text/NumberText.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/base/ApplicationFacade.h"
 #include "core/LanguageConfig.h"
+#include "core/base/ApplicationFacade.h"
 #include "core/pool/BehviourObjectPoolMgr.h"
 #include "core/res/SpriteResComponent.h"
 #include "core/res/SpriteResHelper.h"
@@ -48,7 +48,8 @@ using G = GameGlobalData;
 // Counts the notifications of the names it is given.
 class Recorder : public engine::mvc::Mediator {
  public:
-  explicit Recorder(std::vector<std::string> names) : Mediator("BoardTestRecorder"), names_(std::move(names)) {}
+  explicit Recorder(std::vector<std::string> names)
+      : Mediator("BoardTestRecorder"), names_(std::move(names)) {}
   std::vector<std::string> ListNotificationInterests() const override { return names_; }
   void HandleNotification(const engine::mvc::Notification& n) override { seen.push_back(n.name()); }
   int Count(const std::string& name) const {

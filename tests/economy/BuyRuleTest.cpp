@@ -45,12 +45,13 @@ TEST_F(BuyRule, StatesFollowTheRowOfTheHighestPlane) {
   Make();
   using R = GameMergeRule;
   const StateCase cases[] = {
-      {1, 1, R::BuyGold},  {2, 1, R::Lock},        {12, 12, R::Lock},   {5, 5, R::Lock2},
+      {1, 1, R::BuyGold},  {2, 1, R::Lock},         {12, 12, R::Lock},  {5, 5, R::Lock2},
       {13, 12, R::Lock},   {10, 12, R::BuyDiamond}, {9, 12, R::BuyAds}, {11, 12, R::Lock2},
-      {8, 12, R::BuyGold}, {1, 12, R::BuyGold},    {4, 4, R::Lock2},    {3, 4, R::BuyGold},
+      {8, 12, R::BuyGold}, {1, 12, R::BuyGold},     {4, 4, R::Lock2},   {3, 4, R::BuyGold},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(rule().GetBuyState(c.id, c.unlockID), c.state) << "plane " << c.id << " at unlockID " << c.unlockID;
+    EXPECT_EQ(rule().GetBuyState(c.id, c.unlockID), c.state)
+        << "plane " << c.id << " at unlockID " << c.unlockID;
 }
 
 TEST_F(BuyRule, GoldPlanesAndTheSearchStart) {

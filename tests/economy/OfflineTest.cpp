@@ -44,7 +44,8 @@ TEST_P(OfflineAbsence, CountsClampsAndDropsBoxes) {
 INSTANTIATE_TEST_SUITE_P(Seconds, OfflineAbsence,
                          ::testing::Values(Absence{30, 0, 0}, Absence{299.9, 0, 0}, Absence{300, 300, 1},
                                            Absence{1000, 1000, 3}, Absence{3600, 3600, 4},
-                                           Absence{100000, 3600, 4}, Absence{-3600, 0, 0}, Absence{-1e12, 0, 0}));
+                                           Absence{100000, 3600, 4}, Absence{-3600, 0, 0},
+                                           Absence{-1e12, 0, 0}));
 
 TEST_F(Offline, NoSavedTimeOrNoPlanesPaysNothing) {
   GamePrefsHelper::Instance().prefs.SetString("MergeOffline", "0");

@@ -38,8 +38,9 @@ TEST_F(SavedBoard, ASaveAndARestartKeepPlanesSlotsLocksPricesAndTheTime) {
   clock_->Advance(42.7);
   double now = std::trunc(clock_->Now());
   GameDataManager::Instance().SaveData();
-  EXPECT_EQ(Saved("MergeTargets"), nlohmann::json::parse(
-                                       R"([{"placeIndex":0,"id":1},{"placeIndex":3,"id":3},{"placeIndex":2,"id":2}])"));
+  EXPECT_EQ(
+      Saved("MergeTargets"),
+      nlohmann::json::parse(R"([{"placeIndex":0,"id":1},{"placeIndex":3,"id":3},{"placeIndex":2,"id":2}])"));
   EXPECT_EQ(Store().GetString("MergeOffline", ""), engine::FixedText(now, 0));
   Restart();
   EXPECT_EQ(IdOn(0), 1);
@@ -85,21 +86,31 @@ TEST_P(BrokenBoard, LoadsWhatIsSoundAndDropsTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, BrokenBoard,
-    ::testing::Values(
-        Broken{"not_json", "[{\"placeIndex\":0,", {{0, 1}}, "is not a JSON array"},
-        Broken{"not_an_array", "{\"placeIndex\":0,\"id\":4}", {{0, 1}}, "is not a JSON array"},
-        Broken{"slot_out_of_range", R"([{"placeIndex":2,"id":4},{"placeIndex":9,"id":5},{"placeIndex":-1,"id":5}])",
-               {{2, 4}}, "which the board does not have"},
-        Broken{"two_on_one_slot", R"([{"placeIndex":1,"id":4},{"placeIndex":1,"id":6}])", {{1, 4}}, "shares slot 1"},
-        Broken{"unknown_plane", R"([{"placeIndex":0,"id":0},{"placeIndex":1,"id":51},{"placeIndex":2,"id":7}])",
-               {{2, 7}}, "is not a known plane"},
-        Broken{"fields_missing_or_not_whole", R"([{"placeIndex":0},{"placeIndex":1.5,"id":2},"x",{"placeIndex":3,"id":3}])",
-               {{3, 3}}, "has no whole placeIndex and id"}),
+    ::testing::Values(Broken{"not_json", "[{\"placeIndex\":0,", {{0, 1}}, "is not a JSON array"},
+                      Broken{"not_an_array", "{\"placeIndex\":0,\"id\":4}", {{0, 1}}, "is not a JSON array"},
+                      Broken{"slot_out_of_range",
+                             R"([{"placeIndex":2,"id":4},{"placeIndex":9,"id":5},{"placeIndex":-1,"id":5}])",
+                             {{2, 4}},
+                             "which the board does not have"},
+                      Broken{"two_on_one_slot",
+                             R"([{"placeIndex":1,"id":4},{"placeIndex":1,"id":6}])",
+                             {{1, 4}},
+                             "shares slot 1"},
+                      Broken{"unknown_plane",
+                             R"([{"placeIndex":0,"id":0},{"placeIndex":1,"id":51},{"placeIndex":2,"id":7}])",
+                             {{2, 7}},
+                             "is not a known plane"},
+                      Broken{"fields_missing_or_not_whole",
+                             R"([{"placeIndex":0},{"placeIndex":1.5,"id":2},"x",{"placeIndex":3,"id":3}])",
+                             {{3, 3}},
+                             "has no whole placeIndex and id"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SavedBoard, BrokenGiftsAndCountsFallBackAndKeepThePlanes) {
   Store().SetString("MergeTargets", MergePrefs::DefaultTargets());
-  Store().SetString("MergeGifts", R"([{"placeIndex":0,"id":1,"targetID":2},{"placeIndex":1,"id":9,"targetID":2},{"placeIndex":2,"id":1,"targetID":3}])");
+  Store().SetString(
+      "MergeGifts",
+      R"([{"placeIndex":0,"id":1,"targetID":2},{"placeIndex":1,"id":9,"targetID":2},{"placeIndex":2,"id":1,"targetID":3}])");
   Store().SetInt("MergePlaceCount", 40);
   Store().SetFloat("MergeTargetsBuyCost1", -5.0f);
   engine::log::LogCapture log;
@@ -131,8 +142,9 @@ TEST_F(SavedBoard, AGiftBoxOpensIntoItsPlaneAndIsSavedUntilThen) {
 
 TEST_F(SavedBoard, TheGiftQueueKeepsItsOrder) {
   PlaneMGiftHelper h;
-  for (int w : std::initializer_list<int>{PlaneMGiftHelper::Low, PlaneMGiftHelper::Height, PlaneMGiftHelper::Middle, PlaneMGiftHelper::Airdrop,
-                PlaneMGiftHelper::Low, PlaneMGiftHelper::Middle, 99})
+  for (int w : std::initializer_list<int>{PlaneMGiftHelper::Low, PlaneMGiftHelper::Height,
+                                          PlaneMGiftHelper::Middle, PlaneMGiftHelper::Airdrop,
+                                          PlaneMGiftHelper::Low, PlaneMGiftHelper::Middle, 99})
     h.AddCache(w);
   using W = PlaneMGiftHelper;
   EXPECT_EQ(std::vector<int>(h.cacheList().begin(), h.cacheList().end()),

@@ -24,7 +24,9 @@ class CommandLine : public ::testing::Test {
  protected:
   // No display: the screenshot must not need one.
   CommandLine() : display_("DISPLAY", std::nullopt), wayland_("WAYLAND_DISPLAY", std::nullopt) {}
-  std::string Args(const std::string& more) const { return "--data-dir '" + dir.path().string() + "' " + more; }
+  std::string Args(const std::string& more) const {
+    return "--data-dir '" + dir.path().string() + "' " + more;
+  }
 
   ScopedEnv display_, wayland_;
   TempDir dir;
@@ -33,7 +35,9 @@ class CommandLine : public ::testing::Test {
 TEST_F(CommandLine, WritesAPngOfTheScreenAfterTheScript) {
   auto png = dir / "shot.png";
   std::ofstream(dir / "script.txt") << "frames 3\nexpect frame == 3\n";
-  ASSERT_EQ(Velmora(Args("--screenshot '" + png.string() + "' --frames 2 --script '" + (dir / "script.txt").string() + "'")), 0);
+  ASSERT_EQ(Velmora(Args("--screenshot '" + png.string() + "' --frames 2 --script '" +
+                         (dir / "script.txt").string() + "'")),
+            0);
   SDL_Surface* s = IMG_Load(png.string().c_str());
   ASSERT_NE(s, nullptr) << IMG_GetError();
   EXPECT_EQ(s->w, 1080);
@@ -46,7 +50,9 @@ TEST_F(CommandLine, AFrameThatCannotBeWrittenIsAFailure) {
   // A failed expect is still reported as such, picture or not.
   std::ofstream(dir / "script.txt") << "expect frame == 99\n";
   auto png = dir / "shot.png";
-  EXPECT_EQ(Velmora(Args("--screenshot '" + png.string() + "' --script '" + (dir / "script.txt").string() + "'")), 1);
+  EXPECT_EQ(
+      Velmora(Args("--screenshot '" + png.string() + "' --script '" + (dir / "script.txt").string() + "'")),
+      1);
 }
 
 TEST_F(CommandLine, TheWindowProbeSaysNoWithoutADisplay) {

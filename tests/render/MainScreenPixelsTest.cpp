@@ -21,12 +21,16 @@ constexpr int kWidth = 1080, kHeight = 1920;
 // Edges may blend into the pixel next to the rectangle; beyond that, a band that must not change.
 constexpr int kEdge = 2, kBand = 24;
 
-PixelRect Grow(PixelRect r, int by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
-bool Contains(PixelRect r, int x, int y) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
+PixelRect Grow(PixelRect r, int by) {
+  return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by};
+}
+bool Contains(PixelRect r, int x, int y) {
+  return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h;
+}
 
 struct Language {
   const char* name;
-  const char* locale;  // the LANGUAGE variable
+  const char* locale;     // the LANGUAGE variable
   const char* perSecond;  // the banner's gold per second of the first plane
   friend void PrintTo(const Language& l, std::ostream* os) { *os << l.name; }
 };
@@ -75,8 +79,10 @@ class MainScreenPixels : public ::testing::TestWithParam<Language> {
         std::size_t i = static_cast<std::size_t>(y * area.w + x);
         if (shown[i] == hidden[i]) continue;
         int px = area.x + x, py = area.y + y;
-        if (Contains(r, px, py)) ++c.inside;
-        else if (!Contains(edge, px, py)) ++c.outside;
+        if (Contains(r, px, py))
+          ++c.inside;
+        else if (!Contains(edge, px, py))
+          ++c.outside;
       }
     return c;
   }
@@ -94,7 +100,8 @@ class MainScreenPixels : public ::testing::TestWithParam<Language> {
     SCOPED_TRACE(path);
     ExpectInFrame(r);
     engine::Object& o = game.Get(path);
-    Change c = Compare(r, [&] { o.SetActive(false); }, [&] { o.SetActive(true); });
+    Change c = Compare(
+        r, [&] { o.SetActive(false); }, [&] { o.SetActive(true); });
     EXPECT_GE(c.inside, static_cast<int>(share * r.w * r.h)) << "of " << r.w * r.h;
     EXPECT_EQ(c.outside, 0);
   }
@@ -107,7 +114,8 @@ class MainScreenPixels : public ::testing::TestWithParam<Language> {
     PixelRect r = rendertest::ScreenRect(rt(), label.object());
     ExpectInFrame(r);
     glm::vec4 colour = label.color();
-    Change c = Compare(r, [&] { label.SetAlpha(0); }, [&] { label.SetColor(colour); });
+    Change c = Compare(
+        r, [&] { label.SetAlpha(0); }, [&] { label.SetColor(colour); });
     // One letter at these sizes inks a few hundred pixels.
     EXPECT_GE(c.inside, 150);
     EXPECT_EQ(c.outside, 0);
@@ -140,7 +148,8 @@ TEST_P(MainScreenPixels, TheBuyButtonTheBalancesAndAPlaneAreWhereTheTreeSaysInTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MainScreenPixels,
-                         ::testing::Values(Language{"English", "en_GB", "2/s"}, Language{"Chinese", "zh_CN", "2/秒"}),
+                         ::testing::Values(Language{"English", "en_GB", "2/s"},
+                                           Language{"Chinese", "zh_CN", "2/秒"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

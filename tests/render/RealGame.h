@@ -42,8 +42,8 @@ class RealGame {
   }
   // Whether the main screen is up over a board with its first plane.
   bool OnMainScreen() {
-    return Find(std::string(kMainView) + "/btn_buy") && Find(std::string(kTopBanner) + "/bar/gold/txt_gold") &&
-           Find("LayerUI_70/place_0/plane_1");
+    return Find(std::string(kMainView) + "/btn_buy") &&
+           Find(std::string(kTopBanner) + "/bar/gold/txt_gold") && Find("LayerUI_70/place_0/plane_1");
   }
   // Starts the game unless it runs, and runs `frame` until the main screen is up (false when it
   // does not come within 1200 frames), then a few more so that what start-up began has settled.

@@ -28,13 +28,18 @@ TEST(Region, UnionsIntersectionsAndComplementsCoverExactlyTheirPixels) {
   PixelRect a{0, 0, 10, 10}, b{5, 5, 10, 10}, bounds{0, 0, 20, 20};
   auto inA = [&](int x, int y) { return a.Contains(x, y); };
   auto inB = [&](int x, int y) { return b.Contains(x, y); };
-  ExpectCovers(Region({a, b}), [&](int x, int y) { return inA(x, y) || inB(x, y); }, "union");
-  ExpectCovers(Region({a}).Intersect(Region({b})), [&](int x, int y) { return inA(x, y) && inB(x, y); }, "intersection");
-  ExpectCovers(Region({a}).Complement(bounds), [&](int x, int y) { return bounds.Contains(x, y) && !inA(x, y); },
-               "complement");
-  ExpectCovers(Region({a, b}).Complement(bounds).Intersect(Region({{3, 3, 14, 14}})),
-               [&](int x, int y) { return x >= 3 && x < 17 && y >= 3 && y < 17 && !inA(x, y) && !inB(x, y); },
-               "cut-out of a union");
+  ExpectCovers(
+      Region({a, b}), [&](int x, int y) { return inA(x, y) || inB(x, y); }, "union");
+  ExpectCovers(
+      Region({a}).Intersect(Region({b})), [&](int x, int y) { return inA(x, y) && inB(x, y); },
+      "intersection");
+  ExpectCovers(
+      Region({a}).Complement(bounds), [&](int x, int y) { return bounds.Contains(x, y) && !inA(x, y); },
+      "complement");
+  ExpectCovers(
+      Region({a, b}).Complement(bounds).Intersect(Region({{3, 3, 14, 14}})),
+      [&](int x, int y) { return x >= 3 && x < 17 && y >= 3 && y < 17 && !inA(x, y) && !inB(x, y); },
+      "cut-out of a union");
 }
 
 TEST(Region, EmptyRectanglesAndDisjointShapesGiveAnEmptyRegion) {
@@ -42,8 +47,9 @@ TEST(Region, EmptyRectanglesAndDisjointShapesGiveAnEmptyRegion) {
   EXPECT_TRUE(Region({{0, 0, 5, 5}}).Intersect(Region({{5, 0, 5, 5}})).empty());
   EXPECT_TRUE(Region({{0, 0, 20, 20}}).Complement({0, 0, 20, 20}).empty());
   EXPECT_TRUE(Region().Intersect(Region({{0, 0, 5, 5}})).empty());
-  ExpectCovers(Region().Complement({2, 2, 3, 3}), [](int x, int y) { return x >= 2 && x < 5 && y >= 2 && y < 5; },
-               "complement of nothing");
+  ExpectCovers(
+      Region().Complement({2, 2, 3, 3}), [](int x, int y) { return x >= 2 && x < 5 && y >= 2 && y < 5; },
+      "complement of nothing");
 }
 
 }  // namespace

@@ -25,11 +25,14 @@ class SceneRendererTest : public rendertest::RenderFixture {
             {r.x + r.w - inset, r.y + r.h - inset}};
   }
   static std::vector<glm::ivec2> Outside(PixelRect r, int gap = 8) {
-    return {{r.x - gap, r.y + r.h / 2}, {r.x + r.w + gap, r.y + r.h / 2}, {r.x + r.w / 2, r.y - gap},
+    return {{r.x - gap, r.y + r.h / 2},
+            {r.x + r.w + gap, r.y + r.h / 2},
+            {r.x + r.w / 2, r.y - gap},
             {r.x + r.w / 2, r.y + r.h + gap}};
   }
   void ExpectColour(const std::vector<glm::ivec2>& points, glm::vec4 colour, const std::string& what) {
-    for (glm::ivec2 p : points) EXPECT_TRUE(Near(At(p), colour)) << what << " at " << p.x << "," << p.y << ": " << Show(At(p));
+    for (glm::ivec2 p : points)
+      EXPECT_TRUE(Near(At(p), colour)) << what << " at " << p.x << "," << p.y << ": " << Show(At(p));
   }
 };
 
@@ -76,7 +79,8 @@ TEST_F(SceneRendererTest, WorldSpritesDrawAtTheirTransformsHigherSortingOrderOnT
   Draw();
   // Above the middle, clear of the caption; the cube (order 71) overlaps the plane (order 70).
   glm::ivec2 plane = WhereOrigin(WorldPart("plane")), cube = WhereOrigin(WorldPart("cube"));
-  EXPECT_TRUE(Near(At(plane + glm::ivec2(-20, -50)), PlaceholderColour("plane_3"))) << Show(At(plane + glm::ivec2(-20, -50)));
+  EXPECT_TRUE(Near(At(plane + glm::ivec2(-20, -50)), PlaceholderColour("plane_3")))
+      << Show(At(plane + glm::ivec2(-20, -50)));
   glm::ivec2 overlap{(plane.x + cube.x) / 2, plane.y - 50};
   EXPECT_TRUE(Near(At(overlap), PlaceholderColour("cube_1"))) << Show(At(overlap));
 
@@ -90,7 +94,8 @@ TEST_F(SceneRendererTest, WorldSpritesDrawAtTheirTransformsHigherSortingOrderOnT
 TEST_F(SceneRendererTest, UiLayersAndWorldSpritesShareOneSortingOrder) {
   // The button over the plane (sorting order 70): under it from layer 20, over it from layer 80.
   glm::ivec2 plane = WhereOrigin(WorldPart("plane"));
-  UiPart("btn_buy").GetComponent<engine::RectTransform>()->SetAnchoredPosition({plane.x - 540.0f, 960.0f - plane.y});
+  UiPart("btn_buy").GetComponent<engine::RectTransform>()->SetAnchoredPosition(
+      {plane.x - 540.0f, 960.0f - plane.y});
   glm::ivec2 probe = plane + glm::ivec2(-20, -50);
   Draw();
   EXPECT_TRUE(Near(At(probe), PlaceholderColour("plane_3"))) << Show(At(probe));
@@ -117,7 +122,8 @@ TEST_F(SceneRendererTest, AMaskShowsItsChildOnlyInsideIt) {
   EXPECT_TRUE(Near(At({clip.x - 10, midY}), kBackground)) << Show(At({clip.x - 10, midY}));
   EXPECT_TRUE(Near(At({clip.x + clip.w + 10, midY}), kBackground)) << Show(At({clip.x + clip.w + 10, midY}));
   // The mask's own graphic is hidden: above the child the mask's area stays empty.
-  EXPECT_TRUE(Near(At({clip.x + clip.w / 2, clip.y + 20}), kBackground)) << Show(At({clip.x + clip.w / 2, clip.y + 20}));
+  EXPECT_TRUE(Near(At({clip.x + clip.w / 2, clip.y + 20}), kBackground))
+      << Show(At({clip.x + clip.w / 2, clip.y + 20}));
 }
 
 TEST_F(SceneRendererTest, AnInvertedMaskCutsAHoleOutOfTheShade) {
@@ -139,7 +145,8 @@ TEST_F(SceneRendererTest, FillAmountAlphaAndTintShowInThePixels) {
   glm::vec4 green{0, 192 / 255.0f, 0, 1};
   EXPECT_TRUE(Near(At({bar.x + 10, midY}), green)) << Show(At({bar.x + 10, midY}));
   EXPECT_TRUE(Near(At({bar.x + bar.w / 2 - 10, midY}), green));
-  EXPECT_TRUE(Near(At({bar.x + bar.w / 2 + 10, midY}), kBackground)) << Show(At({bar.x + bar.w / 2 + 10, midY}));
+  EXPECT_TRUE(Near(At({bar.x + bar.w / 2 + 10, midY}), kBackground))
+      << Show(At({bar.x + bar.w / 2 + 10, midY}));
 
   // A quarter pie from the top, clockwise: the upper right quarter only.
   PixelRect pie = Where(UiPart("pie"));
@@ -158,14 +165,16 @@ TEST_F(SceneRendererTest, FillAmountAlphaAndTintShowInThePixels) {
   UiPart("bar").GetComponent<engine::Image>()->SetColor({1, 0, 0, 1});
   UiPart("bar").GetComponent<engine::Image>()->SetFillAmount(1);
   Draw();
-  EXPECT_TRUE(Near(At({bar.x + bar.w - 10, midY}), glm::vec4(1, 0, 0, 1))) << Show(At({bar.x + bar.w - 10, midY}));
+  EXPECT_TRUE(Near(At({bar.x + bar.w - 10, midY}), glm::vec4(1, 0, 0, 1)))
+      << Show(At({bar.x + bar.w - 10, midY}));
 }
 
 TEST_F(SceneRendererTest, ParticlesAndLinesDrawInTheirColours) {
   Draw();
   glm::ivec2 spark = WhereOrigin(WorldPart("spark"));
   glm::vec4 cyan{0, 1, 1, 1};
-  EXPECT_GT(Count({spark.x - 100, spark.y - 100, 200, 200}, [&](glm::u8vec4 p) { return Near(p, cyan, 40); }), 200);
+  EXPECT_GT(Count({spark.x - 100, spark.y - 100, 200, 200}, [&](glm::u8vec4 p) { return Near(p, cyan, 40); }),
+            200);
 
   // The trail runs 3 units right from its origin, red turning blue.
   glm::ivec2 from = WhereOrigin(WorldPart("trail"));
@@ -224,7 +233,8 @@ TEST_F(SceneRendererTest, WithoutAFontLabelsAreLeftOutAndTheRestDraws) {
   engine::render::Offscreen frame(64, 64);
   engine::render::TextPainter text(frame.renderer(), {"/nonexistent/font.ttf"});
   EXPECT_FALSE(text.hasFont());
-  text.Draw({{"Gold", std::nullopt}}, glm::vec4(1), false, 40, {0, 0, 64, 64}, engine::Label::Alignment::MiddleCenter);
+  text.Draw({{"Gold", std::nullopt}}, glm::vec4(1), false, 40, {0, 0, 64, 64},
+            engine::Label::Alignment::MiddleCenter);
   text.DrawLine("Gold", glm::vec4(1), 40, {32, 32});
   for (int y = 0; y < 64; y += 7)
     for (int x = 0; x < 64; x += 7) EXPECT_EQ(frame.Pixel(x, y).x, 0);
@@ -237,9 +247,10 @@ TEST(Placeholder, ColourAndLabelComeFromTheName) {
     const char* name;
     const char* label;
   };
-  for (auto [name, label] : {Case{"Plane/plane_3", "plane_3"}, Case{"btn_buy", "btn_buy"},
-                             Case{"a_very_long_sprite_name", "a_very_long_"},
-                             Case{"飞机飞机飞机飞机飞机飞机飞机", "飞机飞机飞机飞机飞机飞机"}, Case{"dir/", ""}})
+  for (auto [name, label] :
+       {Case{"Plane/plane_3", "plane_3"}, Case{"btn_buy", "btn_buy"},
+        Case{"a_very_long_sprite_name", "a_very_long_"},
+        Case{"飞机飞机飞机飞机飞机飞机飞机", "飞机飞机飞机飞机飞机飞机"}, Case{"dir/", ""}})
     EXPECT_EQ(engine::render::PlaceholderLabel(name), label) << name;
   // Readable labels: dark on pale, light on dark.
   EXPECT_EQ(engine::render::LabelColourOn({1, 1, 0.9f, 1}), glm::vec4(0, 0, 0, 1));

@@ -61,7 +61,9 @@ class WindowTest : public ::testing::Test {
   std::vector<std::string> Samples() {
     std::vector<std::string> out;
     for (const PointerSample& s : pointer.Take()) {
-      const char* kind = s.kind == PointerSample::Kind::Down ? "down" : s.kind == PointerSample::Kind::Move ? "move" : "up";
+      const char* kind = s.kind == PointerSample::Kind::Down   ? "down"
+                         : s.kind == PointerSample::Kind::Move ? "move"
+                                                               : "up";
       out.push_back(std::string(kind) + " " + std::to_string(static_cast<int>(s.screen.x)) + " " +
                     std::to_string(static_cast<int>(s.screen.y)));
     }
@@ -98,7 +100,8 @@ TEST_F(WindowTest, TheLeftMouseButtonIsThePointerFromTheBottomLeft) {
   Mouse(SDL_MOUSEBUTTONUP, 30, 40);
   Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID);  // made up from a touch
   Pump();
-  EXPECT_EQ(Samples(), (std::vector<std::string>{"down " + At(10, 20), "move " + At(30, 40), "up " + At(30, 40)}));
+  EXPECT_EQ(Samples(),
+            (std::vector<std::string>{"down " + At(10, 20), "move " + At(30, 40), "up " + At(30, 40)}));
 }
 
 TEST_F(WindowTest, TheFirstFingerIsThePointerAndOthersAreIgnored) {
@@ -110,7 +113,8 @@ TEST_F(WindowTest, TheFirstFingerIsThePointerAndOthersAreIgnored) {
   Finger(SDL_FINGERUP, 8, 0.2f, 0.2f);
   Finger(SDL_FINGERUP, 7, 0.5f, 0.5f);
   Pump();
-  EXPECT_EQ(Samples(), (std::vector<std::string>{"down " + At(px.x / 2, px.y / 4), "up " + At(px.x / 2, px.y / 2)}));
+  EXPECT_EQ(Samples(),
+            (std::vector<std::string>{"down " + At(px.x / 2, px.y / 4), "up " + At(px.x / 2, px.y / 2)}));
 }
 
 TEST_F(WindowTest, FocusMinimiseAndCloseAreTheLifeCycle) {

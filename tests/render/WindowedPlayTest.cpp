@@ -136,7 +136,8 @@ TEST_P(WindowedPlay, BuyDragToMergeAndTheGoldRises) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowedPlay,
-                         ::testing::Values(WindowCase{"AsOpened", {0, 0}}, WindowCase{"ResizedWide", {900, 700}}),
+                         ::testing::Values(WindowCase{"AsOpened", {0, 0}},
+                                           WindowCase{"ResizedWide", {900, 700}}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ScenarioRunner.h"
 
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -7,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "core/LanguageConfig.h"
 #include "core/LanguageManager.h"
@@ -40,8 +40,9 @@ Result Run(const TempDir& dir, const std::string& script, const std::string& ext
   auto dumpFile = dir.path() / "dump.json";
   std::filesystem::remove(dumpFile);
   std::ofstream(scriptFile) << script;
-  std::string cmd = std::string("'") + bin + "' --headless --data-dir '" + dir.path().string() + "' --script '" +
-                    scriptFile.string() + "' --dump '" + dumpFile.string() + "' " + extraArgs;
+  std::string cmd = std::string("'") + bin + "' --headless --data-dir '" + dir.path().string() +
+                    "' --script '" + scriptFile.string() + "' --dump '" + dumpFile.string() + "' " +
+                    extraArgs;
   CommandRun run = RunCommand(cmd);
   Result r;
   r.output = std::move(run.output);

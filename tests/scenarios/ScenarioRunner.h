@@ -1,8 +1,7 @@
 #pragma once
 // Runs the velmora executable headless on a script and collects its exit code, output and dump.
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +10,7 @@ namespace scenario {
 
 struct Result {
   int exitCode = -1;
-  std::string output;  // stdout and stderr
+  std::string output;   // stdout and stderr
   nlohmann::json dump;  // the --dump written at the end, when there is one
 };
 

@@ -21,9 +21,13 @@ using scenario::TempDir;
 
 constexpr double kStart = 1'700'000'000;
 
-json Planes() { return scenario::ShippedTable("MergeTarget"); }
+json Planes() {
+  return scenario::ShippedTable("MergeTarget");
+}
 
-double Earning(const json& planes, int id) { return std::stod(planes[id - 1]["Earning"].get<std::string>()); }
+double Earning(const json& planes, int id) {
+  return std::stod(planes[id - 1]["Earning"].get<std::string>());
+}
 
 // A saved game in which the new-player guide is over, so that the offline check runs on resume.
 void GuideFinished(const TempDir& dir) {
@@ -35,20 +39,30 @@ void GuideFinished(const TempDir& dir) {
   engine::SetDataDir({});
 }
 
-json Board(const json& dump) { return dump["game"]["board"]; }
-json Slots(const json& dump) { return Board(dump)["slots"]; }
-double Gold(const json& dump) { return dump["game"]["state"]["gold"].get<double>(); }
+json Board(const json& dump) {
+  return dump["game"]["board"];
+}
+json Slots(const json& dump) {
+  return Board(dump)["slots"];
+}
+double Gold(const json& dump) {
+  return dump["game"]["state"]["gold"].get<double>();
+}
 
 // The loading scene runs for a while before "Main" builds the board.
 const std::string kWarmUp = "wait 3\n";
 
-std::string File(const TempDir& dir, const std::string& name) { return (dir.path() / name).string(); }
+std::string File(const TempDir& dir, const std::string& name) {
+  return (dir.path() / name).string();
+}
 json Read(const TempDir& dir, const std::string& name) {
   std::ifstream in(dir.path() / name);
   return json::parse(in);
 }
 
-std::string Args() { return "--start-time " + std::to_string(static_cast<long long>(kStart)); }
+std::string Args() {
+  return "--start-time " + std::to_string(static_cast<long long>(kStart));
+}
 
 TEST(BoardScenario, ANewGameEarnsAtThePlanesInterval) {
   TempDir dir;
@@ -67,7 +81,8 @@ TEST(BoardScenario, ANewGameEarnsAtThePlanesInterval) {
   EXPECT_NEAR(Gold(r.dump) - Gold(start), 2 * each, 1e-6);
   // The offered plane is plane 1 at its table price.
   EXPECT_EQ(Board(r.dump)["buy"]["id"], 1);
-  EXPECT_FLOAT_EQ(Board(r.dump)["buy"]["price"].get<float>(), std::stof(planes[0]["GoldCost"].get<std::string>()));
+  EXPECT_FLOAT_EQ(Board(r.dump)["buy"]["price"].get<float>(),
+                  std::stof(planes[0]["GoldCost"].get<std::string>()));
 }
 
 TEST(BoardScenario, OfflineEarningsAreClampedAndBringBoxesThatOpenIntoPlanes) {
@@ -76,14 +91,19 @@ TEST(BoardScenario, OfflineEarningsAreClampedAndBringBoxesThatOpenIntoPlanes) {
   json planes = Planes();
   double perSecond = Earning(planes, 1);
   auto r = scenario::Run(dir,
-                         kWarmUp +
-                         "background 30\nwait 1\ndump " + File(dir, "short.json") + "\n"
-                         "background 3600\nwait 1\ndump " + File(dir, "hour.json") + "\n"
-                         "send COIN_OFFLINE_ADD_ANIM\nframes 1\ndump " + File(dir, "claimed.json") + "\n"
-                         "wait 6\n",
+                         kWarmUp + "background 30\nwait 1\ndump " + File(dir, "short.json") +
+                             "\n"
+                             "background 3600\nwait 1\ndump " +
+                             File(dir, "hour.json") +
+                             "\n"
+                             "send COIN_OFFLINE_ADD_ANIM\nframes 1\ndump " +
+                             File(dir, "claimed.json") +
+                             "\n"
+                             "wait 6\n",
                          Args());
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  json shortAbsence = Read(dir, "short.json"), hour = Read(dir, "hour.json"), claimed = Read(dir, "claimed.json");
+  json shortAbsence = Read(dir, "short.json"), hour = Read(dir, "hour.json"),
+       claimed = Read(dir, "claimed.json");
   EXPECT_EQ(Board(shortAbsence)["offline"], 0) << "30 s away pays nothing";
   EXPECT_DOUBLE_EQ(Board(hour)["offline"].get<double>(), 3600 * perSecond);
   int boxes = 0;
@@ -120,16 +140,25 @@ TEST(BoardScenario, MergeByDraggingThenQuitAndComeBack) {
   std::string from = "LayerUI_70/place_" + std::to_string(b) + "/plane_" + std::to_string(id);
   std::string to = "LayerUI_70/place_" + std::to_string(a);
   auto merge = scenario::Run(dir,
-                             kWarmUp + "drag " + from + " " + to + "\nwait 1\n"
-                             "expect game.board.slots." + std::to_string(a) + ".plane == " + std::to_string(id + 1) + "\n"
-                             "expect game.board.slots." + std::to_string(b) + ".plane == 0\n"
-                             "expect game.board.unlockID >= " + std::to_string(id + 1) + "\n"
-                             "dump " + File(dir, "before.json") + "\nrestart\n" + kWarmUp,
+                             kWarmUp + "drag " + from + " " + to +
+                                 "\nwait 1\n"
+                                 "expect game.board.slots." +
+                                 std::to_string(a) + ".plane == " + std::to_string(id + 1) +
+                                 "\n"
+                                 "expect game.board.slots." +
+                                 std::to_string(b) +
+                                 ".plane == 0\n"
+                                 "expect game.board.unlockID >= " +
+                                 std::to_string(id + 1) +
+                                 "\n"
+                                 "dump " +
+                                 File(dir, "before.json") + "\nrestart\n" + kWarmUp,
                              Args());
   ASSERT_EQ(merge.exitCode, 0) << merge.output;
   json before = Read(dir, "before.json");
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(Slots(merge.dump)[i]["plane"], Slots(before)[i]["plane"]) << "slot " << i << " after the restart";
+    EXPECT_EQ(Slots(merge.dump)[i]["plane"], Slots(before)[i]["plane"])
+        << "slot " << i << " after the restart";
     EXPECT_EQ(Slots(merge.dump)[i]["locked"], Slots(before)[i]["locked"]) << i;
   }
   EXPECT_EQ(Board(merge.dump)["buy"], Board(before)["buy"]) << "the same prices";

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ScenarioRunner.h"
-#include "core/base/GameUtils.h"
 #include "core/LanguageConfig.h"
+#include "core/base/GameUtils.h"
 #include "engine/text/TextFormat.h"
 
 namespace {

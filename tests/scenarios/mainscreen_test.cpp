@@ -20,8 +20,8 @@ struct Saved {
 
 struct MainCase {
   const char* name;
-  const char* file;               // under tests/scenarios/mainscreen/
-  std::vector<Saved> saved;       // the store before the first start
+  const char* file;          // under tests/scenarios/mainscreen/
+  std::vector<Saved> saved;  // the store before the first start
   std::vector<std::pair<const char*, const char*>> savedTexts;
   const char* settings = nullptr;  // settings.json, when the case needs the advert network
 };
@@ -60,15 +60,22 @@ TEST_P(MainScreenScenario, Plays) {
 
 const std::string kNoVideo = Network(false);
 const std::string kVideo = Network(true);
-const std::vector<Saved> kGoldEntryByVideo = {{"PlayerNewGuideIndex", -1}, {"VenomLevelID", 25}, {"GoldLevelFreeCount", 0}};
+const std::vector<Saved> kGoldEntryByVideo = {
+    {"PlayerNewGuideIndex", -1}, {"VenomLevelID", 25}, {"GoldLevelFreeCount", 0}};
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, MainScreenScenario,
     ::testing::Values(MainCase{"AFreshGameReachesTheMainScreen", "fresh_main.script", {}, {}},
                       MainCase{"TwoToastsInARow", "toasts.script", {}, {}},
-                      MainCase{"ThreadedNoVideoGivesTheToast", "video_not_ready.script", kGoldEntryByVideo, {},
+                      MainCase{"ThreadedNoVideoGivesTheToast",
+                               "video_not_ready.script",
+                               kGoldEntryByVideo,
+                               {},
                                kNoVideo.c_str()},
-                      MainCase{"ThreadedAReadyVideoStartsTheGoldBattle", "video_ready.script", kGoldEntryByVideo, {},
+                      MainCase{"ThreadedAReadyVideoStartsTheGoldBattle",
+                               "video_ready.script",
+                               kGoldEntryByVideo,
+                               {},
                                kVideo.c_str()}),
     [](const auto& p) { return std::string(p.param.name); });
 

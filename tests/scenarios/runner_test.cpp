@@ -5,7 +5,6 @@
 
 namespace {
 
-
 using scenario::TempDir;
 
 struct ExitCase {
@@ -30,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"empty", "# nothing to do\n\n", 0, ""},
         ExitCase{"frames", "frames 10\nexpect frame == 10\n", 0, ""},
         ExitCase{"wait_counts_game_time", "wait 1\nexpect time >= 1\nexpect frame == 60\n", 0, ""},
-        ExitCase{"expect_fails", "frames 3\nexpect frame == 4\n", 1, "line 2: expect frame == 4 failed: it is 3"},
+        ExitCase{"expect_fails", "frames 3\nexpect frame == 4\n", 1,
+                 "line 2: expect frame == 4 failed: it is 3"},
         ExitCase{"stops_at_first_failure", "expect frame == 1\nexpect frame == 0\n", 1, "line 1"},
         ExitCase{"unknown_key", "expect nothing.here == 1\n", 1, "nothing is known as 'nothing.here'"},
         ExitCase{"unknown_step", "frames 1\njump 3\n", 2, "line 2: unknown step 'jump'"},
@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"until_holding_at_once_steps_none", "frames 4\nuntil frame > 2\nexpect frame == 4\n", 0, ""},
         ExitCase{"until_needs_a_comparison", "until frame >=\n", 2, "until needs KEY OP VALUE"},
         ExitCase{"clock_needs_sign", "clock 30\n", 2, "+SECONDS"},
-        ExitCase{"send_without_listener", "send NOBODY_LISTENS int 3\nsend NOBODY_LISTENS\nexpect frame == 2\n", 0, ""},
+        ExitCase{"send_without_listener",
+                 "send NOBODY_LISTENS int 3\nsend NOBODY_LISTENS\nexpect frame == 2\n", 0, ""},
         ExitCase{"send_bad_type", "send GAME_START long 1\n", 2, "unknown body type"},
         ExitCase{"send_int_not_whole", "send GAME_START int 1.5\n", 2, "whole"},
         ExitCase{"tap_missing", "tap Nowhere/button\n", 1, "no active object on screen at 'Nowhere/button'"},
@@ -52,22 +53,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Runner, ClockFollowsFramesAndMovesOnRequest) {
   TempDir dir;
   auto r = scenario::Run(dir,
-               "expect clock == 1000\n"
-               "frames 60\n"
-               "expect clock >= 1000.99\nexpect clock <= 1001.01\n"
-               "clock +3600\n"
-               "expect clock >= 4600.99\n"
-               "background 100\n"
-               "expect clock >= 4701\n"
-               "clock -5000\n"
-               "expect clock < 0\n",
-               "--start-time 1000");
+                         "expect clock == 1000\n"
+                         "frames 60\n"
+                         "expect clock >= 1000.99\nexpect clock <= 1001.01\n"
+                         "clock +3600\n"
+                         "expect clock >= 4600.99\n"
+                         "background 100\n"
+                         "expect clock >= 4701\n"
+                         "clock -5000\n"
+                         "expect clock < 0\n",
+                         "--start-time 1000");
   EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
 TEST(Runner, RestartKeepsTheWallClockAndStartsFreshFrames) {
   TempDir dir;
-  auto r = scenario::Run(dir, "frames 30\nclock +50\nrestart\nexpect frame == 0\nexpect clock >= 1050.5\n", "--start-time 1000");
+  auto r = scenario::Run(dir, "frames 30\nclock +50\nrestart\nexpect frame == 0\nexpect clock >= 1050.5\n",
+                         "--start-time 1000");
   EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 

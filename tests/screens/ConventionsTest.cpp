@@ -1,7 +1,7 @@
+#include "IdleScreenFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "IdleScreenFixture.h"
 #include "screens/idle/Payment.h"
 #include "screens/idle/Popup.h"
 
@@ -15,8 +15,8 @@ class VideoButtonTest : public idletest::IdleScreenFixture {
     button = &b.AddComponent<engine::Button>();
     label = &Box("txt", b, {200, 80}).AddComponent<engine::Label>();
     dots = &Box("txt_anim", b, {60, 80}).AddComponent<engine::Label>();
-    video = idle::VideoButton({idle::Placement::Common, "speedup", &LanguageConfig::common_getReward3}, button, label,
-                              dots);
+    video = idle::VideoButton({idle::Placement::Common, "speedup", &LanguageConfig::common_getReward3},
+                              button, label, dots);
     GameGlobalData::AD_VEDIO = "video-common";
   }
   // Test mode counts every video as ready; without it and without a started network none is.
@@ -47,7 +47,8 @@ TEST_F(VideoButtonTest, AMissingVideoShowsTheLoadingTextAndDotsThatComeOneByOneA
     if (seen.empty() || seen.back() != dots->text()) seen.push_back(dots->text());
   }
   ASSERT_GE(seen.size(), 4u);
-  EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + 4), (std::vector<std::string>{"", ".", "..", "..."}));
+  EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + 4),
+            (std::vector<std::string>{"", ".", "..", "..."}));
   EXPECT_NE(dots->text(), "...");  // restarted after a second
 
   Ready(true);  // the video has loaded meanwhile

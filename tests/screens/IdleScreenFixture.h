@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "core/base/ApplicationFacade.h"
 #include "core/LanguageConfig.h"
+#include "core/base/ApplicationFacade.h"
+#include "core/base/Singleton.h"
 #include "core/res/SpriteResHelper.h"
 #include "core/ui/UIViewManager.h"
 #include "core/widgets/WidgetTypes.h"
-#include "core/base/Singleton.h"
 #include "data/GameGlobalData.h"
 #include "data/TestData.h"
 #include "engine/anim/AnimTypes.h"

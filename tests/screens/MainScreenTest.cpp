@@ -1,3 +1,4 @@
+#include "IdleScreenFixture.h"
 #include "core/base/DateTime.h"
 #include "core/base/GameUtils.h"
 #include "data/GameDataManager.h"
@@ -5,17 +6,16 @@
 #include "economy/merge/MergeSystem.h"
 #include "economy/merge/OfflineSetting.h"
 #include "economy/merge/PlaneMGiftHelper.h"
-#include "engine/settings/DataDir.h"
-#include "support/TempDir.h"
 #include "engine/log/Log.h"
+#include "engine/res/ComponentRegistry.h"
+#include "engine/settings/DataDir.h"
+#include "engine/text/TextFormat.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/text/TextFormat.h"
-#include "IdleScreenFixture.h"
 #include "screens/idle/IdleViews.h"
 #include "screens/idle/MainViewPlaneRotate.h"
 #include "screens/idle/Payment.h"
-#include "engine/res/ComponentRegistry.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -139,7 +139,8 @@ TEST_F(MainScreen, TheLevelStripShowsThePreviousCurrentAndNextLevel) {
   Open();
   for (const StripCase& k :
        {StripCase{0, false, false, "0", "1", "2"},
-        StripCase{plain, false, true, std::to_string(plain), std::to_string(plain + 1), std::to_string(plain + 2)},
+        StripCase{plain, false, true, std::to_string(plain), std::to_string(plain + 1),
+                  std::to_string(plain + 2)},
         StripCase{boss, true, true, std::to_string(boss), "", std::to_string(boss + 2)}}) {
     G::venomLevelID = k.index;
     Send("SET_CUR_LEVEL");
@@ -207,7 +208,8 @@ TEST_F(MainScreen, TheNightPictureShowsFromEightInTheEveningToEightInTheMorningI
     bool night;
   };
   for (const Case& k : {Case{8, 0, true}, Case{8, 1, false}, Case{19, 59, false}, Case{20, 0, true}}) {
-    static_cast<engine::ManualClock&>(rt.clock()).Set(DateTime::FromCivil(2026, 12, 31, k.hour, k.minute).SecondsSince1970());
+    static_cast<engine::ManualClock&>(rt.clock())
+        .Set(DateTime::FromCivil(2026, 12, 31, k.hour, k.minute).SecondsSince1970());
     ResetManagers();
     BuildBoard();
     Register<MainView>();

@@ -1,9 +1,9 @@
+#include "IdleScreenFixture.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "IdleScreenFixture.h"
 #include "screens/idle/RewardTipView.h"
 
 namespace {
@@ -13,15 +13,15 @@ using Body = std::vector<std::string>;
 class RewardTip : public idletest::IdleScreenFixture {
  protected:
   RewardTip() { Register<RewardTipView>(); }
-  void Open(Body body) { UIViewManager::Instance().ShowView<RewardTipView>("REWARD_TIP_VIEW_INIT", std::move(body)); }
+  void Open(Body body) {
+    UIViewManager::Instance().ShowView<RewardTipView>("REWARD_TIP_VIEW_INIT", std::move(body));
+  }
   RewardTipView& view() { return *Registered<RewardTipView>(); }
   RewardTipComponent& c() { return *view().component; }
   RewardTipMediator& mediator() {
     return *ApplicationFacade::Instance().RetrieveMediator<RewardTipMediator>(RewardTipMediator::NAME);
   }
-  void Close() {
-    c().btnClose->onClick.Invoke();
-  }
+  void Close() { c().btnClose->onClick.Invoke(); }
 };
 
 TEST_F(RewardTip, OpensWithTheAmountTheTitleAndTheIconOfItsKind) {
@@ -42,10 +42,10 @@ TEST_F(RewardTip, EachKindHasItsIcon) {
     std::string kind;
     std::string icon;
   };
-  for (const Case& k : {Case{"1", "luckdraw_zuanshi_icon"}, Case{"2", "airdrop_3"}, Case{"3", "luckdraw_jingbi6_icon"},
-                        Case{"4", "luckdraw_shouyi_icon"}, Case{"0", "luckdraw_jingbi1_icon"},
-                        Case{"5", "luckdraw_jingbi1_icon"}, Case{" 4 ", "luckdraw_shouyi_icon"},
-                        Case{"x", "luckdraw_jingbi1_icon"}}) {
+  for (const Case& k : {Case{"1", "luckdraw_zuanshi_icon"}, Case{"2", "airdrop_3"},
+                        Case{"3", "luckdraw_jingbi6_icon"}, Case{"4", "luckdraw_shouyi_icon"},
+                        Case{"0", "luckdraw_jingbi1_icon"}, Case{"5", "luckdraw_jingbi1_icon"},
+                        Case{" 4 ", "luckdraw_shouyi_icon"}, Case{"x", "luckdraw_jingbi1_icon"}}) {
     Open({k.kind, "1", "t"});
     EXPECT_EQ(c().imgReward->sprite().name, k.icon) << "kind " << k.kind;
     Close();

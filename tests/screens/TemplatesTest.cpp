@@ -2,9 +2,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "IdleScreenFixture.h"
 #include "engine/res/Bindable.h"
 #include "engine/res/Templates.h"
-#include "IdleScreenFixture.h"
 #include "screens/idle/MainViewComponent.h"
 #include "screens/idle/RewardTipView.h"
 #include "screens/idle/TipView.h"
@@ -27,10 +27,13 @@ TEST_F(IdleTemplates, EveryScreenTemplateBindsItsWidgetHolder) {
     const char* path;
     std::function<bool(engine::Object&)> hasHolder;
   };
-  for (const Case& k : {Case{"ui_mainview", [](engine::Object& o) { return o.GetComponent<MainViewComponent>() != nullptr; }},
-                        Case{"ui_topbannerview", [](engine::Object& o) { return o.GetComponent<TopBannerViewComponent>() != nullptr; }},
-                        Case{"ui_tipview", [](engine::Object& o) { return o.GetComponent<TipViewComponent>() != nullptr; }},
-                        Case{"ui_rewardtipview", [](engine::Object& o) { return o.GetComponent<RewardTipComponent>() != nullptr; }}}) {
+  for (const Case& k :
+       {Case{"ui_mainview", [](engine::Object& o) { return o.GetComponent<MainViewComponent>() != nullptr; }},
+        Case{"ui_topbannerview",
+             [](engine::Object& o) { return o.GetComponent<TopBannerViewComponent>() != nullptr; }},
+        Case{"ui_tipview", [](engine::Object& o) { return o.GetComponent<TipViewComponent>() != nullptr; }},
+        Case{"ui_rewardtipview",
+             [](engine::Object& o) { return o.GetComponent<RewardTipComponent>() != nullptr; }}}) {
     engine::Object* o = Build(k.path);
     ASSERT_NE(o, nullptr) << k.path;
     EXPECT_TRUE(k.hasHolder(*o)) << k.path;

@@ -1,8 +1,8 @@
+#include "IdleScreenFixture.h"
 #include "engine/log/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "IdleScreenFixture.h"
 #include "screens/idle/TipView.h"
 
 namespace {

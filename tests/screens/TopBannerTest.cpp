@@ -1,9 +1,9 @@
+#include "IdleScreenFixture.h"
 #include "core/base/GameUtils.h"
 #include "economy/float/FloatItemMgr.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "IdleScreenFixture.h"
 #include "screens/idle/TopBannerMediate.h"
 
 namespace {
@@ -25,7 +25,8 @@ TEST_F(TopBanner, OpensWithTheBalancesAndTheGoldPerSecond) {
   Open();
   EXPECT_EQ(c().txtGold->text(), GameUtils::DoubleToUnit3(1500));
   EXPECT_EQ(c().txtDiamond->text(), "12");
-  EXPECT_EQ(c().txtSecoundGold->text(), engine::Format(LanguageConfig::topbanner_second, GameUtils::DoubleToUnit3(0)));
+  EXPECT_EQ(c().txtSecoundGold->text(),
+            engine::Format(LanguageConfig::topbanner_second, GameUtils::DoubleToUnit3(0)));
 }
 
 TEST_F(TopBanner, ItsCountersAreWhereTheFlyingIconsLandWhileItIsRegistered) {

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "core/base/ApplicationFacade.h"
-#include "startup/GameCommand.h"
-#include "startup/LoginCommand.h"
-#include "startup/TimerCommand.h"
 #include "economy/CoinCommand.h"
 #include "economy/GoldLevelProxy.h"
 #include "economy/LuckDrawProxy.h"
 #include "economy/SceneProxy.h"
 #include "engine/log/Log.h"
 #include "services/VideoCommand.h"
+#include "startup/GameCommand.h"
+#include "startup/LoginCommand.h"
+#include "startup/TimerCommand.h"
 
 using engine::mvc::Mediator;
 using engine::mvc::Notification;

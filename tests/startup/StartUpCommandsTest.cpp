@@ -3,11 +3,9 @@
 
 #include <vector>
 
-#include "core/base/ApplicationFacade.h"
-#include "startup/GameManager.h"
 #include "core/GameTimerHelper.h"
 #include "core/GameTimers.h"
-#include "startup/Loading.h"
+#include "core/base/ApplicationFacade.h"
 #include "data/GameGlobalData.h"
 #include "economy/merge/MergeGiftMgr.h"
 #include "economy/merge/MergeSystem.h"
@@ -15,6 +13,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Label.h"
+#include "startup/GameManager.h"
+#include "startup/Loading.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // saved game's order holds the features' savers, in tests as in the game, where start-up installs
 // them before anything is sent or saved.
 #include "startup/FacadeRegistrations.h"
+
 #include "startup/SaveSteps.h"
 
 namespace {

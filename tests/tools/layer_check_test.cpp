@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "support/TempDir.h"
 #include "support/RunCommand.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 

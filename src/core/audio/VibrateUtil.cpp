@@ -1,10 +1,9 @@
 #include "core/audio/VibrateUtil.h"
 
-#include "engine/Runtime.h"
-#include "engine/device/DesktopBridge.h"
 #include "core/audio/VibrateAndroid.h"
 #include "data/GameGlobalData.h"
 #include "engine/Runtime.h"
+#include "engine/device/DesktopBridge.h"
 
 bool VibrateUtil::IsCan(int channel) {
   if (!GameGlobalData::IsShake || channel < 0 || channel >= static_cast<int>(_time.size())) return false;

@@ -20,8 +20,8 @@ class SeamView : public UIView {
 };
 
 // VELMORA_SEAM_VIEW(Name, "template") on layer 20, or VELMORA_SEAM_VIEW(Name, "template", layer).
-#define VELMORA_SEAM_VIEW(Name, ...)        \
-  class Name : public SeamView {            \
-   public:                                  \
-    Name() : SeamView(__VA_ARGS__) {}       \
+#define VELMORA_SEAM_VIEW(Name, ...)  \
+  class Name : public SeamView {      \
+   public:                            \
+    Name() : SeamView(__VA_ARGS__) {} \
   };

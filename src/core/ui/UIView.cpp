@@ -1,12 +1,12 @@
 #include "core/ui/UIView.h"
 
 #include "core/ext/EngineExtensions.h"
-#include "services/analytics/AnalyzeManager.h"
 #include "data/GameGlobalData.h"
 #include "engine/log/Log.h"
 #include "engine/res/Templates.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "services/analytics/AnalyzeManager.h"
 
 void UIView::OnLoad(Callback) {
   _IsLoading = true;

@@ -43,10 +43,11 @@ void FloatItem::Legs(float angle, glm::vec2 target, float radius, float duration
         if (!item) return;
         glm::vec3 w = item->tran()->position();
         float distance = glm::distance(glm::vec2(w.x, w.y), target);
-        engine::Tween::Move(item->object(), {target.x, target.y, 0.0f}, distance / speed).OnComplete([self, landed] {
-          FloatItem* it = self.get();
-          if (landed) landed();
-          if (it) it->Clean();
-        });
+        engine::Tween::Move(item->object(), {target.x, target.y, 0.0f}, distance / speed)
+            .OnComplete([self, landed] {
+              FloatItem* it = self.get();
+              if (landed) landed();
+              if (it) it->Clean();
+            });
       });
 }

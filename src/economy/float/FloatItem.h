@@ -42,5 +42,6 @@ class FloatItem : public BaseItem, public IPoolBehaviour {
   static glm::vec2 Direction(float angle);
 
  protected:
-  void Legs(float angle, glm::vec2 target, float radius, float duration, float speed, std::function<void()> landed);
+  void Legs(float angle, glm::vec2 target, float radius, float duration, float speed,
+            std::function<void()> landed);
 };

@@ -9,7 +9,8 @@ void FloatItemMgr::Init(engine::Transform& parent) {
   auto& pools = BehviourObjectPoolMgr::Instance();
   engine::Object* layer = &parent.object();
   pools.RegisterPool<FloatGold>(std::make_unique<BehviourObjectPool<FloatGold>>(kCoinTemplate, layer));
-  pools.RegisterPool<FloatDiamond>(std::make_unique<BehviourObjectPool<FloatDiamond>>(kDiamondTemplate, layer));
+  pools.RegisterPool<FloatDiamond>(
+      std::make_unique<BehviourObjectPool<FloatDiamond>>(kDiamondTemplate, layer));
 }
 
 void FloatItemMgr::SetLandingPoint(Kind kind, engine::Object* point) {

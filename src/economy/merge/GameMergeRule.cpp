@@ -80,7 +80,8 @@ double GameMergeRule::GetSaleCost(int id) {
   const auto& datas = _board.datas();
   if (datas.empty()) return 0;
   auto next = static_cast<std::size_t>(std::clamp(id, 0, static_cast<int>(datas.size()) - 1));
-  if (static_cast<int>(next) != id) engine::log::Warn("no plane after plane {} to price its sale; using row {}", id, next);
+  if (static_cast<int>(next) != id)
+    engine::log::Warn("no plane after plane {} to price its sale; using row {}", id, next);
   return static_cast<double>(GameUtils::UnitToFloat(datas[next].goldCost)) / 3.0;
 }
 

@@ -20,7 +20,9 @@ class IMergeEvent {
 class MergeEvent : public IMergeEvent {
  public:
   const std::function<void()>& onTargetChangeComplete() const override { return _onTargetChangeComplete; }
-  void SetOnTargetChangeComplete(std::function<void()> fn) override { _onTargetChangeComplete = std::move(fn); }
+  void SetOnTargetChangeComplete(std::function<void()> fn) override {
+    _onTargetChangeComplete = std::move(fn);
+  }
   const std::function<void(MergeTarget&)>& onMergeComplete() const override { return _onMergeComplete; }
   void SetOnMergeComplete(std::function<void(MergeTarget&)> fn) override { _onMergeComplete = std::move(fn); }
   const std::function<void(float)>& onEarningComplete() const override { return _onEarningComplete; }

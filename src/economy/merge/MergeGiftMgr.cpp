@@ -16,7 +16,8 @@ MergeGiftMgr::MergeGiftMgr(MergeSystem& board, std::unique_ptr<IMergeGiftHelper>
 void MergeGiftMgr::SpawnGifts(const std::vector<MergePlace*>& places, const std::vector<MergeGiftVO>& saved) {
   for (const MergeGiftVO& vo : saved) {
     if (vo.placeIndex < 0 || vo.placeIndex >= static_cast<int>(places.size())) {
-      engine::log::Warn("saved gift box stands on slot {}, which the board does not have; it is left out", vo.placeIndex);
+      engine::log::Warn("saved gift box stands on slot {}, which the board does not have; it is left out",
+                        vo.placeIndex);
       continue;
     }
     MergePlace& place = *places[static_cast<std::size_t>(vo.placeIndex)];

@@ -103,7 +103,8 @@ void MergePlaceMgr::SetLockPlace(int count) {
 void MergePlaceMgr::SetLockPlaceIdOpen(int index) {
   auto places = GetPlaces();
   if (index < 0 || index >= static_cast<int>(places.size())) return;
-  if (auto* pp = dynamic_cast<PlaneMPlace*>(places[static_cast<std::size_t>(index)])) pp->SetPlaceEnableClick(false);
+  if (auto* pp = dynamic_cast<PlaneMPlace*>(places[static_cast<std::size_t>(index)]))
+    pp->SetPlaceEnableClick(false);
 }
 
 void MergePlaceMgr::DragUpAction(int planeId) {

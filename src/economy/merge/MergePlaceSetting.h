@@ -3,7 +3,7 @@
 // slots of a row `rowOffest` apart. Start-up derives the vertical values from half the screen height.
 struct MergePlaceSetting {
   int maxCount = 12;
-  float columnOffset = 0;  // vertical distance between rows
+  float columnOffset = 0;   // vertical distance between rows
   float rowOffest = 2.66f;  // horizontal distance between slots of a row
   float initX = -4.08f;
   float inttY = 0;  // height of the first row

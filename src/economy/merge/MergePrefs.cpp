@@ -3,8 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "data/GamePrefsHelper.h"
 #include "core/base/MergeUtils.h"
+#include "data/GamePrefsHelper.h"
 #include "economy/merge/MergePlace.h"
 #include "economy/merge/MergeSystem.h"
 #include "economy/merge/MergeTarget.h"
@@ -55,7 +55,8 @@ std::string MergePrefs::DefaultTargets() {
 
 void MergePrefs::LoadMergePrefs() {
   _placeCount = Prefs().GetIntInRange(kPlaceCount, kDefaultPlaceCount, 1, MergeSystem::MAX_PLACE_COUNT);
-  _lockplaceCount = Prefs().GetIntInRange(kLockPlaceCount, kDefaultLockCount, 0, MergeSystem::MAX_PLACE_COUNT);
+  _lockplaceCount =
+      Prefs().GetIntInRange(kLockPlaceCount, kDefaultLockCount, 0, MergeSystem::MAX_PLACE_COUNT);
   if (Prefs().GetString(kTargets, "").empty()) {
     Prefs().SetString(kTargets, DefaultTargets());
     Prefs().SetString(kGifts, "");
@@ -108,7 +109,8 @@ std::vector<MergeGiftVO> MergePrefs::GetMergeGifts() const {
     auto id = e.is_object() ? IntField(e, "id") : std::nullopt;
     auto target = e.is_object() ? IntField(e, "targetID") : std::nullopt;
     if (!place || !id || !target) {
-      engine::log::Warn("saved {} entry {} has no whole placeIndex, id and targetID; it is left out", kGifts, i);
+      engine::log::Warn("saved {} entry {} has no whole placeIndex, id and targetID; it is left out", kGifts,
+                        i);
       continue;
     }
     MergeGiftVO vo;
@@ -122,7 +124,8 @@ std::vector<MergeGiftVO> MergePrefs::GetMergeGifts() const {
 
 void MergePrefs::SetMergeGift(const std::vector<MergeGiftVO>& gifts) {
   json list = json::array();
-  for (const auto& g : gifts) list.push_back({{"placeIndex", g.placeIndex}, {"id", g.id}, {"targetID", g.targetID}});
+  for (const auto& g : gifts)
+    list.push_back({{"placeIndex", g.placeIndex}, {"id", g.id}, {"targetID", g.targetID}});
   Prefs().SetString(kGifts, list.dump());
 }
 

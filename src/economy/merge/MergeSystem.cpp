@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include "core/pool/EffectHelper.h"
 #include "core/base/ApplicationFacade.h"
+#include "core/base/MergeUtils.h"
+#include "core/pool/EffectHelper.h"
 #include "data/GameDataHelper.h"
 #include "data/GameGlobalData.h"
-#include "core/base/MergeUtils.h"
 #include "economy/merge/BoardTypes.h"
 #include "economy/merge/EarningTipMgr.h"
 #include "economy/merge/GameMergeRule.h"
@@ -51,7 +51,8 @@ void MergeSystem::Init(engine::Transform& parent, std::vector<MergeTargetData> d
 void MergeSystem::InitPlaceAndTarget(const MergePlaceSetting& setting) {
   _placeMgr = std::make_unique<MergePlaceMgr>([this] { UnlockPlaceByAD(); });
   _placeMgr->SetSetting(setting);
-  if (engine::Object* root = parent()) _placeMgr->SpawnPlaces(_mergePrefs->placeCount(), MergePlaceMgr::kPlaceTemplate, *root);
+  if (engine::Object* root = parent())
+    _placeMgr->SpawnPlaces(_mergePrefs->placeCount(), MergePlaceMgr::kPlaceTemplate, *root);
   CheckLockPlack();
   _targetMgr = std::make_unique<MergeTargetMgr>(*this);
   _targetMgr->SpawnTargets(_placeMgr->GetPlaces(), _mergePrefs->GetMergeTarget());
@@ -145,7 +146,8 @@ MergeTarget* MergeSystem::SpawnNewTargetByMerge(int id, MergePlace& place) {
 }
 
 void MergeSystem::SpawnNewGift(int giftID, int targetID) {
-  if (MergePlace* place = _placeMgr ? _placeMgr->GetEmptyPlace() : nullptr) SpawnNewGift(*place, giftID, targetID);
+  if (MergePlace* place = _placeMgr ? _placeMgr->GetEmptyPlace() : nullptr)
+    SpawnNewGift(*place, giftID, targetID);
 }
 
 void MergeSystem::SpawnNewGift(MergePlace& place, int giftID, int targetID) {

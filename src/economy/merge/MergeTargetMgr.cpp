@@ -3,8 +3,8 @@
 #include <set>
 
 #include "core/audio/AudioManager.h"
-#include "core/ui/UIViewManager.h"
 #include "core/audio/VibrateUtil.h"
+#include "core/ui/UIViewManager.h"
 #include "economy/EconomyScreens.h"
 #include "economy/PlaneUpManager.h"
 #include "economy/merge/MergePlace.h"
@@ -13,24 +13,28 @@
 #include "engine/log/Log.h"
 #include "engine/res/Templates.h"
 
-void MergeTargetMgr::SpawnTargets(const std::vector<MergePlace*>& places, const std::vector<MergeTargetVO>& saved) {
+void MergeTargetMgr::SpawnTargets(const std::vector<MergePlace*>& places,
+                                  const std::vector<MergeTargetVO>& saved) {
   const auto& datas = _board.datas();
   std::set<int> taken;
   for (const MergeTargetVO& vo : saved) {
     if (vo.placeIndex < 0 || vo.placeIndex >= static_cast<int>(places.size())) {
-      engine::log::Warn("saved plane {} stands on slot {}, which the board does not have; it is left out", vo.id,
-                        vo.placeIndex);
+      engine::log::Warn("saved plane {} stands on slot {}, which the board does not have; it is left out",
+                        vo.id, vo.placeIndex);
       continue;
     }
     if (vo.id < 1 || vo.id > static_cast<int>(datas.size())) {
-      engine::log::Warn("saved plane id {} on slot {} is not a known plane; it is left out", vo.id, vo.placeIndex);
+      engine::log::Warn("saved plane id {} on slot {} is not a known plane; it is left out", vo.id,
+                        vo.placeIndex);
       continue;
     }
     if (!taken.insert(vo.placeIndex).second) {
-      engine::log::Warn("saved plane {} shares slot {} with an earlier plane; it is left out", vo.id, vo.placeIndex);
+      engine::log::Warn("saved plane {} shares slot {} with an earlier plane; it is left out", vo.id,
+                        vo.placeIndex);
       continue;
     }
-    SpawnNewTarget(datas[static_cast<std::size_t>(vo.id - 1)], *places[static_cast<std::size_t>(vo.placeIndex)]);
+    SpawnNewTarget(datas[static_cast<std::size_t>(vo.id - 1)],
+                   *places[static_cast<std::size_t>(vo.placeIndex)]);
   }
 }
 

@@ -25,7 +25,8 @@ class MergeTargetMgr {
   void SpawnTargets(const std::vector<MergePlace*>& places, const std::vector<MergeTargetVO>& saved);
   MergeTarget* SpawnNewTarget(const MergeTargetData& data, MergePlace& place);
   // A copy of the template on the slot; none (logged) when the template cannot be built.
-  MergeTarget* SpawnNewTarget(const std::string& templatePath, MergePlace& place, const MergeTargetData& data);
+  MergeTarget* SpawnNewTarget(const std::string& templatePath, MergePlace& place,
+                              const MergeTargetData& data);
 
   void OnUpdate(float time);
   // Gold per second of the planes still on the board.

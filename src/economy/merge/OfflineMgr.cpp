@@ -16,7 +16,8 @@ void OfflineMgr::CheckOfflineEarning(const std::function<void(int)>& callback) {
   if (!(delta >= _setting.offlineMinTime) || delta > 1e9) return;
   if (!_board.targetMgr() || _board.targetMgr()->IsEmpty()) return;
   int seconds = static_cast<int>(std::trunc(delta));
-  int time = std::clamp(seconds, _setting.offlineMinTime, std::max(_setting.offlineMinTime, GetMaxOfflineTime()));
+  int time =
+      std::clamp(seconds, _setting.offlineMinTime, std::max(_setting.offlineMinTime, GetMaxOfflineTime()));
   _curOfflineEarning = GetOfflineByTime(time);
   if (_setting.isGift && _setting.offlineGiftDistance > 0) {
     int boxes = std::clamp(_setting.offlineGiftCount * (time / _setting.offlineGiftDistance), 0,

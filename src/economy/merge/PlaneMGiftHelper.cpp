@@ -45,8 +45,10 @@ void PlaneMGiftHelper::Drain() {
     int giftId;
     GT plane;
   };
-  static constexpr Spawner kSpawners[] = {{Supply, 1, GT::Supply},   {Height, 2, GT::Gaming},
-                                          {Middle, 1, GT::Common},   {Airdrop, 1, GT::AirDrop},
+  static constexpr Spawner kSpawners[] = {{Supply, 1, GT::Supply},
+                                          {Height, 2, GT::Gaming},
+                                          {Middle, 1, GT::Common},
+                                          {Airdrop, 1, GT::AirDrop},
                                           {PlaneUp, 1, GT::PlaneUp}};
   for (const Spawner& s : kSpawners) {
     if (_cacheList.empty() || _cacheList.front() != s.weight) continue;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/base/ApplicationFacade.h"
 #include "core/LanguageConfig.h"
+#include "core/base/ApplicationFacade.h"
 #include "data/GameGlobalData.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"

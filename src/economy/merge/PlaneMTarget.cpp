@@ -1,19 +1,19 @@
 #include "economy/merge/PlaneMTarget.h"
 
-#include "core/pool/EffectHelper.h"
-#include "core/base/ApplicationFacade.h"
-#include "core/base/Notify.h"
-#include "core/audio/AudioManager.h"
-#include "core/base/GameUtils.h"
 #include "core/LanguageConfig.h"
-#include "core/ui/UIViewManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/base/ApplicationFacade.h"
+#include "core/base/GameUtils.h"
+#include "core/base/Notify.h"
+#include "core/pool/EffectHelper.h"
 #include "core/res/SpriteResHelper.h"
+#include "core/ui/UIViewManager.h"
 #include "data/GameDataHelper.h"
 #include "data/GameGlobalData.h"
 #include "data/GamePrefsHelper.h"
 #include "economy/CoinAnimArg.h"
-#include "economy/EconomyScreens.h"
 #include "economy/EarningBuffManager.h"
+#include "economy/EconomyScreens.h"
 #include "economy/MergeAutoManager.h"
 #include "economy/merge/EarningTipMgr.h"
 #include "economy/merge/MergeSystem.h"
@@ -29,7 +29,9 @@ using G = GameGlobalData;
 
 namespace {
 using notify::Send;
-PlaneMPlace* AsPlaneMPlace(MergePlace* p) { return dynamic_cast<PlaneMPlace*>(p); }
+PlaneMPlace* AsPlaneMPlace(MergePlace* p) {
+  return dynamic_cast<PlaneMPlace*>(p);
+}
 }  // namespace
 
 void PlaneMTarget::OnAwake() {
@@ -113,7 +115,8 @@ void PlaneMTarget::OnEarning(float time) {
   _curTime -= data.earningDistance;
   double value = data.EarningValue() * data.earningDistance * EarningBuffManager::Instance().GetBuff();
   if (auto* tips = _board->earingTipMgr())
-    if (auto* tip = tips->Spawn<PlaneEarningTip>()) tip->OnShow({tran->position(), GameUtils::DoubleToUnit3(value)});
+    if (auto* tip = tips->Spawn<PlaneEarningTip>())
+      tip->OnShow({tran->position(), GameUtils::DoubleToUnit3(value)});
   Send("GOLD_UPDATE", value);
 }
 
@@ -163,7 +166,8 @@ void PlaneMTarget::OnMouseDragEvent() {
     OnDestroyDragObj();
     return;
   }
-  glm::vec3 local = copy->parent() ? copy->parent()->transform().InverseTransformPoint(_pointerWorld) : _pointerWorld;
+  glm::vec3 local =
+      copy->parent() ? copy->parent()->transform().InverseTransformPoint(_pointerWorld) : _pointerWorld;
   copy->transform().localPosition = {local.x, local.y, 0};
 
   MergePlace* nearest = _board->placeMgr()->GetNearestPlace(DragCopyPoint(), kReach);

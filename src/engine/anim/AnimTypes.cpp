@@ -17,7 +17,8 @@ void RegisterAnimTypes() {
   reg.Register<Animator>(Animator::kTypeName).Props([](Animator& a, const json& j) {
     props::CheckKeys(j, {"states", "speed", "unscaledTime"});
     If(j, "states", [&](const json& v) {
-      for (auto& s : v) a.AddState({s.at("name").get<std::string>(), s.value("length", 1.0f), s.value("loop", false)});
+      for (auto& s : v)
+        a.AddState({s.at("name").get<std::string>(), s.value("length", 1.0f), s.value("loop", false)});
     });
     If(j, "speed", [&](const json& v) { a.SetSpeed(v.get<float>()); });
     If(j, "unscaledTime", [&](const json& v) { a.SetUnscaledTime(v.get<bool>()); });
@@ -41,13 +42,14 @@ void RegisterAnimTypes() {
         If(j, "loop", [&](const json& v) { a.SetLoop(v.get<bool>()); });
         If(j, "ignoreTimeScale", [&](const json& v) { a.SetIgnoreTimeScale(v.get<bool>()); });
       });
-  reg.Register<SkeletonAnimation>(SkeletonAnimation::kTypeName).Props([](SkeletonAnimation& s, const json& j) {
-    props::CheckKeys(j, {"animations", "timeScale"});
-    If(j, "animations", [&](const json& v) {
-      for (auto& a : v) s.AddAnimation(a.at("name").get<std::string>(), a.at("duration").get<float>());
-    });
-    If(j, "timeScale", [&](const json& v) { s.SetTimeScale(v.get<float>()); });
-  });
+  reg.Register<SkeletonAnimation>(SkeletonAnimation::kTypeName)
+      .Props([](SkeletonAnimation& s, const json& j) {
+        props::CheckKeys(j, {"animations", "timeScale"});
+        If(j, "animations", [&](const json& v) {
+          for (auto& a : v) s.AddAnimation(a.at("name").get<std::string>(), a.at("duration").get<float>());
+        });
+        If(j, "timeScale", [&](const json& v) { s.SetTimeScale(v.get<float>()); });
+      });
 }
 
 }  // namespace engine

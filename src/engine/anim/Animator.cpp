@@ -17,7 +17,9 @@ const Animator::State* Animator::Find(std::string_view name) const {
   return nullptr;
 }
 
-bool Animator::HasState(std::string_view name) const { return Find(name) != nullptr; }
+bool Animator::HasState(std::string_view name) const {
+  return Find(name) != nullptr;
+}
 
 void Animator::Play(std::string_view name, float normalizedTime) {
   const State* s = Find(name);

@@ -16,7 +16,9 @@ const SkeletonAnimation::Anim* SkeletonAnimation::Find(std::string_view name) co
   return nullptr;
 }
 
-bool SkeletonAnimation::HasAnimation(std::string_view name) const { return Find(name) != nullptr; }
+bool SkeletonAnimation::HasAnimation(std::string_view name) const {
+  return Find(name) != nullptr;
+}
 
 bool SkeletonAnimation::Play(std::string_view name, int times) {
   const Anim* a = Find(name);

@@ -1,8 +1,8 @@
 #include "engine/anim/SpriteFrameAnimation.h"
 
 #include "engine/Runtime.h"
-#include "engine/sprite/SpriteRenderer.h"
 #include "engine/scene/Object.h"
+#include "engine/sprite/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
 namespace engine {

@@ -34,7 +34,8 @@ float WavLength(const std::vector<unsigned char>& b) {
   while (at + 8 <= b.size()) {
     std::uint32_t size = Le32(b.data() + at + 4);
     const unsigned char* body = b.data() + at + 8;
-    if (!std::memcmp(b.data() + at, "fmt ", 4) && size >= 16 && at + 8 + 16 <= b.size()) byteRate = Le32(body + 8);
+    if (!std::memcmp(b.data() + at, "fmt ", 4) && size >= 16 && at + 8 + 16 <= b.size())
+      byteRate = Le32(body + 8);
     if (!std::memcmp(b.data() + at, "data", 4)) {
       std::size_t available = b.size() - (at + 8);
       std::size_t data = size < available ? size : available;

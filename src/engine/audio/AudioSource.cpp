@@ -7,7 +7,9 @@
 namespace engine {
 
 namespace {
-AudioSystem* System() { return Runtime::HasCurrent() ? &Runtime::Current().Get<AudioSystem>() : nullptr; }
+AudioSystem* System() {
+  return Runtime::HasCurrent() ? &Runtime::Current().Get<AudioSystem>() : nullptr;
+}
 }  // namespace
 
 void AudioSource::SetVolume(float v) {

@@ -9,7 +9,9 @@ AudioSystem::AudioSystem(Runtime& rt) : rt_(rt), backend_(std::make_unique<Silen
   hook_ = rt_.AddHook(Phase::Input, [this] { backend_->Advance(rt_.time().unscaledDeltaTime()); });
 }
 
-AudioSystem::~AudioSystem() { rt_.RemoveHook(hook_); }
+AudioSystem::~AudioSystem() {
+  rt_.RemoveHook(hook_);
+}
 
 bool AudioSystem::OpenDevice() {
   if (backend_->audible()) return true;

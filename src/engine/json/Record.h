@@ -6,7 +6,6 @@
 //   VELMORA_RECORD(LevelStruct, ID, Name, Speed)
 //   auto rows = engine::json::ReadTable<LevelStruct>("Json/Level", text);
 #include <nlohmann/json.hpp>
-
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -57,7 +56,8 @@ std::vector<T> ReadTable(std::string_view resource, std::string_view text) {
   std::vector<T> rows;
   rows.reserve(doc.size());
   for (std::size_t i = 0; i < doc.size(); ++i) {
-    if (!doc[i].is_object()) throw TableError(std::string(resource), static_cast<int>(i), "", "not an object");
+    if (!doc[i].is_object())
+      throw TableError(std::string(resource), static_cast<int>(i), "", "not an object");
     T rec{};
     try {
       ReadRecord(doc[i], rec);
@@ -81,13 +81,13 @@ std::string WriteTable(const std::vector<T>& rows) {
 #define VELMORA_JSON_READ_FIELD(f) ::engine::json::ReadField(nlohmann_json_j, #f, nlohmann_json_t.f);
 
 // Defines ReadRecord (strict, for tables) and to_json/from_json (nlohmann's) for a record type.
-#define VELMORA_RECORD(Type, ...)                                                                    \
-  inline void ReadRecord(const nlohmann::json& nlohmann_json_j, Type& nlohmann_json_t) {             \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VELMORA_JSON_READ_FIELD, __VA_ARGS__))                  \
-  }                                                                                                  \
-  inline void from_json(const nlohmann::json& nlohmann_json_j, Type& nlohmann_json_t) {              \
-    ReadRecord(nlohmann_json_j, nlohmann_json_t);                                                    \
-  }                                                                                                  \
-  inline void to_json(nlohmann::json& nlohmann_json_j, const Type& nlohmann_json_t) {                \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                         \
+#define VELMORA_RECORD(Type, ...)                                                        \
+  inline void ReadRecord(const nlohmann::json& nlohmann_json_j, Type& nlohmann_json_t) { \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VELMORA_JSON_READ_FIELD, __VA_ARGS__))      \
+  }                                                                                      \
+  inline void from_json(const nlohmann::json& nlohmann_json_j, Type& nlohmann_json_t) {  \
+    ReadRecord(nlohmann_json_j, nlohmann_json_t);                                        \
+  }                                                                                      \
+  inline void to_json(nlohmann::json& nlohmann_json_j, const Type& nlohmann_json_t) {    \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))             \
   }

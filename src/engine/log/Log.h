@@ -23,9 +23,15 @@ template <class... A>
 void Error(spdlog::format_string_t<A...> fmt, A&&... args) {
   Get().error(fmt, std::forward<A>(args)...);
 }
-inline void Info(const std::string& s) { Get().info("{}", s); }
-inline void Warn(const std::string& s) { Get().warn("{}", s); }
-inline void Error(const std::string& s) { Get().error("{}", s); }
+inline void Info(const std::string& s) {
+  Get().info("{}", s);
+}
+inline void Warn(const std::string& s) {
+  Get().warn("{}", s);
+}
+inline void Error(const std::string& s) {
+  Get().error("{}", s);
+}
 
 // Records every message while alive (in addition to the normal output).
 class LogCapture {

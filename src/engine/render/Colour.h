@@ -13,6 +13,8 @@ inline glm::vec4 Grey(glm::vec4 c) {
   return {l, l, l, c.w};
 }
 
-inline std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+inline std::uint8_t Byte(float v) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 }  // namespace engine::render

@@ -114,7 +114,8 @@ class Collector {
     if (auto* holes = dynamic_cast<const HoleGraphic*>(g)) {
       std::vector<PixelRect> parts;
       for (const Rect& f : holes->rects())
-        parts.push_back(Bounds(m, Rect{r.x + f.x * r.width, r.y + f.y * r.height, f.width * r.width, f.height * r.height}));
+        parts.push_back(Bounds(
+            m, Rect{r.x + f.x * r.width, r.y + f.y * r.height, f.width * r.width, f.height * r.height}));
       for (const auto& c : holes->circles()) {
         glm::vec2 centre = r.min() + c.center * r.size();
         float radius = c.radius * r.height;
@@ -137,7 +138,8 @@ class Collector {
   static bool HasLabelChild(const Object& o) {
     for (auto& child : o.children())
       if (child->activeSelf())
-        if (auto* l = child->GetComponent<Label>(); l && l->IsActiveAndEnabled() && !l->text().empty()) return true;
+        if (auto* l = child->GetComponent<Label>(); l && l->IsActiveAndEnabled() && !l->text().empty())
+          return true;
     return false;
   }
 
@@ -196,7 +198,8 @@ class Collector {
     const Sprite& sp = s.sprite();
     glm::vec2 size = sp.size / sp.pixelsPerUnit;
     glm::mat4 m = s.object().transform().localToWorldMatrix();
-    DrawItem item = Item(DrawItem::Kind::Sprite, s, Corners(m, Rect{-sp.pivot.x * size.x, -sp.pivot.y * size.y, size.x, size.y}));
+    DrawItem item = Item(DrawItem::Kind::Sprite, s,
+                         Corners(m, Rect{-sp.pivot.x * size.x, -sp.pivot.y * size.y, size.x, size.y}));
     item.colour = s.color();
     item.order = s.sortingOrder();
     item.depth = s.object().transform().position().z;

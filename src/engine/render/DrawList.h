@@ -28,7 +28,8 @@ namespace engine::render {
 struct DrawItem {
   enum class Kind { Image, RawImage, Label, Sprite, Particles, Line };
   Kind kind = Kind::Image;
-  const Component* source = nullptr;  // the Image, RawImage, Label, SpriteRenderer, ParticleSystem or LineRenderer
+  const Component* source =
+      nullptr;  // the Image, RawImage, Label, SpriteRenderer, ParticleSystem or LineRenderer
   // The drawn rectangle's corners in renderer pixels (origin top left): lower left, upper left,
   // upper right, lower right of the rectangle as the object sees it.
   std::array<glm::vec2, 4> corners;

@@ -26,8 +26,12 @@ Offscreen::~Offscreen() {
   SDL_FreeSurface(surface_);
 }
 
-int Offscreen::width() const { return surface_->w; }
-int Offscreen::height() const { return surface_->h; }
+int Offscreen::width() const {
+  return surface_->w;
+}
+int Offscreen::height() const {
+  return surface_->h;
+}
 
 glm::u8vec4 Offscreen::Pixel(int x, int y) {
   SDL_RenderFlush(renderer_);

@@ -49,11 +49,14 @@ bool AnyContains(const std::vector<PixelRect>& rects, int x, int y) {
 Region::Region(const std::vector<PixelRect>& rects)
     : rects_(Cells({&rects}, [&](int x, int y) { return AnyContains(rects, x, y); })) {}
 
-bool Region::Contains(int x, int y) const { return AnyContains(rects_, x, y); }
+bool Region::Contains(int x, int y) const {
+  return AnyContains(rects_, x, y);
+}
 
 Region Region::Intersect(const Region& other) const {
   Region r;
-  r.rects_ = Cells({&rects_, &other.rects_}, [&](int x, int y) { return Contains(x, y) && other.Contains(x, y); });
+  r.rects_ =
+      Cells({&rects_, &other.rects_}, [&](int x, int y) { return Contains(x, y) && other.Contains(x, y); });
   return r;
 }
 

@@ -31,7 +31,9 @@ constexpr float kPi = 3.14159265358979f;
 // the world visible; an opaque stand-in would hide the planes.
 constexpr float kTexturePlaceholderAlpha = 0.3f;
 
-SDL_Color Sdl(glm::vec4 c) { return {Byte(c.x), Byte(c.y), Byte(c.z), Byte(c.w)}; }
+SDL_Color Sdl(glm::vec4 c) {
+  return {Byte(c.x), Byte(c.y), Byte(c.z), Byte(c.w)};
+}
 
 // A point of the item's rectangle given in fractions of it from its lower-left corner.
 glm::vec2 At(const DrawItem& item, glm::vec2 f) {
@@ -63,7 +65,8 @@ struct SceneRenderer::Tile {
   glm::vec2 uvFrom{0.0f}, uvTo{1.0f};
 };
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), pictures_(renderer), text_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), pictures_(renderer), text_(renderer) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -122,8 +125,8 @@ void SceneRenderer::Quad(SDL_Texture* texture, const DrawItem& item, glm::vec4 c
   SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
 }
 
-void SceneRenderer::Pie(SDL_Texture* texture, const DrawItem& item, glm::vec4 colour, float amount, bool fromBottom,
-                        bool clockwise) {
+void SceneRenderer::Pie(SDL_Texture* texture, const DrawItem& item, glm::vec4 colour, float amount,
+                        bool fromBottom, bool clockwise) {
   // A fan from the centre; its rim follows the rectangle's edges, so the corners are rim points.
   float start = fromBottom ? -90.0f : 90.0f;
   float sweep = (clockwise ? -360.0f : 360.0f) * amount;
@@ -172,7 +175,9 @@ void SceneRenderer::DrawImage(const DrawItem& item) {
   const auto& img = static_cast<const Image&>(*item.source);
   SDL_Texture* texture = img.hasSprite() ? pictures_.Find(img.sprite().name, item.grey) : nullptr;
   bool placeholder = img.hasSprite() && !texture;
-  glm::vec4 colour = placeholder ? PlaceholderTint(img.sprite().name, item) : item.grey ? Grey(item.colour) : item.colour;
+  glm::vec4 colour = placeholder ? PlaceholderTint(img.sprite().name, item)
+                     : item.grey ? Grey(item.colour)
+                                 : item.colour;
   if (img.type() == Image::Type::Filled) {
     float f = img.fillAmount();
     if (f <= 0) return;
@@ -180,10 +185,16 @@ void SceneRenderer::DrawImage(const DrawItem& item) {
     Tile t;
     switch (img.fillMethod()) {
       case Image::FillMethod::Horizontal:
-        if (far) t.from.x = 1 - f; else t.to.x = f;
+        if (far)
+          t.from.x = 1 - f;
+        else
+          t.to.x = f;
         break;
       case Image::FillMethod::Vertical:
-        if (far) t.from.y = 1 - f; else t.to.y = f;
+        if (far)
+          t.from.y = 1 - f;
+        else
+          t.to.y = f;
         break;
       case Image::FillMethod::Radial360:
         return Pie(texture, item, colour, f, far, img.fillClockwise());
@@ -204,7 +215,9 @@ void SceneRenderer::DrawRawImage(const DrawItem& item) {
   if (img.texture().empty()) return Quad(nullptr, item, item.grey ? Grey(item.colour) : item.colour, {});
   SDL_Texture* texture = pictures_.Find(img.texture(), item.grey);
   bool placeholder = !texture;
-  glm::vec4 colour = placeholder ? PlaceholderTint(img.texture(), item) : item.grey ? Grey(item.colour) : item.colour;
+  glm::vec4 colour = placeholder ? PlaceholderTint(img.texture(), item)
+                     : item.grey ? Grey(item.colour)
+                                 : item.colour;
   if (placeholder) {
     texture = pictures_.ShapeTexture(Pictures::Shape::Checker);
     colour.w *= kTexturePlaceholderAlpha;
@@ -217,7 +230,8 @@ void SceneRenderer::DrawRawImage(const DrawItem& item) {
     for (float v = std::floor(uv.y); v < uv.y + uv.height; v += 1.0f) {
       glm::vec2 lo = glm::max(glm::vec2(u, v), uv.min()), hi = glm::min(glm::vec2(u + 1, v + 1), uv.max());
       if (hi.x <= lo.x || hi.y <= lo.y) continue;
-      Tile t{(lo - uv.min()) / uv.size(), (hi - uv.min()) / uv.size(), lo - glm::vec2(u, v), hi - glm::vec2(u, v)};
+      Tile t{(lo - uv.min()) / uv.size(), (hi - uv.min()) / uv.size(), lo - glm::vec2(u, v),
+             hi - glm::vec2(u, v)};
       Quad(texture, item, colour, t);
     }
   if (placeholder) Caption(item, img.texture(), colour);

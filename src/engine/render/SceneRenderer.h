@@ -51,7 +51,8 @@ class SceneRenderer {
   void DrawParticles(const DrawItem& item);
   void DrawLine(const DrawItem& item);
   void Quad(SDL_Texture* texture, const DrawItem& item, glm::vec4 colour, const Tile& tile);
-  void Pie(SDL_Texture* texture, const DrawItem& item, glm::vec4 colour, float amount, bool fromBottom, bool clockwise);
+  void Pie(SDL_Texture* texture, const DrawItem& item, glm::vec4 colour, float amount, bool fromBottom,
+           bool clockwise);
   void Outline(const DrawItem& item, glm::vec4 colour);
   void Caption(const DrawItem& item, const std::string& name, glm::vec4 fill);
 

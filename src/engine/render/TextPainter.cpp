@@ -77,15 +77,15 @@ std::vector<Token> Tokenise(const std::vector<Label::Run>& runs, glm::vec4 colou
   return out;
 }
 
-
 }  // namespace
 
 std::vector<std::filesystem::path> TextPainter::FontCandidates() {
   std::vector<std::filesystem::path> out;
   if (const char* env = std::getenv("VELMORA_FONT"); env && *env) out.emplace_back(env);
-  for (const char* f : {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
-                        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-                        "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"})
+  for (const char* f :
+       {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
+        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+        "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"})
     out.emplace_back(f);
   return out;
 }
@@ -122,7 +122,8 @@ TextPainter::TextPainter(SDL_Renderer* renderer, const std::vector<std::filesyst
   std::string tried;
   for (const auto& file : candidates) tried += (tried.empty() ? "" : ", ") + file.string();
   log::Error(
-      "labels: no font with Latin, Chinese and Korean letters was found (tried: {}); install the Debian package "
+      "labels: no font with Latin, Chinese and Korean letters was found (tried: {}); install the Debian "
+      "package "
       "fonts-wqy-microhei or set VELMORA_FONT to such a .ttf or .ttc file; labels are not drawn",
       tried.empty() ? "nothing" : tried);
 }
@@ -227,7 +228,8 @@ void TextPainter::DrawLine(const std::string& text, glm::vec4 colour, int px, gl
   if (text.empty() || !SetSize(px)) return;
   const Cached* c = Rendered(text);
   if (!c) return;
-  Blit({text, colour}, centre.x - static_cast<float>(c->w) * 0.5f, centre.y - static_cast<float>(c->h) * 0.5f, false);
+  Blit({text, colour}, centre.x - static_cast<float>(c->w) * 0.5f, centre.y - static_cast<float>(c->h) * 0.5f,
+       false);
 }
 
 void TextPainter::EndFrame() {

@@ -28,7 +28,8 @@ struct PixelBox {
 class TextPainter {
  public:
   // `candidates` are tried in order; the default is FontCandidates().
-  explicit TextPainter(SDL_Renderer* renderer, const std::vector<std::filesystem::path>& candidates = FontCandidates());
+  explicit TextPainter(SDL_Renderer* renderer,
+                       const std::vector<std::filesystem::path>& candidates = FontCandidates());
   ~TextPainter();
   TextPainter(const TextPainter&) = delete;
   TextPainter& operator=(const TextPainter&) = delete;

@@ -72,13 +72,16 @@ glm::ivec2 Window::pixelSize() const {
   return {w, h};
 }
 
-void Window::Present() { SDL_RenderPresent(renderer_); }
+void Window::Present() {
+  SDL_RenderPresent(renderer_);
+}
 
 glm::vec2 Window::FromWindow(float x, float y) const {
   int ww = 1, wh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
   glm::vec2 px = pixelSize();
-  return {x * px.x / static_cast<float>(std::max(ww, 1)), px.y - y * px.y / static_cast<float>(std::max(wh, 1))};
+  return {x * px.x / static_cast<float>(std::max(ww, 1)),
+          px.y - y * px.y / static_cast<float>(std::max(wh, 1))};
 }
 
 void Window::LetGo(PointerInput& pointer) {

@@ -25,8 +25,12 @@ bool IsSafe(std::string_view path) {
 }
 }  // namespace
 
-std::filesystem::path AssetsRoot() { return Root(); }
-void SetAssetsRoot(std::filesystem::path root) { Root() = std::move(root); }
+std::filesystem::path AssetsRoot() {
+  return Root();
+}
+void SetAssetsRoot(std::filesystem::path root) {
+  Root() = std::move(root);
+}
 
 std::optional<std::filesystem::path> Resolve(std::string_view path) {
   if (!IsSafe(path)) return std::nullopt;

@@ -24,7 +24,7 @@ class TemplateError : public std::runtime_error {
 
 struct TemplateComponent {
   std::string type;
-  nlohmann::json props;                                   // the whole entry, "type" and "bind" included
+  nlohmann::json props;  // the whole entry, "type" and "bind" included
   // field -> path from the component's object; a list field appears once per path, in order
   std::vector<std::pair<std::string, std::string>> bind;
 };

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
 
 bool Behaviour::IsActiveAndEnabled() const {
   return enabled_ && !IsDestroyed() && owner_ && owner_->activeInHierarchy();
@@ -25,7 +27,9 @@ void Behaviour::SetEnabled(bool on) {
   }
 }
 
-Object& Object::Create(std::string name, Object* parent) { return Create(Scene::Current(), std::move(name), parent); }
+Object& Object::Create(std::string name, Object* parent) {
+  return Create(Scene::Current(), std::move(name), parent);
+}
 
 Object& Object::Create(Scene& scene, std::string name, Object* parent) {
   auto o = std::make_shared<Object>(scene, std::move(name));

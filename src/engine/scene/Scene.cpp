@@ -7,9 +7,13 @@
 namespace engine {
 
 Scene::Scene() = default;
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+  Clear();
+}
 
-Scene& Scene::Current() { return Runtime::Current().scene(); }
+Scene& Scene::Current() {
+  return Runtime::Current().scene();
+}
 
 void Scene::AddRoot(Object::Ptr o) {
   o->parent_ = nullptr;
@@ -26,7 +30,9 @@ Object::Ptr Scene::Detach(Object& o) {
   return self;
 }
 
-void Scene::Register(const std::shared_ptr<Behaviour>& b) { behaviours_.push_back(b); }
+void Scene::Register(const std::shared_ptr<Behaviour>& b) {
+  behaviours_.push_back(b);
+}
 
 Object* Scene::Find(std::string_view path) const {
   auto slash = path.find('/');

@@ -53,7 +53,9 @@ glm::mat4 Transform::localToWorldMatrix() const {
   return p ? p->transform().localToWorldMatrix() * localMatrix() : localMatrix();
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+  return glm::inverse(localToWorldMatrix());
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
   return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
@@ -61,7 +63,9 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
   return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
 }
-glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& d) const {
+  return rotation() * d;
+}
 
 glm::vec3 Transform::position() const {
   Object* p = owner_.parent();
@@ -88,13 +92,25 @@ glm::vec3 Transform::lossyScale() const {
   return p ? p->transform().lossyScale() * localScale : localScale;
 }
 
-glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& d) { localRotation = FromEuler(d); }
-glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(FromEuler(d)); }
+glm::vec3 Transform::localEulerAngles() const {
+  return ToEuler(localRotation);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& d) {
+  localRotation = FromEuler(d);
+}
+glm::vec3 Transform::eulerAngles() const {
+  return ToEuler(rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& d) {
+  SetRotation(FromEuler(d));
+}
 
-Object* Transform::parent() const { return owner_.parent(); }
-std::size_t Transform::childCount() const { return owner_.children().size(); }
+Object* Transform::parent() const {
+  return owner_.parent();
+}
+std::size_t Transform::childCount() const {
+  return owner_.children().size();
+}
 Object* Transform::GetChild(std::size_t i) const {
   return i < owner_.children().size() ? owner_.children()[i].get() : nullptr;
 }
@@ -143,7 +159,11 @@ void Transform::SetSiblingIndex(int index) {
   list.insert(list.begin() + index, self);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+  SetSiblingIndex(0);
+}
 
 }  // namespace engine

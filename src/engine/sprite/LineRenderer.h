@@ -16,7 +16,9 @@ class LineRenderer : public Behaviour {
 
   int positionCount() const { return static_cast<int>(positions_.size()); }
   // New points start at the origin.
-  void SetPositionCount(int n) { positions_.resize(n > 0 ? static_cast<std::size_t>(n) : 0, glm::vec3(0.0f)); }
+  void SetPositionCount(int n) {
+    positions_.resize(n > 0 ? static_cast<std::size_t>(n) : 0, glm::vec3(0.0f));
+  }
   // Ignored for an index outside the points.
   void SetPosition(int i, glm::vec3 p) {
     if (i >= 0 && i < positionCount()) positions_[static_cast<std::size_t>(i)] = p;

@@ -25,7 +25,8 @@ float SpriteRenderer::MaterialFloat(const std::string& property) const {
 void RegisterSpriteTypes() {
   auto& reg = res::ComponentRegistry::Instance();
   reg.Register<SpriteRenderer>(SpriteRenderer::kTypeName).Props([](SpriteRenderer& r, const json& j) {
-    props::CheckKeys(j, {"sprite", "spriteSize", "pixelsPerUnit", "color", "sortingOrder", "flipX", "flipY", "material"});
+    props::CheckKeys(
+        j, {"sprite", "spriteSize", "pixelsPerUnit", "color", "sortingOrder", "flipX", "flipY", "material"});
     If(j, "sprite", [&](const json& v) { r.SetSprite(v.get<std::string>()); });
     Sprite s = r.sprite();
     If(j, "spriteSize", [&](const json& v) { s.size = props::Vec2(v); });
@@ -47,8 +48,10 @@ void RegisterSpriteTypes() {
       l.SetPositionCount(static_cast<int>(v.size()));
       for (std::size_t i = 0; i < v.size(); ++i) {
         const json& p = v[i];
-        if (!p.is_array() || p.size() < 2 || p.size() > 3) throw std::runtime_error("a point is [x, y] or [x, y, z]");
-        l.SetPosition(static_cast<int>(i), {p[0].get<float>(), p[1].get<float>(), p.size() == 3 ? p[2].get<float>() : 0.0f});
+        if (!p.is_array() || p.size() < 2 || p.size() > 3)
+          throw std::runtime_error("a point is [x, y] or [x, y, z]");
+        l.SetPosition(static_cast<int>(i),
+                      {p[0].get<float>(), p[1].get<float>(), p.size() == 3 ? p[2].get<float>() : 0.0f});
       }
     });
     If(j, "startColor", [&](const json& v) { l.SetStartColor(props::Colour(v)); });

@@ -116,10 +116,14 @@ std::string Walk(std::string_view format, const std::vector<FormatArg>& args, co
 
 bool FormatArg::Write(std::string_view pattern, std::string& out) const {
   if (pattern.empty()) {
-    if (auto* i = std::get_if<std::int64_t>(&value_)) out += std::to_string(*i);
-    else if (auto* f = std::get_if<float>(&value_)) out += Shortest(*f);
-    else if (auto* d = std::get_if<double>(&value_)) out += Shortest(*d);
-    else out += std::get<std::string>(value_);
+    if (auto* i = std::get_if<std::int64_t>(&value_))
+      out += std::to_string(*i);
+    else if (auto* f = std::get_if<float>(&value_))
+      out += Shortest(*f);
+    else if (auto* d = std::get_if<double>(&value_))
+      out += Shortest(*d);
+    else
+      out += std::get<std::string>(value_);
     return true;
   }
   char kind;
@@ -127,9 +131,12 @@ bool FormatArg::Write(std::string_view pattern, std::string& out) const {
   if (!SplitPattern(pattern, kind, count)) return false;
   if (std::holds_alternative<std::string>(value_)) return false;
   double number = 0;
-  if (auto* i = std::get_if<std::int64_t>(&value_)) number = static_cast<double>(*i);
-  else if (auto* f = std::get_if<float>(&value_)) number = *f;
-  else number = std::get<double>(value_);
+  if (auto* i = std::get_if<std::int64_t>(&value_))
+    number = static_cast<double>(*i);
+  else if (auto* f = std::get_if<float>(&value_))
+    number = *f;
+  else
+    number = std::get<double>(value_);
   switch (kind) {
     case 'd': {
       auto* i = std::get_if<std::int64_t>(&value_);

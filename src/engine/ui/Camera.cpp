@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Screen& Camera::screen() const { return Runtime::Current().Get<Screen>(); }
+Screen& Camera::screen() const {
+  return Runtime::Current().Get<Screen>();
+}
 
 void Camera::SetFixedWidth(float worldWidth) {
   if (worldWidth > 0) fixedWidth_ = worldWidth;
@@ -18,7 +20,9 @@ void Camera::SetOrthographicSize(float halfHeight) {
   fixedWidth_ = 0;
 }
 
-float Camera::orthographicSize() const { return view().worldSize.y * 0.5f; }
+float Camera::orthographicSize() const {
+  return view().worldSize.y * 0.5f;
+}
 
 View Camera::view() const {
   View v;
@@ -32,7 +36,9 @@ View Camera::view() const {
   return v;
 }
 
-void Camera::OnEnable() { screen().Register(*this); }
+void Camera::OnEnable() {
+  screen().Register(*this);
+}
 void Camera::OnDisable() {
   if (Runtime::HasCurrent()) screen().Unregister(*this);
 }

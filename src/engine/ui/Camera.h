@@ -26,7 +26,9 @@ class Camera : public Behaviour {
 
   glm::vec2 viewSize() const { return view().worldSize; }
   View view() const;
-  glm::vec3 ScreenToWorldPoint(glm::vec2 screen, float z = 0.0f) const { return view().ScreenToWorld(screen, z); }
+  glm::vec3 ScreenToWorldPoint(glm::vec2 screen, float z = 0.0f) const {
+    return view().ScreenToWorld(screen, z);
+  }
   glm::vec2 WorldToScreenPoint(glm::vec3 world) const { return view().WorldToScreen(world); }
 
   void OnEnable() override;

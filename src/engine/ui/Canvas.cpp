@@ -16,7 +16,9 @@ Canvas* ParentCanvas(const Object& o) {
 }
 }  // namespace
 
-bool Canvas::isRootCanvas() const { return ParentCanvas(object()) == nullptr; }
+bool Canvas::isRootCanvas() const {
+  return ParentCanvas(object()) == nullptr;
+}
 
 Canvas& Canvas::rootCanvas() {
   Canvas* c = this;
@@ -39,7 +41,9 @@ float Canvas::pixelsPerUnit() const {
   return std::min(screen.x / kReferenceResolution.x, screen.y / kReferenceResolution.y);
 }
 
-glm::vec2 Canvas::RootSize() const { return Runtime::Current().Get<Screen>().size() / pixelsPerUnit(); }
+glm::vec2 Canvas::RootSize() const {
+  return Runtime::Current().Get<Screen>().size() / pixelsPerUnit();
+}
 
 void Canvas::SyncRoot() {
   if (!isRootCanvas()) return;

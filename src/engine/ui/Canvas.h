@@ -35,8 +35,8 @@ class Canvas : public Behaviour {
   // For a root canvas: its size in canvas units and how many screen pixels one unit covers.
   glm::vec2 RootSize() const;
   float pixelsPerUnit() const;
-  // Places a root canvas (kept at the scene root) in front of the main camera at the current screen size; the layout calls it
-  // before any geometry of the tree is read.
+  // Places a root canvas (kept at the scene root) in front of the main camera at the current screen size; the
+  // layout calls it before any geometry of the tree is read.
   void SyncRoot();
 
  private:

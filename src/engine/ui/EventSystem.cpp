@@ -47,7 +47,9 @@ Object* HandlerAbove(Object* o) {
   return nullptr;
 }
 
-Handle<Object> HandleOf(Object* o) { return o ? o->handle() : Handle<Object>(); }
+Handle<Object> HandleOf(Object* o) {
+  return o ? o->handle() : Handle<Object>();
+}
 
 }  // namespace
 
@@ -55,7 +57,9 @@ EventSystem::EventSystem(Runtime& rt) : rt_(rt) {
   hook_ = rt_.AddHook(Phase::Input, [this] { Process(); });
 }
 
-EventSystem::~EventSystem() { rt_.RemoveHook(hook_); }
+EventSystem::~EventSystem() {
+  rt_.RemoveHook(hook_);
+}
 
 Object* EventSystem::RaycastUI(glm::vec2 screen) const {
   auto hits = engine::RaycastUI(rt_.scene(), screen);
@@ -79,8 +83,10 @@ void EventSystem::Process() {
         Down(s.screen);
         break;
       case PointerSample::Kind::Move:
-        if (held_) Move(s.screen);
-        else data_.position = s.screen;
+        if (held_)
+          Move(s.screen);
+        else
+          data_.position = s.screen;
         break;
       case PointerSample::Kind::Up:
         if (held_) Up(s.screen);
@@ -155,8 +161,10 @@ void EventSystem::Move(glm::vec2 p) {
 }
 
 void EventSystem::Up(glm::vec2 p) {
-  if (p != data_.position) Move(p);
-  else Sample(p);
+  if (p != data_.position)
+    Move(p);
+  else
+    Sample(p);
   upThisFrame_ = true;
   Object* press = data_.pointerPress.get();
   Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data_); });

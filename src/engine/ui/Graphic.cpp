@@ -7,13 +7,21 @@
 
 namespace engine {
 
-void Graphic::Awake() { RectTransform::Of(object()); }
+void Graphic::Awake() {
+  RectTransform::Of(object());
+}
 
-RectTransform& Graphic::rectTransform() { return RectTransform::Of(object()); }
+RectTransform& Graphic::rectTransform() {
+  return RectTransform::Of(object());
+}
 
-Canvas* Graphic::canvas() const { return object().GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+  return object().GetComponentInParent<Canvas>();
+}
 
-float Graphic::EffectiveAlpha() const { return color_.w * CanvasGroup::AlphaAt(object()); }
+float Graphic::EffectiveAlpha() const {
+  return color_.w * CanvasGroup::AlphaAt(object());
+}
 
 bool Graphic::DrawsAt(glm::vec2 local) const {
   auto* r = object().GetComponent<RectTransform>();

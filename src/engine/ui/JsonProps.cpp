@@ -25,7 +25,8 @@ glm::vec4 Colour(const nlohmann::json& v) {
   if (v.is_string()) {
     if (auto c = Label::ParseColour(v.get<std::string>())) return *c;
   } else if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+            v.size() == 4 ? v[3].get<float>() : 1.0f};
   }
   throw std::runtime_error("expected a colour (\"#RRGGBB\" or [r, g, b, a]), got " + v.dump());
 }

@@ -17,8 +17,17 @@ class Label : public Graphic {
   static constexpr const char* kTypeName = "Label";
   std::string TypeName() const override { return kTypeName; }
 
-  enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                         LowerLeft, LowerCenter, LowerRight };
+  enum class Alignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+  };
 
   const std::string& text() const { return text_; }
   void SetText(std::string t) { text_ = std::move(t); }

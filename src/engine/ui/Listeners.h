@@ -16,7 +16,9 @@ class Listeners {
     list_.push_back({next_, std::move(fn)});
     return next_++;
   }
-  void RemoveListener(Id id) { std::erase_if(list_, [&](const Entry& e) { return e.id == id; }); }
+  void RemoveListener(Id id) {
+    std::erase_if(list_, [&](const Entry& e) { return e.id == id; });
+  }
   void RemoveAllListeners() { list_.clear(); }
   std::size_t count() const { return list_.size(); }
   void Invoke(Args... args) const {

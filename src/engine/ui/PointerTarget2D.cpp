@@ -11,7 +11,9 @@ glm::vec3 PointerTarget2D::WorldCenter() const {
   return transform().position() + glm::vec3(offset_ * glm::vec2(s), 0.0f);
 }
 
-float PointerTarget2D::depth() const { return transform().position().z; }
+float PointerTarget2D::depth() const {
+  return transform().position().z;
+}
 
 bool PointerTarget2D::OverlapPoint(glm::vec2 world) const {
   glm::vec2 s = glm::abs(glm::vec2(transform().lossyScale()));

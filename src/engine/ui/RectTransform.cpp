@@ -90,8 +90,12 @@ void RectTransform::SetAnchoredPosition(glm::vec2 v) {
   lp.y = syncedReference_.y + v.y;
 }
 
-void RectTransform::SetAnchorMin(glm::vec2 v) { SetAnchors(v, anchorMax_); }
-void RectTransform::SetAnchorMax(glm::vec2 v) { SetAnchors(anchorMin_, v); }
+void RectTransform::SetAnchorMin(glm::vec2 v) {
+  SetAnchors(v, anchorMax_);
+}
+void RectTransform::SetAnchorMax(glm::vec2 v) {
+  SetAnchors(anchorMin_, v);
+}
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
   glm::vec2 ap = anchoredPosition();
@@ -108,8 +112,12 @@ void RectTransform::SetPivot(glm::vec2 v) {
   SetAnchoredPosition(ap);
 }
 
-glm::vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
-glm::vec2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (1.0f - pivot_); }
+glm::vec2 RectTransform::offsetMin() const {
+  return anchoredPosition() - sizeDelta_ * pivot_;
+}
+glm::vec2 RectTransform::offsetMax() const {
+  return anchoredPosition() + sizeDelta_ * (1.0f - pivot_);
+}
 
 void RectTransform::SetOffsetMin(glm::vec2 v) {
   glm::vec2 d = v - offsetMin();

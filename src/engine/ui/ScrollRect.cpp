@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void ScrollRect::SetContent(RectTransform* r) { content_ = r ? r->handle<RectTransform>() : Handle<RectTransform>(); }
+void ScrollRect::SetContent(RectTransform* r) {
+  content_ = r ? r->handle<RectTransform>() : Handle<RectTransform>();
+}
 void ScrollRect::SetViewport(RectTransform* r) {
   viewport_ = r ? r->handle<RectTransform>() : Handle<RectTransform>();
 }
@@ -79,8 +81,10 @@ void ScrollRect::MoveContent(glm::vec2 delta) {
   // Keep the content covering the view: its edges may not come inside the view's.
   for (int a = 0; a < 2; ++a) {
     float lo = b.content.min()[a] + delta[a], hi = b.content.max()[a] + delta[a];
-    if (lo > b.view.min()[a]) delta[a] -= lo - b.view.min()[a];
-    else if (hi < b.view.max()[a]) delta[a] += b.view.max()[a] - hi;
+    if (lo > b.view.min()[a])
+      delta[a] -= lo - b.view.min()[a];
+    else if (hi < b.view.max()[a])
+      delta[a] += b.view.max()[a] - hi;
   }
   content->SetAnchoredPosition(content->anchoredPosition() + delta);
 }
@@ -107,7 +111,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
   MoveContent(target - content->anchoredPosition());
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+  dragging_ = false;
+}
 
 void ScrollRect::LateUpdate() {
   if (!content_) return;

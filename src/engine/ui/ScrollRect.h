@@ -33,7 +33,9 @@ class ScrollRect : public Behaviour, public BeginDragHandler, public DragHandler
   RectTransform* viewport() const;
   void SetViewport(RectTransform* r);
 
-  glm::vec2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+  glm::vec2 normalizedPosition() const {
+    return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+  }
   void SetNormalizedPosition(glm::vec2 v);
   float horizontalNormalizedPosition() const { return NormalizedPosition(0); }
   void SetHorizontalNormalizedPosition(float v) { SetNormalized(0, v); }

@@ -36,7 +36,8 @@ void GraphicProps(Graphic& g, const json& j) {
 }
 
 void RectBlock(Object& o, const json& j) {
-  props::CheckKeys(j, {"stretch", "anchorMin", "anchorMax", "pivot", "size", "position", "offsetMin", "offsetMax"});
+  props::CheckKeys(
+      j, {"stretch", "anchorMin", "anchorMax", "pivot", "size", "position", "offsetMin", "offsetMax"});
   RectTransform& r = RectTransform::Of(o);
   If(j, "stretch", [&](const json& v) {
     if (v.get<bool>()) r.Stretch();
@@ -69,8 +70,8 @@ void RegisterUiTypes() {
     If(j, "blocksRaycasts", [&](const json& v) { g.SetBlocksRaycasts(v.get<bool>()); });
   });
   reg.Register<Image>(Image::kTypeName).Props([](Image& img, const json& j) {
-    props::CheckKeys(j, {VELMORA_GRAPHIC_KEYS, "sprite", "spriteSize", "imageType", "fillMethod", "fillOrigin",
-                         "fillClockwise", "fillAmount", "nativeSize"});
+    props::CheckKeys(j, {VELMORA_GRAPHIC_KEYS, "sprite", "spriteSize", "imageType", "fillMethod",
+                         "fillOrigin", "fillClockwise", "fillAmount", "nativeSize"});
     GraphicProps(img, j);
     If(j, "sprite", [&](const json& v) { img.SetSprite(v.get<std::string>()); });
     If(j, "spriteSize", [&](const json& v) {
@@ -79,13 +80,14 @@ void RegisterUiTypes() {
       img.SetSprite(s);
     });
     If(j, "imageType", [&](const json& v) {
-      img.SetType(props::Enum<Image::Type>(
-          v, {{"simple", Image::Type::Simple}, {"sliced", Image::Type::Sliced}, {"filled", Image::Type::Filled}}));
+      img.SetType(props::Enum<Image::Type>(v, {{"simple", Image::Type::Simple},
+                                               {"sliced", Image::Type::Sliced},
+                                               {"filled", Image::Type::Filled}}));
     });
     If(j, "fillMethod", [&](const json& v) {
       img.SetFillMethod(props::Enum<Image::FillMethod>(v, {{"horizontal", Image::FillMethod::Horizontal},
-                                                            {"vertical", Image::FillMethod::Vertical},
-                                                            {"radial360", Image::FillMethod::Radial360}}));
+                                                           {"vertical", Image::FillMethod::Vertical},
+                                                           {"radial360", Image::FillMethod::Radial360}}));
     });
     If(j, "fillOrigin", [&](const json& v) { img.SetFillOrigin(v.get<int>()); });
     If(j, "fillClockwise", [&](const json& v) { img.SetFillClockwise(v.get<bool>()); });
@@ -110,10 +112,14 @@ void RegisterUiTypes() {
     If(j, "fontSize", [&](const json& v) { l.SetFontSize(v.get<int>()); });
     If(j, "alignment", [&](const json& v) {
       using A = Label::Alignment;
-      l.SetAlignment(props::Enum<A>(v, {{"upperLeft", A::UpperLeft}, {"upperCenter", A::UpperCenter},
-                                        {"upperRight", A::UpperRight}, {"middleLeft", A::MiddleLeft},
-                                        {"middleCenter", A::MiddleCenter}, {"middleRight", A::MiddleRight},
-                                        {"lowerLeft", A::LowerLeft}, {"lowerCenter", A::LowerCenter},
+      l.SetAlignment(props::Enum<A>(v, {{"upperLeft", A::UpperLeft},
+                                        {"upperCenter", A::UpperCenter},
+                                        {"upperRight", A::UpperRight},
+                                        {"middleLeft", A::MiddleLeft},
+                                        {"middleCenter", A::MiddleCenter},
+                                        {"middleRight", A::MiddleRight},
+                                        {"lowerLeft", A::LowerLeft},
+                                        {"lowerCenter", A::LowerCenter},
                                         {"lowerRight", A::LowerRight}}));
     });
   });
@@ -150,8 +156,10 @@ void RegisterUiTypes() {
         props::CheckKeys(j, {"value", "direction"});
         using D = Slider::Direction;
         If(j, "direction", [&](const json& v) {
-          s.SetDirection(props::Enum<D>(v, {{"leftToRight", D::LeftToRight}, {"rightToLeft", D::RightToLeft},
-                                            {"bottomToTop", D::BottomToTop}, {"topToBottom", D::TopToBottom}}));
+          s.SetDirection(props::Enum<D>(v, {{"leftToRight", D::LeftToRight},
+                                            {"rightToLeft", D::RightToLeft},
+                                            {"bottomToTop", D::BottomToTop},
+                                            {"topToBottom", D::TopToBottom}}));
         });
         If(j, "value", [&](const json& v) { s.SetValueWithoutNotify(v.get<float>()); });
       })
@@ -165,20 +173,23 @@ void RegisterUiTypes() {
       })
       .Bind("content", &ScrollRect::SetContent)
       .Bind("viewport", &ScrollRect::SetViewport);
-  reg.Register<VerticalLayoutGroup>(VerticalLayoutGroup::kTypeName).Props([](VerticalLayoutGroup& g, const json& j) {
-    props::CheckKeys(j, {"padding", "spacing", "childAlignment", "controlChildWidth", "fitHeight"});
-    If(j, "padding", [&](const json& v) {
-      if (!v.is_array() || v.size() != 4) throw std::runtime_error("padding is [left, right, top, bottom]");
-      g.SetPadding({v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()});
-    });
-    If(j, "spacing", [&](const json& v) { g.SetSpacing(v.get<float>()); });
-    If(j, "childAlignment", [&](const json& v) {
-      using A = VerticalLayoutGroup::Alignment;
-      g.SetChildAlignment(props::Enum<A>(v, {{"left", A::Left}, {"center", A::Center}, {"right", A::Right}}));
-    });
-    If(j, "controlChildWidth", [&](const json& v) { g.SetControlChildWidth(v.get<bool>()); });
-    If(j, "fitHeight", [&](const json& v) { g.SetFitHeight(v.get<bool>()); });
-  });
+  reg.Register<VerticalLayoutGroup>(VerticalLayoutGroup::kTypeName)
+      .Props([](VerticalLayoutGroup& g, const json& j) {
+        props::CheckKeys(j, {"padding", "spacing", "childAlignment", "controlChildWidth", "fitHeight"});
+        If(j, "padding", [&](const json& v) {
+          if (!v.is_array() || v.size() != 4)
+            throw std::runtime_error("padding is [left, right, top, bottom]");
+          g.SetPadding({v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()});
+        });
+        If(j, "spacing", [&](const json& v) { g.SetSpacing(v.get<float>()); });
+        If(j, "childAlignment", [&](const json& v) {
+          using A = VerticalLayoutGroup::Alignment;
+          g.SetChildAlignment(
+              props::Enum<A>(v, {{"left", A::Left}, {"center", A::Center}, {"right", A::Right}}));
+        });
+        If(j, "controlChildWidth", [&](const json& v) { g.SetControlChildWidth(v.get<bool>()); });
+        If(j, "fitHeight", [&](const json& v) { g.SetFitHeight(v.get<bool>()); });
+      });
   reg.Register<Camera>(Camera::kTypeName).Props([](Camera& c, const json& j) {
     props::CheckKeys(j, {"fixedWidth", "orthographicSize"});
     If(j, "fixedWidth", [&](const json& v) { c.SetFixedWidth(v.get<float>()); });

@@ -10,7 +10,8 @@ void VerticalLayoutGroup::Rebuild() {
   // Lists inside lists: a child that fits its own height lays out first.
   for (auto& child : object().children())
     if (child->activeInHierarchy())
-      if (auto* inner = child->GetComponent<VerticalLayoutGroup>(); inner && inner->enabled()) inner->Rebuild();
+      if (auto* inner = child->GetComponent<VerticalLayoutGroup>(); inner && inner->enabled())
+        inner->Rebuild();
 
   float avail = self.rect().width - padding_.left - padding_.right;
   float y = padding_.top;
@@ -24,8 +25,10 @@ void VerticalLayoutGroup::Rebuild() {
     rt->SetAnchors({0, 1}, {0, 1});
     rt->SetSizeDelta(size);
     float x = padding_.left;
-    if (alignment_ == Alignment::Center) x += (avail - size.x) * 0.5f;
-    else if (alignment_ == Alignment::Right) x += avail - size.x;
+    if (alignment_ == Alignment::Center)
+      x += (avail - size.x) * 0.5f;
+    else if (alignment_ == Alignment::Right)
+      x += avail - size.x;
     glm::vec2 pivot = rt->pivot();
     rt->SetAnchoredPosition({x + size.x * pivot.x, -(y + size.y * (1.0f - pivot.y))});
     y += size.y + spacing_;

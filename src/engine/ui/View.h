@@ -6,8 +6,8 @@
 namespace engine {
 
 struct View {
-  glm::vec3 center{0.0f, 0.0f, -10.0f};  // the camera's position
-  glm::vec2 worldSize{10.8f, 19.2f};     // world units shown across and up
+  glm::vec3 center{0.0f, 0.0f, -10.0f};    // the camera's position
+  glm::vec2 worldSize{10.8f, 19.2f};       // world units shown across and up
   glm::vec2 screenSize{1080.0f, 1920.0f};  // pixels
 
   float pixelsPerUnit() const { return screenSize.x / worldSize.x; }

@@ -15,7 +15,9 @@
 
 namespace {
 
-void NoProps(engine::Component&, const nlohmann::json& j) { engine::props::CheckKeys(j, {}); }
+void NoProps(engine::Component&, const nlohmann::json& j) {
+  engine::props::CheckKeys(j, {});
+}
 
 void PlaneRotateProps(MainViewPlaneRotate& r, const nlohmann::json& j) {
   using engine::props::If;

@@ -4,10 +4,10 @@
 
 #include "battle/common/PlayerManager.h"
 #include "battle/common/TryOutProp.h"
-#include "core/base/DateTime.h"
-#include "core/base/GameUtils.h"
 #include "core/LanguageConfig.h"
 #include "core/audio/AudioManager.h"
+#include "core/base/DateTime.h"
+#include "core/base/GameUtils.h"
 #include "core/ext/GameExtensions.h"
 #include "core/res/ResLoadManager.h"
 #include "core/res/SpriteResHelper.h"
@@ -20,13 +20,13 @@
 #include "economy/GoldLevelProxy.h"
 #include "economy/LuckDrawManager.h"
 #include "economy/MergeAutoManager.h"
-#include "economy/merge/MergeSystem.h"
-#include "economy/merge/EarningTipMgr.h"
-#include "economy/merge/MergeTarget.h"
 #include "economy/PlaneUpManager.h"
+#include "economy/merge/EarningTipMgr.h"
+#include "economy/merge/MergeSystem.h"
+#include "economy/merge/MergeTarget.h"
 #include "engine/Runtime.h"
-#include "engine/tween/Tween.h"
 #include "engine/text/TextFormat.h"
+#include "engine/tween/Tween.h"
 #include "screens/battle/BattleViews.h"
 #include "screens/idle/IdleViews.h"
 #include "screens/idle/NewPlayerGuideViewMediator.h"
@@ -38,8 +38,12 @@
 
 namespace {
 
-engine::TimerService& Timers() { return engine::Runtime::Current().timers(); }
-UIViewManager& Ui() { return UIViewManager::Instance(); }
+engine::TimerService& Timers() {
+  return engine::Runtime::Current().timers();
+}
+UIViewManager& Ui() {
+  return UIViewManager::Instance();
+}
 
 void SetActive(engine::Object* o, bool on) {
   if (o) o->SetActive(on);
@@ -50,7 +54,8 @@ void SetActive(engine::Component* c, bool on) {
 
 void SetLayerRecursive(engine::Object& o, int layer) {
   o.layer = layer;
-  for (std::size_t i = 0; i < o.transform().childCount(); ++i) SetLayerRecursive(*o.transform().GetChild(i), layer);
+  for (std::size_t i = 0; i < o.transform().childCount(); ++i)
+    SetLayerRecursive(*o.transform().GetChild(i), layer);
 }
 
 engine::Tween MoveAnchoredX(engine::RectTransform& rect, float x, float duration) {
@@ -62,13 +67,18 @@ engine::Tween MoveAnchoredX(engine::RectTransform& rect, float x, float duration
   auto set = [target](const glm::vec2& p) {
     if (engine::Object* o = target.get()) engine::RectTransform::Of(*o).SetAnchoredPosition(p);
   };
-  return engine::Tween::To<glm::vec2>(get, set, {x, rect.anchoredPosition().y}, duration).SetTarget(rect.object());
+  return engine::Tween::To<glm::vec2>(get, set, {x, rect.anchoredPosition().y}, duration)
+      .SetTarget(rect.object());
 }
 
 // The price the buy button asks for a plane: its stored price after the scene discount.
-float PriceOf(int id) { return GameDataHelper::Instance().GetPlaneCost(MergeSystem::Instance().GetTargetCost(id)); }
+float PriceOf(int id) {
+  return GameDataHelper::Instance().GetPlaneCost(MergeSystem::Instance().GetTargetCost(id));
+}
 
-const std::string& CommonVideo() { return idle::PlacementId(idle::Placement::Common); }
+const std::string& CommonVideo() {
+  return idle::PlacementId(idle::Placement::Common);
+}
 
 }  // namespace
 
@@ -85,7 +95,9 @@ void MainViewMediator::AddCases(std::map<std::string, Handler>& cases) {
   cases["MAIN_VIEW_INIT"] = [this](const N&) { InitSequence(); };
   cases["MAIN_VIEW_BUY"] = [this](const N&) { SetBuyVisible(true); };
   cases["MAIN_VIEW_SALE"] = [this](const N&) { SetBuyVisible(false); };
-  cases["MAIN_VIEW_SET_COST"] = [this](const N&) { SetBuyBtn(MergeSystem::Instance().GetMostFavorableCostId()); };
+  cases["MAIN_VIEW_SET_COST"] = [this](const N&) {
+    SetBuyBtn(MergeSystem::Instance().GetMostFavorableCostId());
+  };
   cases["MAIN_VIEW_SET_SPEED_UP"] = [this](const N&) { SetSpeed(); };
   cases["MAIN_VIEW_SET_CUR_PLANE"] = [this](const N&) {
     int id = GameGlobalData::planeID;
@@ -177,11 +189,12 @@ void MainViewMediator::OnRegister() {
   w.btn_virusMode->onClick.AddListener([this] { StartVirus(); });
   w.btn_openMap->onClick.AddListener([] { Ui().ShowView<VirusMapView>("MAP_VIEW_INIT"); });
   w.eventHandlerStart->ActionPointerDown = [this](engine::PointerEventData& e) { StartLevel(&e); };
-  w.eventHandlerStartGoldLevel->ActionPointerDown = [this](engine::PointerEventData& e) { StartGoldLevel(&e); };
+  w.eventHandlerStartGoldLevel->ActionPointerDown = [this](engine::PointerEventData& e) {
+    StartGoldLevel(&e);
+  };
 
-  w.cdSpeedUp->AddListener([this](double t) {
-    c().txtSpeedUpTime->SetText(GameUtils::ParseSecondToMMSS(static_cast<int>(t)));
-  });
+  w.cdSpeedUp->AddListener(
+      [this](double t) { c().txtSpeedUpTime->SetText(GameUtils::ParseSecondToMMSS(static_cast<int>(t))); });
   w.cdEarningCountDown->AddListener([this](double t) { SetEarningCountDown(t); });
 
   // Drop areas of the board, from where the sale zone and the model stand.
@@ -274,7 +287,9 @@ void MainViewMediator::SetBuyBtn(int id) {
   SetBuyPriceColour(id);
 }
 
-void MainViewMediator::SetBuyPriceColour(int id) { idle::TintGoldPrice(c().btnBuy->txtContent, PriceOf(id)); }
+void MainViewMediator::SetBuyPriceColour(int id) {
+  idle::TintGoldPrice(c().btnBuy->txtContent, PriceOf(id));
+}
 
 void MainViewMediator::SetEarning() {
   // One decimal, ties to even, then in per cent.
@@ -407,9 +422,13 @@ void MainViewMediator::SetAutoMergeBtns(int remaining) {
   SetAutoMergeHolder();
 }
 
-void MainViewMediator::SetAutoMergeHolder() { SetActive(c().root_autoMerge, MergeAutoManager::Instance().IsShowBtn()); }
+void MainViewMediator::SetAutoMergeHolder() {
+  SetActive(c().root_autoMerge, MergeAutoManager::Instance().IsShowBtn());
+}
 
-void MainViewMediator::SetLuckDrawBtn() { SetActive(c().btnLuckyDraw, LuckDrawManager::Instance().CanShowBtn()); }
+void MainViewMediator::SetLuckDrawBtn() {
+  SetActive(c().btnLuckyDraw, LuckDrawManager::Instance().CanShowBtn());
+}
 
 void MainViewMediator::ShowNotice(NoticeManager::NoticeType type, bool show) {
   MainViewComponent& w = c();

@@ -9,8 +9,12 @@
 
 namespace idle {
 
-bool CanPayDiamond(float cost) { return cost <= GameGlobalData::diamond; }
-bool CanPayGold(double price) { return GameGlobalData::gold >= price; }
+bool CanPayDiamond(float cost) {
+  return cost <= GameGlobalData::diamond;
+}
+bool CanPayGold(double price) {
+  return GameGlobalData::gold >= price;
+}
 
 bool PayDiamond(float cost, bool soundWhenShort) {
   if (CanPayDiamond(cost)) {
@@ -22,7 +26,9 @@ bool PayDiamond(float cost, bool soundWhenShort) {
   return false;
 }
 
-void ChargeGold(double price) { Send("GOLD_UPDATE", -price); }
+void ChargeGold(double price) {
+  Send("GOLD_UPDATE", -price);
+}
 
 void TintDiamondPrice(engine::Label* label, float cost) {
   if (label) label->SetColor(CanPayDiamond(cost) ? kPriceWhite : kPriceShort);

@@ -47,8 +47,9 @@ void VideoButton::Refresh(bool isInit) {
   if (!isInit) return;
   bool loaded = AdManager::Instance().IsLoad(PlacementId(_setup.placement), _setup.tag);
   if (_button) _button->SetInteractable(loaded);
-  if (_label) _label->SetText(loaded ? (_setup.readyText ? *_setup.readyText : LanguageConfig::common_vedioFree)
-                                     : LanguageConfig::common_loading);
+  if (_label)
+    _label->SetText(loaded ? (_setup.readyText ? *_setup.readyText : LanguageConfig::common_vedioFree)
+                           : LanguageConfig::common_loading);
   if (!_dots) return;
   _dots->SetText("");
   _dotsTween.Kill();

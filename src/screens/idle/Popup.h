@@ -42,7 +42,7 @@ class VideoButton {
  public:
   struct Setup {
     Placement placement = Placement::Common;
-    std::string tag;          // labels the advert's reports
+    std::string tag;                         // labels the advert's reports
     const std::string* readyText = nullptr;  // a LanguageConfig text, read when shown
   };
 

@@ -26,16 +26,22 @@ int ParseKind(const std::string& text) {
 
 const char* RewardTipMediator::IconOf(int kind) {
   switch (kind) {
-    case 1: return "luckdraw_zuanshi_icon";
-    case 2: return "airdrop_3";
-    case 3: return "luckdraw_jingbi6_icon";
-    case 4: return "luckdraw_shouyi_icon";
-    default: return "luckdraw_jingbi1_icon";
+    case 1:
+      return "luckdraw_zuanshi_icon";
+    case 2:
+      return "airdrop_3";
+    case 3:
+      return "luckdraw_jingbi6_icon";
+    case 4:
+      return "luckdraw_shouyi_icon";
+    default:
+      return "luckdraw_jingbi1_icon";
   }
 }
 
 void RewardTipMediator::OnRegister() {
-  GameExtensions::AddListenerWithSound(view()->component->btnClose, [this] { Close(); }, idle::kSoundButton);
+  GameExtensions::AddListenerWithSound(
+      view()->component->btnClose, [this] { Close(); }, idle::kSoundButton);
 }
 
 void RewardTipMediator::AddCases(std::map<std::string, Handler>& cases) {
@@ -49,7 +55,8 @@ void RewardTipMediator::Open(const std::vector<std::string>& body) {
   if (_popup.isInit()) return;
   // The one sender always gives three entries with a whole-number kind; anything else is a fault
   // of the sender, shown as the plain icon rather than read past the end.
-  if (body.size() < 3) engine::log::Error("REWARD_TIP_VIEW_INIT needs kind, amount and title, got {}", body.size());
+  if (body.size() < 3)
+    engine::log::Error("REWARD_TIP_VIEW_INIT needs kind, amount and title, got {}", body.size());
   auto entry = [&](std::size_t i) { return i < body.size() ? body[i] : std::string(); };
   _popup.Open();
   RewardTipComponent* c = view()->component;

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/base/GameUtils.h"
-#include "data/GameGlobalData.h"
 #include "core/base/MergeUtils.h"
+#include "data/GameGlobalData.h"
 #include "engine/log/Log.h"
 #include "services/UrlController.h"
 #include "services/analytics/AnalyzeSdk.h"

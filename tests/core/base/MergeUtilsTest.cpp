@@ -32,10 +32,16 @@ TEST(MergeUtils, SecondToDateTimeAddsWithoutConversion) {
 
 TEST(MergeUtils, ParseSecondToDDHHMM) {
   const std::tuple<int, int, int, int> cases[] = {
-      {0, 0, 0, 0},      {59, 0, 0, 0},          {3600, 0, 1, 0},        {3725, 0, 1, 2},
-      {90000, 1, 25, 0}, {2073599, 23, 575, 59}, {2073600, 24, 575, 60},  // from 24 days on the formula takes
-                                                                          // one hour off per 24 days
-      {-3600, 0, 0, 0},  {-86400, 0, 0, 0},
+      {0, 0, 0, 0},
+      {59, 0, 0, 0},
+      {3600, 0, 1, 0},
+      {3725, 0, 1, 2},
+      {90000, 1, 25, 0},
+      {2073599, 23, 575, 59},
+      {2073600, 24, 575, 60},  // from 24 days on the formula takes
+                               // one hour off per 24 days
+      {-3600, 0, 0, 0},
+      {-86400, 0, 0, 0},
   };
   for (auto [n, day, hour, minute] : cases) {
     engine::log::LogCapture log;

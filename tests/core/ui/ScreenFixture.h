@@ -9,22 +9,19 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include "core/base/ApplicationFacade.h"
 #include "core/ext/GameExtensions.h"
 #include "core/ui/UIView.h"
 #include "core/ui/UIViewManager.h"
-#include <fstream>
-#include <nlohmann/json.hpp>
 
-#include "engine/settings/DataDir.h"
-#include "services/analytics/AnalyzeManager.h"
-#include "services/analytics/AnalyzeSdk.h"
-#include "support/TempDir.h"
 #include "data/GameGlobalData.h"
 #include "engine/Runtime.h"
 #include "engine/mvc/Mediator.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/scene/Object.h"
+#include "engine/settings/DataDir.h"
 #include "engine/sprite/SpriteTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -32,6 +29,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/UiTypes.h"
+#include "services/analytics/AnalyzeManager.h"
+#include "services/analytics/AnalyzeSdk.h"
+#include "support/TempDir.h"
 
 namespace screentest {
 
@@ -168,7 +168,8 @@ class ScreenFixture : public uitest::UiFixture {
       if (!j.contains("event") || !j.contains("params")) continue;
       std::string event = j["event"];
       if (event == "UIViewOpen" || event == "UIViewClose")
-        out.push_back((event == "UIViewOpen" ? "open " : "close ") + j["params"].value("path", std::string()));
+        out.push_back((event == "UIViewOpen" ? "open " : "close ") +
+                      j["params"].value("path", std::string()));
     }
     return out;
   }

@@ -73,8 +73,7 @@ TEST_F(ScreenFramework, AScreenIsMadeOnItsFirstShowThenOnlyShownAndHidden) {
   EXPECT_EQ(journal, Journal{}) << "loaded and initialised once";
   EXPECT_EQ(view->Root(), &root);
   EXPECT_TRUE(root.activeSelf());
-  EXPECT_EQ(SentReports(),
-            (Reports{"open ui_sampleview", "close ui_sampleview", "open ui_sampleview"}));
+  EXPECT_EQ(SentReports(), (Reports{"open ui_sampleview", "close ui_sampleview", "open ui_sampleview"}));
 }
 
 TEST_F(ScreenFramework, AnAnimatedScreenGrowsAndNotifiesWhenItHasGrown) {
@@ -144,7 +143,8 @@ TEST_F(ScreenFramework, AScreenIsShownByItsRegisteredNameAndAnUnknownNameStillNo
   auto view = Register<SampleView>();
   manager().ShowViewByName(UIViewManager::KeyOf<SampleView>(), "SAMPLE_VIEW_INIT", 7);
   EXPECT_TRUE(view->IsShow());
-  EXPECT_EQ(journal, (Journal{"register", "load", "init", "notified SAMPLE_VIEW_INIT"})) << "shown, then sent";
+  EXPECT_EQ(journal, (Journal{"register", "load", "init", "notified SAMPLE_VIEW_INIT"}))
+      << "shown, then sent";
 
   journal.clear();
   engine::log::LogCapture log;

@@ -5,9 +5,9 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SpriteFrameAnimation.h"
-#include "engine/sprite/SpriteRenderer.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/sprite/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
 using engine::Object;

@@ -1,6 +1,6 @@
-#include "engine/json/Record.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/json/Record.h"
 
 namespace {
 struct Row {

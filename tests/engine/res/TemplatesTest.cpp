@@ -246,11 +246,13 @@ TEST_F(TemplateTextTest, DeclaredFieldsAreBoundUnderTheirOwnNamesInheritedToo) {
   for (const char* type : {"DeclaredHolder", "DerivedHolder"}) {
     SCOPED_TRACE(type);
     std::vector<std::string> fields;
-    for (const auto& [name, binder] : ComponentRegistry::Instance().Find(type)->fields) fields.push_back(name);
+    for (const auto& [name, binder] : ComponentRegistry::Instance().Find(type)->fields)
+      fields.push_back(name);
     EXPECT_EQ(fields, (std::vector<std::string>{"labels", "panel", "txtTip"}));
 
-    Write("T/declared", std::string(R"({"name":"v","components":[{"type":")") + type +
-                            R"(","bind":{"panel":"panel","txtTip":"panel/tip","labels":["panel/tip","other"]}}],
+    Write("T/declared",
+          std::string(R"({"name":"v","components":[{"type":")") + type +
+              R"(","bind":{"panel":"panel","txtTip":"panel/tip","labels":["panel/tip","other"]}}],
         "children":[{"name":"panel","children":[{"name":"tip","components":[{"type":"TestLabel","text":"a"}]}]},
                     {"name":"other","components":[{"type":"TestLabel","text":"b"}]}]})");
     engine::Runtime fresh;
@@ -263,9 +265,12 @@ TEST_F(TemplateTextTest, DeclaredFieldsAreBoundUnderTheirOwnNamesInheritedToo) {
     EXPECT_EQ(holder->labels[0], holder->txtTip);
     EXPECT_EQ(holder->labels[1]->text, "b");
 
-    Write("T/declared", std::string(R"({"name":"v","components":[{"type":")") + type + R"(","bind":{"speed":"v"}}]})");
+    Write("T/declared",
+          std::string(R"({"name":"v","components":[{"type":")") + type + R"(","bind":{"speed":"v"}}]})");
     engine::Runtime again;
-    EXPECT_NE(again.Get<engine::res::Templates>().TryInstantiate("T/declared").error.find("has no bindable field speed"),
+    EXPECT_NE(again.Get<engine::res::Templates>()
+                  .TryInstantiate("T/declared")
+                  .error.find("has no bindable field speed"),
               std::string::npos);
   }
 }

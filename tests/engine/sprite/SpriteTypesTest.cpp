@@ -29,7 +29,9 @@ class SpriteTemplates : public ::testing::Test {
     engine::res::SetAssetsRoot(previous);
     fs::remove_all(dir);
   }
-  void Put(const std::string& name, const std::string& text) { std::ofstream(dir / "World" / (name + ".json")) << text; }
+  void Put(const std::string& name, const std::string& text) {
+    std::ofstream(dir / "World" / (name + ".json")) << text;
+  }
   engine::Runtime rt;
   fs::path dir, previous;
 };

@@ -1,7 +1,6 @@
 #include "UiFixture.h"
-
-#include "engine/ui/ScreenPoint.h"
 #include "engine/ui/PointerTarget2D.h"
+#include "engine/ui/ScreenPoint.h"
 
 using engine::Camera;
 using engine::Canvas;
@@ -19,10 +18,10 @@ struct FitCase {
 
 TEST_F(UiFixture, CameraShowsTenPointEightAcrossAndCanvasFitsTheReference) {
   const FitCase cases[] = {
-      {1080, 1920, {1080, 1920}},  // the reference, 9:16
-      {720, 1280, {1080, 1920}},   // smaller 9:16
-      {1080, 2340, {1080, 2340}},  // taller phone: wider than nothing, taller canvas
-      {1536, 2048, {1440, 1920}},  // 3:4 tablet: the height is matched
+      {1080, 1920, {1080, 1920}},       // the reference, 9:16
+      {720, 1280, {1080, 1920}},        // smaller 9:16
+      {1080, 2340, {1080, 2340}},       // taller phone: wider than nothing, taller canvas
+      {1536, 2048, {1440, 1920}},       // 3:4 tablet: the height is matched
       {1920, 1080, {3413.333f, 1920}},  // landscape window
   };
   for (const auto& c : cases) {

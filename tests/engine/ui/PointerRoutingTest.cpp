@@ -271,8 +271,8 @@ TEST_F(PointerRouting, ADragBeginsPastTheThresholdAndEndsOnRelease) {
   EXPECT_TRUE(events().pointerUpThisFrame());
   EXPECT_FALSE(events().pointerHeld());
   // The dragged object was also the pressed one, so the click still stands.
-  EXPECT_EQ(log, (Names{"a:enter", "a:down", "a:begin", "a:drag", "a:drag", "a:up", "a:click", "a:end",
-                        "a:exit"}));
+  EXPECT_EQ(
+      log, (Names{"a:enter", "a:down", "a:begin", "a:drag", "a:drag", "a:up", "a:click", "a:end", "a:exit"}));
 }
 
 TEST_F(PointerRouting, ADragTakenByAParentReleasesTheButtonWithoutAClick) {
@@ -295,8 +295,8 @@ TEST_F(PointerRouting, ADragTakenByAParentReleasesTheButtonWithoutAClick) {
   input().Move(Px(0, 40));
   input().Release(Px(0, 40));
   rt.StepFrames(1);
-  EXPECT_EQ(log, (Names{"item:enter", "item:down", "list:begin", "item:up", "list:drag", "list:end",
-                        "item:exit"}));
+  EXPECT_EQ(
+      log, (Names{"item:enter", "item:down", "list:begin", "item:up", "list:drag", "list:end", "item:exit"}));
 }
 
 TEST_F(PointerRouting, ButtonsClickOnlyWhenEnabledAndInteractable) {

@@ -38,7 +38,8 @@ class UiFixture : public ::testing::Test {
   }
 
   // A rectangle of `size` canvas units centred `at` from its parent's centre.
-  static engine::Object& Box(const std::string& name, engine::Object& parent, glm::vec2 size, glm::vec2 at = {0, 0}) {
+  static engine::Object& Box(const std::string& name, engine::Object& parent, glm::vec2 size,
+                             glm::vec2 at = {0, 0}) {
     engine::Object& o = engine::Object::Create(name, &parent);
     auto& r = engine::RectTransform::Of(o);
     r.SetSizeDelta(size);
@@ -60,6 +61,8 @@ class UiFixture : public ::testing::Test {
 };
 
 // The screen pixel of a canvas point given from the canvas centre, on a 1080 x 1920 screen.
-inline glm::vec2 Px(float x, float y) { return {540.0f + x, 960.0f + y}; }
+inline glm::vec2 Px(float x, float y) {
+  return {540.0f + x, 960.0f + y};
+}
 
 }  // namespace uitest

@@ -36,7 +36,9 @@ class UiTemplates : public uitest::UiFixture {
     engine::res::SetAssetsRoot(previous);
     fs::remove_all(dir);
   }
-  void Put(const std::string& name, const std::string& text) { std::ofstream(dir / "UI" / (name + ".json")) << text; }
+  void Put(const std::string& name, const std::string& text) {
+    std::ofstream(dir / "UI" / (name + ".json")) << text;
+  }
   engine::res::Templates& templates() { return rt.Get<engine::res::Templates>(); }
   fs::path dir, previous;
 };

@@ -25,13 +25,19 @@ TEST(LabelMarkup, RunsCarryTheirColours) {
   };
   const Case cases[] = {
       {"plain", {{"plain", std::nullopt}}},
-      {"获得<color=#ff8b02>30分钟</color>自动合成状态", {{"获得", std::nullopt}, {"30分钟", orange}, {"自动合成状态", std::nullopt}}},
+      {"获得<color=#ff8b02>30分钟</color>自动合成状态",
+       {{"获得", std::nullopt}, {"30分钟", orange}, {"自动合成状态", std::nullopt}}},
       {"<color=#FF8B02>all</color>", {{"all", orange}}},
       {"<color=#00000080>half</color>", {{"half", glm::vec4(0, 0, 0, 128 / 255.0f)}}},
       {"a<color=#ff8b02>b<color=#000000>c</color>d</color>e",
-       {{"a", std::nullopt}, {"b", orange}, {"c", glm::vec4(0, 0, 0, 1)}, {"d", orange}, {"e", std::nullopt}}},
+       {{"a", std::nullopt},
+        {"b", orange},
+        {"c", glm::vec4(0, 0, 0, 1)},
+        {"d", orange},
+        {"e", std::nullopt}}},
       {"<color=#ff8b02>never closed", {{"never closed", orange}}},
-      {"stray </color> and <color=red>x</color>", {{"stray </color> and <color=red>x</color>", std::nullopt}}},
+      {"stray </color> and <color=red>x</color>",
+       {{"stray </color> and <color=red>x</color>", std::nullopt}}},
       {"<color=#12345>bad</color>", {{"<color=#12345>bad</color>", std::nullopt}}},
       {"", {}},
   };
