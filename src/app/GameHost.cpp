@@ -14,9 +14,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "screens/idle/IdleScreenTypes.h"
-#include "startup/FacadeRegistrations.h"
 #include "startup/GameManager.h"
 #include "startup/GameScenes.h"
+#include "startup/Registrations.h"
 
 namespace app {
 
@@ -27,7 +27,7 @@ GameHost::~GameHost() {
 }
 
 void GameHost::Start() {
-  startup::InstallFacadeRegistrations();
+  startup::InstallRegistrations();
   rt_ = std::make_unique<engine::Runtime>();
   auto clock = std::make_unique<engine::ManualClock>(clockAtQuit_, cfg_.utcOffset, cfg_.clockFollowsFrames);
   clock_ = clock.get();

@@ -38,7 +38,6 @@
 #include "services/analytics/AnalyzeManager.h"
 #include "services/analytics/AnalyzeSdk.h"
 #include "services/native/SDKManager.h"
-#include "startup/SaveSteps.h"
 
 using G = GameGlobalData;
 
@@ -162,8 +161,6 @@ void GameManager::Awake() {
   ui.SetSpriteMark(G::LAYER_SPRITE_70);
 
   AudioManager::Instance().Init(kClips);
-  // The savers above data join the order before its first load.
-  startup::InstallSaveSteps();
   GameDataManager::Instance().InitData();
   SetUpBoard(ui);
   FloatItemMgr::Instance().Init(ui.GetLayerTran(G::LAYER_SPRITE_120));

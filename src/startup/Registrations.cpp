@@ -1,4 +1,4 @@
-#include "startup/FacadeRegistrations.h"
+#include "startup/Registrations.h"
 
 #include <memory>
 #include <string>
@@ -11,6 +11,7 @@
 #include "services/VideoCommand.h"
 #include "startup/GameCommand.h"
 #include "startup/LoginCommand.h"
+#include "startup/SaveSteps.h"
 #include "startup/TimerCommand.h"
 
 namespace startup {
@@ -46,6 +47,11 @@ void InstallFacadeRegistrations() {
     RegisterModel(f);
     RegisterController(f);
   });
+}
+
+void InstallRegistrations() {
+  InstallFacadeRegistrations();
+  InstallSaveSteps();
 }
 
 }  // namespace startup
