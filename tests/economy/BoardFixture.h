@@ -16,6 +16,7 @@
 #include "core/pool/BehviourObjectPoolMgr.h"
 #include "core/res/SpriteResComponent.h"
 #include "core/res/SpriteResHelper.h"
+#include "core/ui/UIViewManager.h"
 #include "data/GameDataHelper.h"
 #include "data/GameDataManager.h"
 #include "data/GameGlobalData.h"
@@ -39,6 +40,7 @@
 #include "engine/settings/DataDir.h"
 #include "engine/sprite/SpriteTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "screens/idle/IdleViews.h"
 #include "support/TempDir.h"
 
 namespace board {
@@ -92,6 +94,7 @@ class BoardTest : public ::testing::Test {
     GameDataManager::ResetForTests();
     ApplicationFacade::ResetForTests();
     LanguageConfig::ResetForTests();
+    UIViewManager::ResetForTests();
   }
 
   // Plane tables of the test's own: the shipped assets are copied to a temporary folder with this
@@ -141,6 +144,13 @@ class BoardTest : public ::testing::Test {
     board.InitOffline(OfflineSetting{});
     board.Start();
     FloatItemMgr::Instance().Init(layer120->transform());
+    // The popups the board opens by their registered names, as start-up registers them (their
+    // layers plain objects here: the board only needs them to be there).
+    auto& ui = UIViewManager::Instance();
+    for (int layer : {110, 130}) ui.SpawnLayer(layer, layer, UIViewManager::Type::Sprite);
+    ui.RegisterView(std::make_shared<NewPlaneView>());
+    ui.RegisterView(std::make_shared<PlaneUpView>());
+    ui.RegisterView(std::make_shared<GoldExchangeView>());
   }
 
   // Quits as the platform would (after a save) and starts again on the same store.

@@ -4,6 +4,7 @@
 #include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "screens/idle/IdleViews.h"
 #include "screens/idle/TopBannerMediate.h"
 
 namespace {
@@ -79,11 +80,13 @@ TEST_F(TopBanner, TwoGoldChangesInQuickSuccessionGiveOnePulseAndTheLastValue) {
 }
 
 TEST_F(TopBanner, TheDiamondButtonOpensTheVideoDiamondPacks) {
+  Register<PurchaseView>();
   Open();
   auto& rec = Watch({"PURCHASE_VIEW_INIT"});
   c().btnAddDiamond->onClick.Invoke();
   c().btnAddGold->onClick.Invoke();
   EXPECT_EQ(rec.Names(), std::vector<std::string>{"PURCHASE_VIEW_INIT"});
+  EXPECT_TRUE(Registered<PurchaseView>()->IsShow());
 }
 
 }  // namespace

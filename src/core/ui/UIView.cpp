@@ -2,6 +2,7 @@
 
 #include "core/ext/EngineExtensions.h"
 #include "data/GameGlobalData.h"
+#include "engine/TypeName.h"
 #include "engine/log/Log.h"
 #include "engine/res/Templates.h"
 #include "engine/tween/Tween.h"
@@ -18,7 +19,8 @@ void UIView::CreateView(const std::string& path, engine::Transform* parent) {
   viewName = slash == std::string::npos ? path : path.substr(slash + 1);
   auto built = engine::res::CurrentTemplates().TryInstantiate(path, parent ? &parent->object() : nullptr);
   if (!built.object) {
-    engine::log::Error(built.error);
+    // Logged by the show that needed it, once, together with the screen's name.
+    _loadError = built.error;
     return;
   }
   _root = built.object->handle();
@@ -41,7 +43,8 @@ void UIView::OnShow(Callback callback) {
   if (!_IsLoad) OnLoad(callback);
   engine::Object* root = Root();
   if (!root) {
-    engine::log::Error("ShowView has no root:" + viewName);
+    engine::log::Error("ShowView cannot show " + engine::TypeName(typeid(*this)) + ": " +
+                       (_loadError.empty() ? "its template made no object" : _loadError));
     return;
   }
   if (!_IsInit) OnInit();

@@ -12,7 +12,8 @@
 // Hiding is at once, without animation, and reported only when the screen was shown.
 //
 // A screen whose template cannot be built has no root: it is never shown, its callback never runs,
-// and nothing is reported, so that no one takes the failure for an opening.
+// and nothing is reported, so that no one takes the failure for an opening. Each show that fails
+// logs one error naming the screen (its registered name) and why its template failed.
 //
 // Views are owned through shared pointers (UIViewManager keeps them), so that an animation that
 // outlives its view does nothing when it ends.
@@ -72,4 +73,5 @@ class UIView : public IFrameView, public std::enable_shared_from_this<UIView> {
   bool _IsShow = false;
   bool _IsLoading = false;
   engine::Handle<engine::Object> _root;
+  std::string _loadError;  // why CreateView made no root
 };

@@ -88,17 +88,21 @@ UIView* UIViewManager::GetView(const std::string& key) const {
   return Find(key).get();
 }
 
-void UIViewManager::ShowViewByKey(const std::string& key) {
-  if (auto view = Find(key))
-    view->OnShow(nullptr);
-  else
+bool UIViewManager::ShowViewByKey(const std::string& key) {
+  auto view = Find(key);
+  if (!view) {
     engine::log::Error("ShowView is null:" + key);
+    return false;
+  }
+  view->OnShow(nullptr);
+  // A screen without a root could not be built; OnShow has said why.
+  return view->Root() != nullptr;
 }
 
 void UIViewManager::ShowViewByName(const std::string& viewName, const std::string& notificationName,
                                    engine::mvc::Body body) {
-  ShowViewByKey(viewName);
-  Send(notificationName, std::move(body));
+  // Its mediator would take the notification for a screen that opened; nothing opened.
+  if (ShowViewByKey(viewName)) Send(notificationName, std::move(body));
 }
 
 void UIViewManager::HideViewByKey(const std::string& key) {

@@ -6,7 +6,9 @@
 // A UI layer's number is its canvas sorting order; a sprite layer's number is its world depth.
 // Registry misses are logged, never thrown: "View register is contain:", "View register is null:",
 // "ShowView is null:" (for shows and hides alike), "GetLayerTran Key is not contains:", each followed
-// by the key. A second layer of a number throws.
+// by the key. A second layer of a number throws. A screen that cannot be shown (not registered, or
+// its template fails) sends no notification: what listens for it would act on a screen that is not
+// there.
 #include <functional>
 #include <glm/glm.hpp>
 #include <map>
@@ -67,7 +69,8 @@ class UIViewManager : public Singleton<UIViewManager> {
   void ShowView() {
     ShowViewByKey(KeyOf<T>());
   }
-  // Shows, then sends the notification at once, whether or not the screen is registered.
+  // Shows, then sends the notification at once (during the scale-in of an animated screen); a screen
+  // that is not registered or cannot be built sends nothing.
   template <class T>
   void ShowView(const std::string& notificationName, engine::mvc::Body body = {}) {
     ShowViewByName(KeyOf<T>(), notificationName, std::move(body));
@@ -118,7 +121,8 @@ class UIViewManager : public Singleton<UIViewManager> {
   friend Singleton<UIViewManager>;
   UIViewManager();
 
-  void ShowViewByKey(const std::string& key);
+  // Whether the screen is there to show (registered, with a root).
+  bool ShowViewByKey(const std::string& key);
   void HideViewByKey(const std::string& key);
   void ShowViewCallBackByKey(const std::string& key, const std::string& notificationName,
                              engine::mvc::Body body);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "ScreenFixture.h"
@@ -120,22 +121,55 @@ TEST_F(ScreenFramework, AShownScreenShowsNoCallbackAgainWithoutAnimationEither) 
   EXPECT_EQ(journal, Journal{});
 }
 
-TEST_F(ScreenFramework, AnUnregisteredScreenIsLoggedAndOnlyThePlainShowStillNotifies) {
-  auto mediator = std::make_unique<screentest::SampleMediator>("Listener", journal);
-  ApplicationFacade::Instance().RegisterMediator(std::move(mediator));
-  engine::log::LogCapture log;
-  manager().ShowView<SampleView>("SAMPLE_VIEW_INIT");
-  EXPECT_TRUE(log.Contains("ShowView is null:screentest::SampleView"));
-  EXPECT_EQ(journal, Journal{"notified SAMPLE_VIEW_INIT"});
-  journal.clear();
-  manager().ShowViewCallBack<SampleView>("SAMPLE_VIEW_INIT");
-  EXPECT_EQ(journal, Journal{});
+// A screen that cannot be shown, whichever way it is asked for, sends nothing: its mediator (or any
+// listener) would otherwise act on a screen that is not there. The failure is logged once, by name.
+TEST_F(ScreenFramework, AScreenThatCannotBeShownSendsNothingAndIsLoggedOnceByName) {
+  Register<MissingView>();
+  Register<BrokenView>();
+  ApplicationFacade::Instance().RegisterMediator(
+      std::make_unique<screentest::SampleMediator>("Listener", journal));
+  struct Case {
+    const char* why;
+    std::string key;  // the name it is registered (or asked for) by
+    std::function<void()> show;
+  };
+  auto byName = [](const std::string& key) {
+    return [key] { UIViewManager::Instance().ShowViewByName(key, "SAMPLE_VIEW_INIT", 3); };
+  };
+  const std::string unregistered = UIViewManager::KeyOf<SampleView>();
+  const std::string missing = UIViewManager::KeyOf<MissingView>();
+  const std::string broken = UIViewManager::KeyOf<BrokenView>();
+  const Case cases[] = {
+      {"not registered, by type", unregistered, [] { manager().ShowView<SampleView>("SAMPLE_VIEW_INIT"); }},
+      {"not registered, by name", "NoSuchView", byName("NoSuchView")},
+      {"template missing, by type", missing, [] { manager().ShowView<MissingView>("SAMPLE_VIEW_INIT"); }},
+      {"template missing, by name", missing, byName(missing)},
+      {"template broken, by type", broken, [] { manager().ShowView<BrokenView>("SAMPLE_VIEW_INIT"); }},
+      {"template broken, by name", broken, byName(broken)},
+      {"template missing, after the show", missing,
+       [] { manager().ShowViewCallBack<MissingView>("SAMPLE_VIEW_INIT"); }},
+  };
+  for (const Case& c : cases) {
+    // Twice: a screen that failed once fails again the same way.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      journal.clear();
+      engine::log::LogCapture log;
+      c.show();
+      EXPECT_EQ(std::count(journal.begin(), journal.end(), "notified SAMPLE_VIEW_INIT"), 0) << c.why;
+      auto lines = log.messages();
+      EXPECT_EQ(lines.size(), 1u) << c.why << ": one line for one failure";
+      EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                              [&](const std::string& m) { return m.find(c.key) != std::string::npos; }),
+                1)
+          << c.why << ": the line names the screen";
+    }
+  }
   manager().HideView<SampleView>();
-  EXPECT_EQ(SentReports(), Reports{});
+  EXPECT_EQ(SentReports(), Reports{}) << "nothing opened, nothing closed";
 }
 
 // The road of the layers below the screens, which know a screen only by its registered name.
-TEST_F(ScreenFramework, AScreenIsShownByItsRegisteredNameAndAnUnknownNameStillNotifies) {
+TEST_F(ScreenFramework, AScreenIsShownByItsRegisteredNameWithTheBody) {
   std::vector<int> bodies;
   ApplicationFacade::Instance().SetMonitor([&](const engine::mvc::Notification& n) {
     if (const int* v = n.body().As<int>()) bodies.push_back(*v);
@@ -145,13 +179,8 @@ TEST_F(ScreenFramework, AScreenIsShownByItsRegisteredNameAndAnUnknownNameStillNo
   EXPECT_TRUE(view->IsShow());
   EXPECT_EQ(journal, (Journal{"register", "load", "init", "notified SAMPLE_VIEW_INIT"}))
       << "shown, then sent";
-
-  journal.clear();
-  engine::log::LogCapture log;
   manager().ShowViewByName("NoSuchView", "SAMPLE_VIEW_INIT", 8);
-  EXPECT_TRUE(log.Contains("ShowView is null:NoSuchView"));
-  EXPECT_EQ(journal, Journal{"notified SAMPLE_VIEW_INIT"});
-  EXPECT_EQ(bodies, (std::vector<int>{7, 8})) << "the body goes with the notification";
+  EXPECT_EQ(bodies, (std::vector<int>{7})) << "the body goes with the notification, and only there";
   EXPECT_EQ(SentReports(), Reports{"open ui_sampleview"});
 }
 
