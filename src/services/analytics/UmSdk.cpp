@@ -13,8 +13,10 @@ engine::device::AnalyticsSink& Sink() {
 engine::device::EventParams Split(const std::vector<std::string>& args, char splitChar) {
   engine::device::EventParams params;
   for (const auto& a : args) {
+    // Keys are the game's own names and never hold the separator; a value may (a share link, a
+    // mail address), so only the first separator splits.
     auto first = a.find(splitChar);
-    if (first == std::string::npos || a.find(splitChar, first + 1) != std::string::npos) continue;
+    if (first == std::string::npos) continue;
     params.emplace_back(a.substr(0, first), a.substr(first + 1));
   }
   return params;

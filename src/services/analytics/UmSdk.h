@@ -1,6 +1,7 @@
 #pragma once
 // The analytics SDK's channel: each parameter travels as one "key<sep>value" text, turned back
-// into a map here; a text that does not split into exactly two parts is dropped.
+// into a map here at the first separator, so a value keeps any separator of its own; a text without
+// a separator is dropped.
 #include <string>
 #include <vector>
 

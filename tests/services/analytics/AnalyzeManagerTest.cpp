@@ -4,6 +4,7 @@
 
 #include "core/base/MergeUtils.h"
 #include "services/ServicesFixture.h"
+#include "services/analytics/UmSdk.h"
 
 using json = nlohmann::ordered_json;
 
@@ -100,10 +101,51 @@ TEST_F(Analytics, ValuesAreWrittenAsTheirOwnTexts) {
   EXPECT_EQ(Lines("event", "SpaceResultFor3").size(), 1u);
 }
 
-TEST_F(Analytics, AValueWithTheSeparatorReachesOnlyTheNativeSide) {
-  am().ShareEvent("ClickShare", "a@b");
-  EXPECT_FALSE(Lines("event", "ShareEvent").at(0)["params"].contains("ClickShare"));
-  EXPECT_EQ(Lines("bridge", "ShareEvent").at(0)["params"]["ClickShare"], "a@b");
+// On the SDK channel a parameter travels as "key@value"; a value holding '@' itself arrives whole
+// on both channels.
+TEST_F(Analytics, AValueWithTheSeparatorArrivesWholeOnBothChannels) {
+  const char* values[] = {"a@b", "a@@b", "@lead", "trail@", "@", "plain", ""};
+  for (const char* value : values) {
+    std::filesystem::remove(dir.path() / "analytics.jsonl");
+    rt->Get<engine::device::AnalyticsSink>().SetPath(dir.path() / "analytics.jsonl");
+    am().ShareEvent("ClickShare", value);
+    for (const char* channel : {"event", "bridge"}) {
+      auto lines = Lines(channel, "ShareEvent");
+      ASSERT_EQ(lines.size(), 1u) << channel << " '" << value << "'";
+      EXPECT_EQ(lines[0]["params"]["ClickShare"], value) << channel << " '" << value << "'";
+      EXPECT_EQ(lines[0]["params"]["gold"], "1.500K") << "the common keys are untouched";
+    }
+  }
+}
+
+// The SDK wrapper's own split: the first '@' parts key from value, a text without one is dropped.
+TEST_F(Analytics, TheSdkChannelSplitsEachParameterAtItsFirstSeparator) {
+  struct Case {
+    std::string arg;
+    bool kept;
+    std::string key, value;
+  };
+  const Case cases[] = {{"k@v", true, "k", "v"},
+                        {"k@a@b", true, "k", "a@b"},
+                        {"k@", true, "k", ""},
+                        {"@v", true, "", "v"},
+                        {"mail@x@example.org", true, "mail", "x@example.org"},
+                        {"no separator", false, "", ""},
+                        {"", false, "", ""}};
+  for (const Case& c : cases) {
+    std::filesystem::remove(dir.path() / "analytics.jsonl");
+    rt->Get<engine::device::AnalyticsSink>().SetPath(dir.path() / "analytics.jsonl");
+    UmSdk sdk(false, "um-key", "desktop");
+    sdk.OnEvent("Probe", {"first@1", c.arg}, '@');
+    auto lines = Lines("event", "Probe");
+    ASSERT_EQ(lines.size(), 1u) << c.arg;
+    const auto& params = lines[0]["params"];
+    EXPECT_EQ(params["first"], "1") << c.arg;
+    EXPECT_EQ(params.size(), c.kept ? 2u : 1u) << c.arg;
+    if (c.kept) {
+      EXPECT_EQ(params.value(c.key, std::string("<missing>")), c.value) << c.arg;
+    }
+  }
 }
 
 TEST_F(Analytics, TimeReportsSendWholeSecondsAndNothingBelowOne) {
