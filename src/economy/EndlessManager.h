@@ -13,9 +13,9 @@ class EndlessManager : public Singleton<EndlessManager> {
   bool isFirstFinished = false;
   int lockLevel = 30;
 
-  bool CanOpen() const {
-    return GameGlobalData::actualVenomLevelID() > (isFirstFinished ? lockLevel : kFirstOpenLevel);
-  }
+  // The shown level past which the entry opens (the number its lock text names).
+  int OpenLevel() const { return isFirstFinished ? lockLevel : kFirstOpenLevel; }
+  bool CanOpen() const { return GameGlobalData::actualVenomLevelID() > OpenLevel(); }
 
  private:
   EndlessManager() = default;

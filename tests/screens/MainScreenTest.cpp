@@ -2,6 +2,7 @@
 #include "core/base/DateTime.h"
 #include "core/base/GameUtils.h"
 #include "data/GameDataManager.h"
+#include "economy/EndlessManager.h"
 #include "economy/merge/MergeGiftData.h"
 #include "economy/merge/MergeSystem.h"
 #include "economy/merge/OfflineSetting.h"
@@ -197,9 +198,16 @@ TEST_F(MainScreen, TheEndlessEntryCountsItsFreeEntriesDown) {
       EXPECT_EQ(c().txtEndLevelTimes->text(), k.times);
     }
   }
-  G::venomLevelID = 0;
-  Send("MAIN_VIEW_ENDLESS_LEVEL_STATE");
-  EXPECT_TRUE(On(c().txtEndLevelUnlock));
+  // Locked, the entry names the level it opens after, whichever lock applies.
+  auto& endless = EndlessManager::Instance();
+  endless.lockLevel = 35;
+  for (bool firstFinished : {false, true}) {
+    endless.isFirstFinished = firstFinished;
+    G::venomLevelID = 0;
+    Send("MAIN_VIEW_ENDLESS_LEVEL_STATE");
+    EXPECT_TRUE(On(c().txtEndLevelUnlock));
+    EXPECT_EQ(c().txtEndLevelUnlock->text(), firstFinished ? "35关解锁" : "30关解锁");
+  }
 }
 
 TEST_F(MainScreen, TheNightPictureShowsFromEightInTheEveningToEightInTheMorningInclusive) {
@@ -229,11 +237,13 @@ TEST_F(MainScreen, TheGuideEndsAtOnceWhenASecondPlaneLevelIsAlreadyUnlocked) {
 }
 
 TEST_F(MainScreen, AFreshGameShowsTheGuide) {
+  Register<NewPlayerGuideView>();
   auto& rec = Watch({"NEWPLAYERGUIDE_VIEW_SHOW"});
   G::NewPlayerGuideIndex = 0;
   Open();
   EXPECT_EQ(G::NewPlayerGuideIndex, 0);
   EXPECT_EQ(rec.Count("NEWPLAYERGUIDE_VIEW_SHOW"), 1);
+  EXPECT_TRUE(Registered<NewPlayerGuideView>()->IsShow());
 }
 
 TEST_F(MainScreen, NoticesShowAndHideTheirDotsAndABodyOfAnotherKindIsIgnored) {
@@ -342,6 +352,7 @@ TEST_F(MainScreen, APendingRewardTipOpensOnceWhenTheBoardIsBack) {
 }
 
 TEST_F(MainScreen, TheFreeLuckWheelDoesNotOpenWhenABattleStartedWithinTheSecond) {
+  Register<LuckDrawView>();
   Open();
   auto& rec = Watch({"LUCK_DRAW_VIEW_INIT"});
   G::venomLevelID = 15;
@@ -354,6 +365,7 @@ TEST_F(MainScreen, TheFreeLuckWheelDoesNotOpenWhenABattleStartedWithinTheSecond)
   Send("MAIN_VIEW_GOLD_LEVEL_STATE");
   Seconds(1.1);
   EXPECT_EQ(rec.Count("LUCK_DRAW_VIEW_INIT"), 1);
+  EXPECT_TRUE(Registered<LuckDrawView>()->IsShow());
 }
 
 TEST_F(MainScreen, TheBattlePlaneIsShownAsATurningModelReplacedOnEveryChange) {

@@ -214,11 +214,12 @@ void MainViewMediator::OnRegister() {
   w.btnScene->txtContent->SetText(LanguageConfig::main_scene);
   w.txt_dailyTask->SetText(LanguageConfig::TaskTxt);
   w.txt_virusMode->SetText(LanguageConfig::main_startGame);
-  w.txt_virusLock->SetText(LanguageConfig::endlessLevel_unlock);
+  // The virus battle has no lock, so its lock text has no level to name and is never shown; it
+  // stays empty rather than showing its placeholder.
+  w.txt_virusLock->SetText("");
   w.txtMap->SetText(LanguageConfig::MapTitle);
   w.txtPurchase->SetText(LanguageConfig::purchase_TitleShop);
   w.txtEndlevelTitle->SetText(LanguageConfig::endlessLevel_Title);
-  w.txtEndLevelUnlock->SetText(LanguageConfig::endlessLevel_unlock);
   w.txt_autoMergeTitle->SetText(LanguageConfig::main_automerge);
 
   // The drawer starts closed, its own width to the left.
@@ -380,6 +381,8 @@ void MainViewMediator::SetGoldLevelTime(double seconds) {
 void MainViewMediator::SetEndlessState() {
   MainViewComponent& w = c();
   if (!EndlessManager::Instance().CanOpen()) {
+    w.txtEndLevelUnlock->SetText(
+        engine::Format(LanguageConfig::endlessLevel_unlock, EndlessManager::Instance().OpenLevel()));
     SetActive(w.txtEndLevelUnlock, true);
     SetActive(w.txtEndLevelADS, false);
     SetActive(w.txtEndLevelTimes, false);
