@@ -39,4 +39,26 @@ class LanguageEn : public Language {
   LanguageEn() : Language(&LanguageStruct::En) {}
 };
 
+// Prepared for languages the table has no column for yet: they read the English texts, and
+// LanguageManager never chooses them.
+class LanguageDe : public Language {
+ public:
+  LanguageDe() : Language(&LanguageStruct::En) {}
+};
+
+class LanguagePortuguese : public Language {
+ public:
+  LanguagePortuguese() : Language(&LanguageStruct::En) {}
+};
+
+class LanguageRu : public Language {
+ public:
+  LanguageRu() : Language(&LanguageStruct::En) {}
+};
+
+class LanguageSpanish : public Language {
+ public:
+  LanguageSpanish() : Language(&LanguageStruct::En) {}
+};
+
 }  // namespace Tindrel

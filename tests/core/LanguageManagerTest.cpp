@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "data/DataFixture.h"
 
 using engine::SystemLanguage;
@@ -47,6 +49,34 @@ TEST_F(Localisation, TheSystemLanguageChoosesTheColumnAndTheCode) {
     EXPECT_EQ(L().GetLanguage()->GetTxt(1), c.text1);
     EXPECT_EQ(L().language, c.code);
     EXPECT_EQ(L().IsCn(), c.isCn);
+  }
+}
+
+// Eight text sources: the four the system language chooses, and four prepared ones that read the
+// English column and are never chosen, even on a desktop in their language.
+TEST_F(Localisation, EveryTextSourceReadsItsColumn) {
+  struct Case {
+    const char* name;
+    std::unique_ptr<Tindrel::Language> source;
+    const char* text42;
+  };
+  Case cases[] = {{"Cn", std::make_unique<Tindrel::LanguageCn>(), "cn42"},
+                  {"Traditional", std::make_unique<Tindrel::LanguageTraditional>(), "tc42"},
+                  {"Korean", std::make_unique<Tindrel::LanguageKorean>(), "ko42"},
+                  {"En", std::make_unique<Tindrel::LanguageEn>(), "en42"},
+                  {"De", std::make_unique<Tindrel::LanguageDe>(), "en42"},
+                  {"Portuguese", std::make_unique<Tindrel::LanguagePortuguese>(), "en42"},
+                  {"Ru", std::make_unique<Tindrel::LanguageRu>(), "en42"},
+                  {"Spanish", std::make_unique<Tindrel::LanguageSpanish>(), "en42"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.source->GetTxt(42), c.text42) << c.name;
+    EXPECT_EQ(c.source->GetTxt(361), "") << c.name << ": past the table";
+  }
+  for (const char* locale : {"de_DE.UTF-8", "pt_BR.UTF-8", "pt_PT", "ru_RU.UTF-8", "es_ES.UTF-8"}) {
+    L().systemLanguage = engine::ParseLocaleName(locale);
+    auto source = L().GetLanguage();
+    EXPECT_NE(dynamic_cast<Tindrel::LanguageEn*>(source.get()), nullptr) << locale << ": English is chosen";
+    EXPECT_EQ(L().language, "en") << locale;
   }
 }
 
