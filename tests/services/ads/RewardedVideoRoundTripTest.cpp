@@ -244,6 +244,44 @@ TEST_F(ThreadedRewardedVideo, InterstitialsAreShownAndReloadedAfterTheirClose) {
   EXPECT_EQ(Calls("loadInterstitial", "inter"), 2);
 }
 
+// An interstitial that cannot play (none loaded, or the network fails to play it) answers false on
+// the main thread and is loaded again fifteen seconds later.
+TEST_F(ThreadedRewardedVideo, AnInterstitialThatFailsAnswersFalseAndReloads) {
+  struct Case {
+    const char* name;
+    AdNetworkConfig config;
+    bool ready;  // what IsLoad says before the show
+  };
+  const Case cases[] = {{"nothing loaded", Config(0.0), false},
+                        {"the play fails", Config(1.0, false, true), true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    StartAds(c.config);
+    EXPECT_EQ(ads().IsLoad("inter", "battlefail"), c.ready);
+    Answers answers;
+    ads().ShowInterstitial("inter", "battlefail", answers.Callback());
+    Pump();
+    EXPECT_EQ(answers.results, std::vector<bool>{false});
+    EXPECT_FALSE(answers.offMainThread);
+    int loads = Calls("loadInterstitial", "inter");
+    rt->StepSeconds(14.5);
+    EXPECT_EQ(Calls("loadInterstitial", "inter"), loads);
+    rt->StepSeconds(1.0);
+    EXPECT_EQ(Calls("loadInterstitial", "inter"), loads + 1) << "loaded again after 15 s";
+
+    // The rules ask the same question first: with nothing loaded no interstitial is asked for or
+    // counted.
+    GameGlobalData::AD_INTER = "inter";
+    auto& inter = InterstitialAdSManager::Instance();
+    if (!c.ready) {
+      EXPECT_FALSE(inter.ShowInterstitialAds("battle"));
+      EXPECT_EQ(inter.intTimes, 0);
+    }
+  }
+}
+
 class RewardedVideoWithoutSdk : public ServicesFixture {};
 
 TEST_F(RewardedVideoWithoutSdk, TestModeCountsEveryVideoAsWatchedAtOnce) {
