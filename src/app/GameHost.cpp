@@ -10,6 +10,7 @@
 #include "data/GameGlobalData.h"
 #include "data/TestData.h"
 #include "engine/anim/AnimTypes.h"
+#include "engine/device/DesktopBridge.h"
 #include "engine/sprite/SpriteTypes.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTypes.h"
@@ -62,13 +63,20 @@ void GameHost::Quit() {
   clock_ = nullptr;
 }
 
+bool GameHost::closeRequested() {
+  // Looked up, not made: the bridge comes with the game's start-up, and a run without it was never
+  // asked to close.
+  auto* bridge = rt_ ? rt_->Find<engine::device::DesktopBridge>() : nullptr;
+  return bridge && bridge->closeRequested();
+}
+
 void GameHost::Restart() {
   Quit();
   Start();
 }
 
 void GameHost::Frames(long long n) {
-  for (long long i = 0; i < n; ++i) rt_->Step(kFrame);
+  for (long long i = 0; i < n && !closeRequested(); ++i) rt_->Step(kFrame);
 }
 
 void GameHost::Background(double seconds) {

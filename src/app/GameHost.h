@@ -34,7 +34,11 @@ class GameHost {
 
   engine::Runtime& runtime() { return *rt_; }
   engine::ManualClock& clock() { return *clock_; }
+  // Steps n frames, fewer when the game closes itself on the way.
   void Frames(long long n);
+  // The game asked to be closed (the native side's "CloseGame", once its save is done): the front
+  // end steps no further frame and ends the program with success.
+  bool closeRequested();
   // Pause and lose focus, let `seconds` pass on the wall clock, come back.
   void Background(double seconds);
 

@@ -9,6 +9,7 @@
 
 #include "app/Dump.h"
 #include "core/base/ApplicationFacade.h"
+#include "engine/device/DesktopBridge.h"
 #include "engine/input/PointerInput.h"
 #include "engine/ui/ScreenPoint.h"
 
@@ -92,8 +93,17 @@ bool HeadlessRunner::Fail(const Step& s, const std::string& msg) {
 }
 
 ExitCode HeadlessRunner::Run(const std::vector<Step>& steps) {
-  for (auto& s : steps)
+  for (auto& s : steps) {
     if (!Do(s)) return kExpectFailed;
+    if (host_.closeRequested()) {
+      // As on the phone, the game is over once it has closed itself; what the script wanted later
+      // cannot happen.
+      if (&s != &steps.back())
+        std::fprintf(stderr, "script line %d: the game closed itself; the steps after it are not played\n",
+                     s.line);
+      return kOk;
+    }
+  }
   return kOk;
 }
 
@@ -182,6 +192,7 @@ bool HeadlessRunner::Until(const Step& s) {
   const auto limit = steady_clock::now() + seconds(kUntilSeconds);
   std::string why;
   while (!Holds(s, why)) {
+    if (host_.closeRequested()) return true;  // nothing more can happen; Run ends the script
     if (steady_clock::now() > limit)
       return Fail(s, "until " + s.args[0] + " " + s.args[1] + " " + s.args[2] + " did not hold within " +
                          std::to_string(kUntilSeconds) + " s: " + why);
@@ -205,7 +216,8 @@ bool HeadlessRunner::Do(const Step& s) {
         host_.Frames(cap);
         return true;
       }
-      for (long long i = 0; rt.time().time() + 1e-6 < until && i < cap * 1000; ++i) host_.Frames(1);
+      for (long long i = 0; rt.time().time() + 1e-6 < until && i < cap * 1000 && !host_.closeRequested(); ++i)
+        host_.Frames(1);
       return true;
     }
     case Step::Kind::Tap:
@@ -226,6 +238,10 @@ bool HeadlessRunner::Do(const Step& s) {
       return true;
     case Step::Kind::Send:
       Send(s);
+      host_.Frames(1);
+      return true;
+    case Step::Kind::Native:
+      rt.Get<engine::device::DesktopBridge>().SendMessage(s.args[0], s.args.size() > 1 ? s.args[1] : "");
       host_.Frames(1);
       return true;
     case Step::Kind::Clock:

@@ -14,7 +14,8 @@ enum ExitCode { kOk = 0, kExpectFailed = 1, kBadScript = 2 };
 class HeadlessRunner {
  public:
   explicit HeadlessRunner(GameHost& host) : host_(host) {}
-  // Runs the steps in order; stops at the first failure and reports it on stderr.
+  // Runs the steps in order; stops at the first failure and reports it on stderr, and with success
+  // when the game closes itself.
   ExitCode Run(const std::vector<Step>& steps);
 
  private:

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "app/Script.h"
+
 namespace app {
 
 namespace {
@@ -24,7 +26,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       }
       return std::string_view(argv[++i]);
     };
-    if (a == "--headless") {
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--has-window") {
       o.hasWindowProbe = true;
@@ -60,6 +64,50 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     }
   }
   return o;
+}
+
+const std::vector<OptionInfo>& OptionList() {
+  static const std::vector<OptionInfo> options = {
+      {"--headless", "", "run without a window, in fixed frames of 1/60 s"},
+      {"--script", "FILE", "steps to play headless, one a line, # starts a comment (steps below)"},
+      {"--frames", "N",
+       "frames to run after the script (default 0 with a script, " + std::to_string(kFramesWithoutScript) +
+           " without); in the window, quit after N frames"},
+      {"--dump", "FILE", "write the state as JSON at the end (headless)"},
+      {"--data-dir", "DIR",
+       "where the store and the settings live (default $VELMORA_DATA_DIR, "
+       "else $XDG_DATA_HOME/velmora, else ~/.local/share/velmora)"},
+      {"--seed", "N", "seed of every random draw"},
+      {"--start-time", "EPOCH", "the wall clock at start, seconds since 1970 UTC"},
+      {"--screenshot", "FILE", "run headless and write the last frame as a PNG (no display needed)"},
+      {"--has-window", "", "exit 0 when a window can be opened here, else 1"},
+      {"--help", "", "this text"},
+  };
+  return options;
+}
+
+std::string HelpText() {
+  auto column = [](std::string left, const std::string& right) {
+    if (left.size() < 28)
+      left.resize(28, ' ');
+    else
+      left += "  ";
+    return "  " + left + right + "\n";
+  };
+  std::string text =
+      "velmora: an idle airfield of mergeable planes, with shooter battles.\n\n"
+      "  velmora                     the game in a window (needs a display)\n"
+      "  velmora --headless          the game without a window; prints where it stands at the end\n"
+      "  velmora --headless --script FILE   plays the steps of FILE\n\n"
+      "Options:\n";
+  for (const OptionInfo& o : OptionList())
+    text += column(o.name + (o.value.empty() ? "" : " " + o.value), o.meaning);
+  text += "\nScript steps:\n";
+  for (const StepInfo& step : ScriptSteps()) text += column(step.usage, step.meaning);
+  text +=
+      "\nExit codes: 0 the run ended well (every expect held, or the game closed itself); 1 an expect "
+      "failed, a step could not act or no window opens; 2 bad options or a bad script.\n";
+  return text;
 }
 
 }  // namespace app

@@ -21,6 +21,33 @@ std::optional<TryOutType> TryOutTypeFromName(const std::string& name) {
   return std::nullopt;
 }
 
+const std::vector<StepInfo>& ScriptSteps() {
+  using K = Step::Kind;
+  static const std::vector<StepInfo> steps = {
+      {"frames", K::Frames, "frames N", "step N frames of 1/60 s"},
+      {"wait", K::Wait, "wait SECONDS", "step frames until that much game time has passed"},
+      {"tap", K::Tap, "tap PATH", "press and release at the centre of the object at PATH (UI or world)"},
+      {"drag", K::Drag, "drag PATH PATH",
+       "hold the first object, move onto the second (found once the first is held), release"},
+      {"press", K::Press, "press X Y", "pointer down at screen pixels X Y (origin bottom left)"},
+      {"move", K::Move, "move X Y", "pointer moves to X Y"},
+      {"release", K::Release, "release X Y", "pointer up at X Y"},
+      {"send", K::Send, "send NAME [TYPE VALUE]",
+       "send a notification; TYPE is int, float, double, bool, string, LevelType or TryOutType"},
+      {"native", K::Native, "native MESSAGE [ARGUMENT]",
+       "a message of the phone's native side: ShareSuc, ShareFail, CloseGame, GetServerTimeCallback"},
+      {"clock", K::Clock, "clock +SECONDS", "move the wall clock (or -SECONDS)"},
+      {"background", K::Background, "background SECONDS", "pause the app, move the clock, resume"},
+      {"restart", K::Restart, "restart", "quit as the platform would and start again on the same store"},
+      {"expect", K::Expect, "expect KEY OP VALUE",
+       "fail unless it holds; OP is == != < <= > >=; KEY is frame, time, clock, a dotted path into the "
+       "dump, object:PATH.active|text|x|y|z or exists:PATH"},
+      {"until", K::Until, "until KEY OP VALUE", "step frames until it holds (at most 20 s of real time)"},
+      {"dump", K::Dump, "dump FILE", "write the state as JSON"},
+  };
+  return steps;
+}
+
 namespace {
 
 bool ParseNumber(const std::string& s, double& out) {
@@ -32,14 +59,11 @@ bool ParseNumber(const std::string& s, double& out) {
 }
 
 const std::map<std::string, Step::Kind>& Names() {
-  static const std::map<std::string, Step::Kind> names = {
-      {"frames", Step::Kind::Frames},   {"wait", Step::Kind::Wait},
-      {"tap", Step::Kind::Tap},         {"drag", Step::Kind::Drag},
-      {"press", Step::Kind::Press},     {"move", Step::Kind::Move},
-      {"release", Step::Kind::Release}, {"send", Step::Kind::Send},
-      {"clock", Step::Kind::Clock},     {"background", Step::Kind::Background},
-      {"restart", Step::Kind::Restart}, {"expect", Step::Kind::Expect},
-      {"until", Step::Kind::Until},     {"dump", Step::Kind::Dump}};
+  static const std::map<std::string, Step::Kind> names = [] {
+    std::map<std::string, Step::Kind> m;
+    for (const StepInfo& step : ScriptSteps()) m.emplace(step.name, step.kind);
+    return m;
+  }();
   return names;
 }
 
@@ -138,6 +162,9 @@ std::vector<Step> ParseScript(const std::string& text, std::optional<ScriptError
           if (t == "bool" && s.args[2] != "true" && s.args[2] != "false")
             return fail("send: bool is true or false");
         }
+        break;
+      case Step::Kind::Native:
+        if (s.args.empty() || s.args.size() > 2) return fail("native needs MESSAGE [ARGUMENT]");
         break;
       case Step::Kind::Restart:
         if (!need(0)) return fail("restart takes no arguments");

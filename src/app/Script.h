@@ -22,6 +22,7 @@ struct Step {
     Move,
     Release,
     Send,
+    Native,
     Clock,
     Background,
     Restart,
@@ -35,6 +36,15 @@ struct Step {
   double number = 0;              // frames, seconds, or the first coordinate
   double number2 = 0;             // the second coordinate
 };
+
+// Every step the runner plays: the parser knows the steps by these names, and --help lists them.
+struct StepInfo {
+  const char* name;
+  Step::Kind kind;
+  const char* usage;    // the step with its arguments
+  const char* meaning;  // one line
+};
+const std::vector<StepInfo>& ScriptSteps();
 
 struct ScriptError {
   int line;

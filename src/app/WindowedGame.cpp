@@ -41,6 +41,8 @@ bool WindowedGame::Frame(double dt, double clock) {
   host_.runtime().Get<engine::Screen>().SetSize(size.x, size.y);
   host_.clock().Set(clock);
   host_.runtime().Step(static_cast<float>(std::min(dt, kMaxFrame)));
+  // The game closed itself (its save is done): the window closes as if the player had closed it.
+  if (host_.closeRequested()) quit_ = true;
   return true;
 }
 

@@ -20,7 +20,8 @@ class WindowedGame {
 
   // The window's events become the pointer and the life cycle; then, unless the game is quitting
   // or paused, the screen takes the window's size and the game steps `dt` seconds (at most
-  // kMaxFrame) with its clock at `clock`, drawn and shown. Whether the game stepped.
+  // kMaxFrame) with its clock at `clock`, drawn and shown. Whether the game stepped. A game that
+  // closed itself in that frame quits.
   bool Frame(double dt, double clock);
   bool quit() const { return quit_; }
 

@@ -1,17 +1,19 @@
 // The velmora executable: the windowed game; the headless runner with --headless; with
-// --screenshot the runner draws its last frame offscreen into a PNG.
+// --screenshot the runner draws its last frame offscreen into a PNG; --help says how to use it.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "app/GameHost.h"
 #include "app/HeadlessRunner.h"
+#include "app/HeadlessSummary.h"
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/WindowedGame.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/Window.h"
 #include "engine/settings/DataDir.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ int RunHeadless(const app::Options& o) {
   host.Start();
   app::HeadlessRunner runner(host);
   app::ExitCode code = runner.Run(steps);
-  if (code == app::kOk) host.Frames(o.frames ? *o.frames : (o.script ? 0 : 60));
+  if (code == app::kOk) host.Frames(o.frames ? *o.frames : (o.script ? 0 : app::kFramesWithoutScript));
   if (o.dump && !app::WriteDump(host.runtime(), *o.dump)) {
     std::fprintf(stderr, "cannot write dump %s\n", o.dump->c_str());
     if (code == app::kOk) code = app::kExpectFailed;
@@ -50,6 +52,12 @@ int RunHeadless(const app::Options& o) {
     std::fprintf(stderr, "cannot write screenshot %s: %s\n", o.screenshot->c_str(), error.c_str());
     if (code == app::kOk) code = app::kExpectFailed;
   }
+  // Without a script nobody asked anything of the run: say what it did and how to go on.
+  if (!o.script)
+    std::fputs(app::HeadlessSummary(host.runtime(), engine::DataDir() / engine::PreferenceStore::kFileName,
+                                    host.closeRequested())
+                   .c_str(),
+               stdout);
   host.Quit();
   return code;
 }
@@ -60,8 +68,12 @@ int main(int argc, char** argv) {
   std::string error;
   auto options = app::ParseOptions(argc, argv, error);
   if (!options) {
-    std::fprintf(stderr, "velmora: %s\n", error.c_str());
+    std::fprintf(stderr, "velmora: %s (velmora --help lists the options)\n", error.c_str());
     return app::kBadScript;
+  }
+  if (options->help) {
+    std::fputs(app::HelpText().c_str(), stdout);
+    return 0;
   }
   if (options->hasWindowProbe) return engine::render::Window::CanOpen() ? 0 : 1;
   if (options->dataDir) engine::SetDataDir(*options->dataDir);

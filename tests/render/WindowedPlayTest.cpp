@@ -11,6 +11,9 @@
 #include "RealGame.h"
 #include "app/WindowedGame.h"
 #include "data/GameGlobalData.h"
+#include "engine/device/DesktopBridge.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/text/NumberText.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScreenPoint.h"
@@ -133,6 +136,32 @@ TEST_P(WindowedPlay, BuyDragToMergeAndTheGoldRises) {
   Frames(60, 0.1);
   EXPECT_GT(GameGlobalData::gold, merged + 20);
   EXPECT_NE(GoldText(), label);
+}
+
+// The native side asks the game to end: the windowed loop saves, then quits a tenth of a second
+// later as if the window had been closed (RunWindowed then ends with 0).
+class WindowedClose : public WindowedPlay {};
+
+TEST_F(WindowedClose, TheGameClosingItselfSavesAndEndsTheWindowedLoop) {
+  ASSERT_TRUE(play);
+  ASSERT_TRUE(game.UpToMainScreen([&] { Frames(1); }));
+  auto& rt = game.host.runtime();
+  auto& store = rt.Get<engine::PreferenceStore>();
+  const std::string before = store.GetString("GameGold", "");
+  GameGlobalData::gold = 4321;
+  rt.Get<engine::device::DesktopBridge>().SendMessage("CloseGame", "");
+  Frames(1);
+  // The board may have earned in that frame before the save.
+  EXPECT_GE(GameGlobalData::gold, 4321);
+  EXPECT_EQ(store.GetString("GameGold", ""), engine::GeneralText(GameGlobalData::gold)) << "saved first";
+  EXPECT_NE(store.GetString("GameGold", ""), before);
+  EXPECT_FALSE(play->quit());
+  int frames = 1;
+  for (; !play->quit() && frames < 60; ++frames) Frames(1);
+  EXPECT_TRUE(play->quit());
+  EXPECT_GE(frames, 6) << "a tenth of a second after the save";
+  EXPECT_LE(frames, 8);
+  EXPECT_FALSE(play->Frame(1.0 / 60.0, clock)) << "a quitting game steps no more";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowedPlay,

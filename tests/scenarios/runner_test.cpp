@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ScenarioRunner.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/text/NumberText.h"
 
 namespace {
 
@@ -46,6 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"send_bad_type", "send GAME_START long 1\n", 2, "unknown body type"},
         ExitCase{"send_int_not_whole", "send GAME_START int 1.5\n", 2, "whole"},
         ExitCase{"tap_missing", "tap Nowhere/button\n", 1, "no active object on screen at 'Nowhere/button'"},
+        ExitCase{"native_needs_a_message", "native\n", 2, "native needs MESSAGE [ARGUMENT]"},
+        ExitCase{"native_close_ends_the_script_with_success",
+                 "frames 200\nnative CloseGame\nwait 1\nexpect frame == 0\n", 0,
+                 "line 3: the game closed itself; the steps after it are not played"},
         ExitCase{"drag_to_missing", "wait 3\ndrag LayerUI_70/place_0 Nowhere/zone\n", 1,
                  "no active object on screen at 'Nowhere/zone'"}),
     [](const auto& p) { return std::string(p.param.name); });
@@ -81,6 +87,23 @@ TEST(Runner, DumpHasFrameClockAndObjects) {
   EXPECT_EQ(r.dump["frame"], 12);
   EXPECT_TRUE(r.dump["objects"].is_array());
   EXPECT_NEAR(r.dump["clock"].template get<double>(), 1000 + 12.0 / 60, 1e-3);
+}
+
+// The native side asks the game to end: it saves at once and ends a tenth of a second later, with
+// success; the frames asked for after the script do not run.
+TEST(Runner, CloseGameSavesThenEndsTheRun) {
+  TempDir dir;
+  auto r = scenario::Run(dir, "frames 200\nsend GOLD_UPDATE double 234\nnative CloseGame\n",
+                         "--start-time 1000 --frames 600");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ASSERT_TRUE(r.dump.is_object()) << r.output;
+  long long frame = r.dump["frame"];
+  EXPECT_GE(frame, 202 + 5) << "not before a tenth of a second";
+  EXPECT_LE(frame, 202 + 8) << "and not much later";
+  double gold = r.dump["game"]["state"]["gold"];
+  EXPECT_GE(gold, 1234) << "a new game's 1000, the 234 sent, and what the board earned";
+  engine::PreferenceStore store(dir.path() / engine::PreferenceStore::kFileName);
+  EXPECT_EQ(store.GetString("GameGold", ""), engine::GeneralText(gold)) << "the game ended saved";
 }
 
 TEST(Runner, BadOptionIsABadScript) {

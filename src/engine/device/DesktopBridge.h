@@ -1,7 +1,8 @@
 #pragma once
 // Desktop stand-in for the app's native side: the activity's methods and the utility class's static
 // methods the game calls, answered from BridgeAnswers (read from the settings); vibrations, share
-// requests and the close request are recorded; messages back ("ShareSuc", "ShareFail", "CloseGame",
+// requests and the close request are recorded (the front end reads the close request and ends the
+// program; the engine never ends the process itself); messages back ("ShareSuc", "ShareFail", "CloseGame",
 // "GetServerTimeCallback") go to the scene object "CallbackHandler" on the main thread. The
 // advert service reached through the activity ("ADSDKInit", "request", "ShowAD", "isLoadedAD")
 // drives the simulated mediation network. A service of the runtime; called on the main thread,
