@@ -32,7 +32,7 @@ TEST_F(ResLoadManagerTest, EachPathIsPreparedOnceAsAnInactiveCopyAndASecondTimeK
   mgr.PreLoad({"Test/sprites_test"});
   rt.StepFrames(1);  // a copy destroyed in between would be gone now
   EXPECT_TRUE(log.Contains("PreLoad Key is exist:Test/sprites_test"));
-  EXPECT_EQ(first.get(), sprites) << "the first copy is kept";
+  ASSERT_EQ(first.get(), sprites) << "the first copy is kept";
   EXPECT_EQ(rt.scene().Find("PreResContainer/sprites_test(Clone)"), sprites);
   EXPECT_EQ(sprites->parent()->children().size(), 2u) << "and no second one made";
   EXPECT_EQ(rt.scene().roots().size(), 1u) << "nothing prepared outside the holder";
