@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "data/DataFixture.h"
 #include "engine/log/Log.h"
 
@@ -74,10 +76,21 @@ TEST_F(ConfigTables, MissingTableStopsLoadingNamingIt) {
   EXPECT_TRUE(log.Contains("EndlessBestDistance"));
 }
 
-TEST_F(ConfigTables, ResetForgetsTheTablesSoTheNextUseReadsTheFilesAgain) {
+TEST_F(ConfigTables, AreReadOnceARunUntilAResetMakesTheNextUseReadTheFilesAgain) {
   EXPECT_EQ(G::itemJson().size(), 2u);
-  SetTable("Item", R"([{"ID":1,"PrefabName":"a","Time":1}])");
-  EXPECT_EQ(G::itemJson().size(), 1u);
+  EXPECT_EQ(G::WeaponConfig().size(), 5u);
+  // The files change under a running game: it keeps what it read.
+  std::ofstream(root_ / "Json" / "Item.json") << R"([{"ID":1,"PrefabName":"a","Time":1}])";
+  std::ofstream(root_ / "Json" / "Weapon.json") << "not a table";
+  EXPECT_EQ(G::itemJson().size(), 2u);
+  G::LoadTables();
+  EXPECT_EQ(G::itemJson().size(), 2u) << "loading again reads nothing";
+  EXPECT_EQ(G::WeaponConfig().size(), 5u);
+  G::ResetForTests();
+  EXPECT_FALSE(G::TablesLoaded());
+  std::ofstream(root_ / "Json" / "Weapon.json") << testdata::DefaultTables()["Weapon"];
+  EXPECT_EQ(G::itemJson().size(), 1u) << "read again after the reset";
+  EXPECT_EQ(G::itemJson()[0].PrefabName, "a");
 }
 
 }  // namespace

@@ -63,28 +63,48 @@ TEST_F(BuyRule, GoldPlanesAndTheSearchStart) {
   EXPECT_EQ(rule().GetMinBuyID(), 1);
 }
 
-// What building one plane maxId costs from planes c, each purchase raising the price by r.
-long double BuildCost(long double price, long double r, int steps) {
-  long double sum = 0, p = price;
-  for (long long k = 0; k < (1LL << steps); ++k, p *= r) sum += p;
-  return sum;
-}
+struct OfferCase {
+  std::vector<std::pair<int, float>> prices;  // recorded prices; the other planes cost their row's
+  int offered;
+};
 
+// unlockID 12 on the fixture table: the search runs over planes 4 to 8 (8 the highest gold plane),
+// each purchase raising a price by 7 %. Building one plane 8 costs, at the row prices,
+// from 8: 6400; from 7: 4900 x 2.07 = 10143; from 6: 3600 x 4.44 = 15984;
+// from 5: 2500 x 10.26 = 25650; from 4: 1600 x 27.89 = 44621.
 TEST_F(BuyRule, TheMostFavourablePlaneIsTheCheapestWayToTheHighestGoldPlane) {
   Make();
   G::unlockID = 1;
   EXPECT_EQ(board().GetMostFavorableCostId(), 1);
   G::unlockID = 12;
-  int expected = 0;
-  long double best = 0;
-  for (int c = 4; c <= 8; ++c) {
-    long double v = BuildCost(board().GetTargetCost(c), static_cast<float>(1.07), 8 - c);
-    if (expected == 0 || v < best) expected = c, best = v;
+  const OfferCase cases[] = {
+      {{}, 8},
+      {{{6, 1000}}, 6},              // 1000 x 4.44 = 4440
+      {{{6, 1000}, {4, 100}}, 4},    // 100 x 27.89 = 2789
+      {{{7, 3000}}, 7},              // 3000 x 2.07 = 6210
+      {{{7, 3200}}, 8},              // 3200 x 2.07 = 6624
+      {{{8, 20000}}, 7},             // the highest plane dear: 10143 from plane 7
+      {{{8, 20000}, {7, 1e9f}}, 6},  // and plane 7 too: 15984 from plane 6
+  };
+  for (const auto& c : cases) {
+    for (int id = 4; id <= 8; ++id) board().SetTargetCostNoRule(id, static_cast<float>(100 * id * id));
+    for (auto [id, price] : c.prices) board().SetTargetCostNoRule(id, price);
+    EXPECT_EQ(board().GetMostFavorableCostId(), c.offered) << "case offering " << c.offered;
   }
-  EXPECT_EQ(board().GetMostFavorableCostId(), expected);
-  // Making plane 4 dear moves the offer up.
-  board().SetTargetCostNoRule(4, 1e9f);
-  EXPECT_NE(board().GetMostFavorableCostId(), 4);
+}
+
+TEST_F(BuyRule, AFavourableCandidateGrowsByTheFactorOfItsOwnRow) {
+  std::vector<MergeTargetStruct> rows = FixtureTable(1.07);
+  rows[6].GoldDistance = 2.0;  // plane 7's row: plane 6 from it would cost 1000 x 15 = 15000
+  UsePlaneTable(rows);
+  Build();
+  G::unlockID = 12;
+  board().SetTargetCostNoRule(6, 1000.0f);
+  // Plane 6's own row grows by 1.07: four planes 6 cost 4440, less than one plane 8 at 6400.
+  EXPECT_EQ(board().GetMostFavorableCostId(), 6);
+  // Plane 7's own row doubles its price: two planes 7 at 1000 cost 3000, less than 4440.
+  board().SetTargetCostNoRule(7, 1000.0f);
+  EXPECT_EQ(board().GetMostFavorableCostId(), 7);
 }
 
 TEST_F(BuyRule, EqualTotalsOfferTheLowerPlaneAndAFactorOfOneUsesTheLimit) {

@@ -1,9 +1,15 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "IdleScreenFixture.h"
+#include "engine/device/AnalyticsSink.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/idle/Payment.h"
 #include "screens/idle/Popup.h"
+#include "services/analytics/AnalyzeSdk.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -93,52 +99,91 @@ TEST_F(VideoButtonTest, AReadyVideoIsShownAndItsAnswerDecides) {
   EXPECT_EQ(got, std::vector<bool>{true});
 }
 
-TEST(VideoReward, RunsReportVideoReportGrantAndCloseInOrderOnlyWithTheReward) {
+// The analytics channel written to a file of the test's own, read back line by line.
+class VideoReward : public idletest::IdleScreenFixture {
+ protected:
+  VideoReward() {
+    rt.Get<engine::device::AnalyticsSink>().SetPath(dir.path() / "analytics.jsonl");
+    AnalyzeSdk::Instance().Init("um-key", "desktop");
+  }
+  // The "path" of every "ShowVedio" event reported so far.
+  std::vector<std::string> VideoReports() const {
+    std::vector<std::string> paths;
+    std::ifstream in(dir.path() / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) {
+      auto j = nlohmann::json::parse(line);
+      if (j.value("event", "") == "ShowVedio") paths.push_back(j["params"].value("path", ""));
+    }
+    return paths;
+  }
+  TempDir dir;
+};
+
+TEST_F(VideoReward, TheFeaturesReportThenTheVideoReportThenTheGrantThenTheClose) {
   std::vector<std::string> order;
-  idle::RewardSteps steps{[&] { order.push_back("report"); }, false, [&] { order.push_back("grant"); },
-                          [&] { order.push_back("close"); }};
+  // Each step notes how many video reports were out when it ran.
+  auto step = [&](const char* name) {
+    return [this, &order, name] { order.push_back(name + std::to_string(VideoReports().size())); };
+  };
+  idle::RewardSteps steps{step("report"), true, step("grant"), step("close")};
   idle::OnVideoReward(false, "speedup", steps);
   EXPECT_TRUE(order.empty());
+  EXPECT_TRUE(VideoReports().empty()) << "no reward, no report";
   idle::OnVideoReward(true, "speedup", steps);
-  EXPECT_EQ(order, (std::vector<std::string>{"report", "grant", "close"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"report0", "grant1", "close1"}));
+  EXPECT_EQ(VideoReports(), std::vector<std::string>{"speedup"});
+}
+
+TEST_F(VideoReward, AFeatureWithoutTheVideoReportGrantsWithoutIt) {
+  std::vector<std::string> order;
+  idle::RewardSteps steps{[&] { order.push_back("report"); }, false, [&] { order.push_back("grant"); }, {}};
+  idle::OnVideoReward(true, "luckDraw", steps);
+  EXPECT_EQ(order, (std::vector<std::string>{"report", "grant"}));
+  EXPECT_TRUE(VideoReports().empty());
 }
 
 class PaymentTest : public idletest::IdleScreenFixture {};
 
-TEST_F(PaymentTest, ADiamondPriceUpToTheBalanceIsPaidAndAHigherOneGivesTheToast) {
-  auto& rec = Watch({"DIAMOND_UPDATE", "TIP_VIEW_SHOW"});
+TEST_F(PaymentTest, ADiamondPriceUpToTheBalanceIsPaidAndAHigherOneGivesTheToastAndPaysNothing) {
+  auto& rec = Watch({"SET_DIAMOND", "TIP_VIEW_SHOW"});
   GameGlobalData::diamond = 20;
-  EXPECT_TRUE(idle::PayDiamond(20));
-  ASSERT_NE(rec.Last<float>("DIAMOND_UPDATE"), nullptr);
-  EXPECT_FLOAT_EQ(*rec.Last<float>("DIAMOND_UPDATE"), -20.0f);
-  EXPECT_FALSE(idle::PayDiamond(21));
-  EXPECT_EQ(rec.Count("DIAMOND_UPDATE"), 1);
+  EXPECT_FALSE(idle::PayDiamond(20.5f));
+  EXPECT_FLOAT_EQ(GameGlobalData::diamond, 20);
   ASSERT_NE(rec.Last<std::string>("TIP_VIEW_SHOW"), nullptr);
   EXPECT_EQ(*rec.Last<std::string>("TIP_VIEW_SHOW"), LanguageConfig::common_notEnoughDiamond);
+  EXPECT_EQ(rec.Count("SET_DIAMOND"), 0);
+
+  EXPECT_TRUE(idle::PayDiamond(20));
+  EXPECT_FLOAT_EQ(GameGlobalData::diamond, 0) << "the whole balance";
+  EXPECT_EQ(rec.Count("SET_DIAMOND"), 1) << "the balance shown again";
+  EXPECT_EQ(rec.Count("TIP_VIEW_SHOW"), 1);
 }
 
-TEST_F(PaymentTest, GoldIsChargedAsANegativeDouble) {
-  auto& rec = Watch({"GOLD_UPDATE"});
+TEST_F(PaymentTest, GoldIsTakenFromTheBalance) {
+  auto& rec = Watch({"SET_GOLD"});
+  GameGlobalData::gold = 200;
   idle::ChargeGold(123.5);
-  ASSERT_NE(rec.Last<double>("GOLD_UPDATE"), nullptr);
-  EXPECT_DOUBLE_EQ(*rec.Last<double>("GOLD_UPDATE"), -123.5);
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, 76.5);
+  EXPECT_EQ(rec.Count("SET_GOLD"), 1);
 }
 
 TEST_F(PaymentTest, PricesAreTintedByAffordability) {
   auto& label = Box("price", *root, {100, 50}).AddComponent<engine::Label>();
   GameGlobalData::diamond = 10;
   GameGlobalData::gold = 100;
+  const glm::vec4 white{1, 1, 1, 1}, blue{36 / 255.0f, 117 / 255.0f, 216 / 255.0f, 1},
+      short_{1, 1 / 3.0f, 1 / 3.0f, 1};
   struct Case {
     std::function<void()> tint;
     glm::vec4 colour;
   };
-  for (const Case& k : {Case{[&] { idle::TintDiamondPrice(&label, 10); }, idle::kPriceWhite},
-                        Case{[&] { idle::TintDiamondPrice(&label, 10.5f); }, idle::kPriceShort},
-                        Case{[&] { idle::TintGoldPrice(&label, 100); }, idle::kPriceBlue},
-                        Case{[&] { idle::TintGoldPrice(&label, 100.01); }, idle::kPriceShort}}) {
+  for (const Case& k : {Case{[&] { idle::TintDiamondPrice(&label, 10); }, white},
+                        Case{[&] { idle::TintDiamondPrice(&label, 10.5f); }, short_},
+                        Case{[&] { idle::TintGoldPrice(&label, 100); }, blue},
+                        Case{[&] { idle::TintGoldPrice(&label, 100.01); }, short_}}) {
     label.SetColor(glm::vec4(0));
     k.tint();
-    EXPECT_EQ(label.color(), k.colour);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(label.color()[i], k.colour[i], 1e-6f);
   }
 }
 

@@ -1,6 +1,10 @@
 #include "IdleScreenFixture.h"
 #include "core/base/GameUtils.h"
+#include "economy/CoinAnimArg.h"
+#include "economy/float/FloatDiamond.h"
+#include "economy/float/FloatGold.h"
 #include "economy/float/FloatItemMgr.h"
+#include "economy/merge/BoardTypes.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -30,20 +34,65 @@ TEST_F(TopBanner, OpensWithTheBalancesAndTheGoldPerSecond) {
             engine::Format(LanguageConfig::topbanner_second, GameUtils::DoubleToUnit3(0)));
 }
 
-TEST_F(TopBanner, ItsCountersAreWhereTheFlyingIconsLandWhileItIsRegistered) {
-  auto& floats = FloatItemMgr::Instance();
-  EXPECT_EQ(floats.LandingPoint(FloatItemMgr::Kind::Gold), nullptr);
+// At each balance answer, how many icons of the kind stand exactly on the banner's counter: an icon
+// answers when it lands, so these are the landings.
+class Landings : public engine::mvc::Mediator {
+ public:
+  Landings(engine::Object& layer, TopBannerViewComponent& banner)
+      : Mediator("TestLandings"), layer_(layer), banner_(banner) {}
+  std::vector<std::string> ListNotificationInterests() const override { return {"SET_GOLD", "SET_DIAMOND"}; }
+  void HandleNotification(const engine::mvc::Notification& n) override {
+    bool gold = n.name() == "SET_GOLD";
+    glm::vec3 counter = (gold ? banner_.tranGold : banner_.tranDiamond)->transform().position();
+    for (auto& icon : layer_.children()) {
+      if (!icon->activeSelf()) continue;
+      if (gold ? !icon->GetComponent<FloatGold>() : !icon->GetComponent<FloatDiamond>()) continue;
+      glm::vec3 at = icon->transform().position();
+      if (glm::distance(glm::vec2(at), glm::vec2(counter)) < 1e-3f) ++(gold ? gold_ : diamond_);
+    }
+  }
+  int gold_ = 0, diamond_ = 0;
+
+ private:
+  engine::Object& layer_;
+  TopBannerViewComponent& banner_;
+};
+
+TEST_F(TopBanner, FlyingIconsLandOnItsCountersWhileItIsRegistered) {
+  engine::Transform& layer120 = UIViewManager::Instance().GetLayerTran(120);
+  RegisterBoardTypes();  // the icons' behaviours
+  FloatItemMgr::Instance().Init(layer120);
+  auto active = [&] {
+    int n = 0;
+    for (auto& icon : layer120.object().children()) n += icon->activeSelf();
+    return n;
+  };
   Open();
-  ASSERT_NE(c().tranGold, nullptr);
-  ASSERT_NE(c().tranDiamond, nullptr);
-  EXPECT_EQ(floats.LandingPoint(FloatItemMgr::Kind::Gold), c().tranGold);
-  EXPECT_EQ(floats.LandingPoint(FloatItemMgr::Kind::Diamond), c().tranDiamond);
+  auto landings = std::make_unique<Landings>(layer120.object(), c());
+  Landings& seen = *landings;
+  ApplicationFacade::Instance().RegisterMediator(std::move(landings));
+
+  Send("GOLD_UPDATE_ANIM", CoinAnimArg{50, {0, -2}});
+  Send("DIAMOND_UPDATE_ANIM", CoinAnimArg{5, {1, -3}});
+  Seconds(2);
+  EXPECT_EQ(seen.gold_, 5) << "five gold icons on the gold counter";
+  EXPECT_EQ(seen.diamond_, 5) << "five diamonds on the diamond counter";
+  EXPECT_EQ(active(), 0);
+
+  // Hidden during a battle, the banner still receives them.
   UIViewManager::Instance().HideView<TopBannerView>();
-  EXPECT_EQ(floats.LandingPoint(FloatItemMgr::Kind::Gold), c().tranGold) << "hidden in a battle, still there";
+  Send("GOLD_UPDATE_ANIM", CoinAnimArg{50, {0, -2}});
+  Seconds(2);
+  EXPECT_EQ(seen.gold_, 10);
+
+  // Removed, it receives none: the payment arrives without icons.
+  GameGlobalData::gold = 0;
   UIViewManager::Instance().RemoveView(UIViewManager::KeyOf<TopBannerView>());
   EXPECT_EQ(ApplicationFacade::Instance().RetrieveMediator(TopBannerMediate::NAME), nullptr);
-  EXPECT_EQ(floats.LandingPoint(FloatItemMgr::Kind::Gold), nullptr);
-  EXPECT_EQ(floats.LandingPoint(FloatItemMgr::Kind::Diamond), nullptr);
+  Send("GOLD_UPDATE_ANIM", CoinAnimArg{50, {0, -2}});
+  Send("DIAMOND_UPDATE_ANIM", CoinAnimArg{5, {0, 0}});
+  EXPECT_EQ(active(), 0);
+  EXPECT_DOUBLE_EQ(GameGlobalData::gold, 50);
 }
 
 TEST_F(TopBanner, EveryGoldChangeIsPassedOnInOrderEvenWhenTheValueStaysTheSame) {

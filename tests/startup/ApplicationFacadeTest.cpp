@@ -6,11 +6,15 @@
 #include <thread>
 #include <vector>
 
+#include "core/GameTimerHelper.h"
+#include "core/GameTimers.h"
 #include "core/base/ApplicationFacade.h"
+#include "data/GameGlobalData.h"
 #include "economy/CoinCommand.h"
 #include "economy/GoldLevelProxy.h"
 #include "economy/LuckDrawProxy.h"
 #include "economy/SceneProxy.h"
+#include "engine/Runtime.h"
 #include "engine/log/Log.h"
 #include "services/VideoCommand.h"
 #include "startup/GameCommand.h"
@@ -50,12 +54,23 @@ TEST_F(ApplicationFacadeTest, RegistersEveryCommandOfTheTable) {
   EXPECT_FALSE(ApplicationFacade::Instance().HasCommand<VideoCommand>("VIDEO_CLOSE"));
 }
 
-TEST_F(ApplicationFacadeTest, EarningRateUpReachesTheTimerCommandAlone) {
+TEST_F(ApplicationFacadeTest, EarningRateUpIsTakenAndChangesNothing) {
+  engine::Runtime rt;
+  GameGlobalData::speedupTime = 30;
+  GameGlobalData::speedUpRate = 2;
   ApplicationFacade& f = ApplicationFacade::Instance();
-  EXPECT_TRUE(f.HasCommand<TimerCommand>("TIMER_EARNING_RATE_UP"));
+  std::vector<std::string> sent;
+  f.SetMonitor([&](const Notification& n) { sent.push_back(n.name()); });
   engine::log::LogCapture capture;
   f.SendNotification("TIMER_EARNING_RATE_UP");
-  EXPECT_TRUE(capture.messages().empty());
+  EXPECT_EQ(sent, std::vector<std::string>{"TIMER_EARNING_RATE_UP"}) << "nothing sent on from it";
+  EXPECT_TRUE(capture.messages().empty()) << "a name its command answers";
+  EXPECT_EQ(GameGlobalData::speedupTime, 30);
+  EXPECT_EQ(GameGlobalData::speedUpRate, 2);
+  EXPECT_FALSE(GameTimerHelper::Instance().HasTimer(GameTimers::GAMETIMER_SPEED_UP)) << "no count-down";
+  f.SetMonitor({});
+  GameGlobalData::ResetForTests();
+  GameTimerHelper::ResetForTests();
 }
 
 TEST_F(ApplicationFacadeTest, ProxiesAreRetrievedByTheirClassName) {

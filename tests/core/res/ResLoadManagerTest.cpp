@@ -18,18 +18,24 @@ class ResLoadManagerTest : public ::testing::Test {
   ResLoadManager& mgr = ResLoadManager::Instance();
 };
 
-TEST_F(ResLoadManagerTest, PreparedCopiesWaitInAnInactiveHolderOncePerPath) {
+TEST_F(ResLoadManagerTest, EachPathIsPreparedOnceAsAnInactiveCopyAndASecondTimeKeepsTheFirst) {
   engine::log::LogCapture log;
   mgr.PreLoad({"Test/sprites_test", "Test/textures_test"});
-  mgr.PreLoad({"Test/sprites_test"});
-  EXPECT_TRUE(log.Contains("PreLoad Key is exist:Test/sprites_test"));
+  engine::Object* sprites = rt.scene().Find("PreResContainer/sprites_test(Clone)");
+  engine::Object* textures = rt.scene().Find("PreResContainer/textures_test(Clone)");
+  ASSERT_NE(sprites, nullptr);
+  ASSERT_NE(textures, nullptr);
+  EXPECT_FALSE(sprites->activeInHierarchy()) << "a prepared copy waits without running";
+  EXPECT_FALSE(textures->activeInHierarchy());
+  auto first = sprites->handle();
 
-  engine::Object* holder = rt.scene().Find("PreResContainer");
-  ASSERT_NE(holder, nullptr);
-  EXPECT_FALSE(holder->activeSelf());
-  ASSERT_EQ(holder->children().size(), 2u);
-  EXPECT_EQ(holder->children()[0]->name(), "sprites_test(Clone)");
-  EXPECT_EQ(rt.scene().roots().size(), 1u);
+  mgr.PreLoad({"Test/sprites_test"});
+  rt.StepFrames(1);  // a copy destroyed in between would be gone now
+  EXPECT_TRUE(log.Contains("PreLoad Key is exist:Test/sprites_test"));
+  ASSERT_EQ(first.get(), sprites) << "the first copy is kept";
+  EXPECT_EQ(rt.scene().Find("PreResContainer/sprites_test(Clone)"), sprites);
+  EXPECT_EQ(sprites->parent()->children().size(), 2u) << "and no second one made";
+  EXPECT_EQ(rt.scene().roots().size(), 1u) << "nothing prepared outside the holder";
 }
 
 TEST_F(ResLoadManagerTest, ResLoadGivesAnActiveCopyAtTheRootPreparedOrNot) {
@@ -48,6 +54,9 @@ TEST_F(ResLoadManagerTest, ResLoadGivesAnActiveCopyAtTheRootPreparedOrNot) {
   EXPECT_TRUE(copy->activeInHierarchy());
   ASSERT_NE(copy->GetComponent<SpriteResComponent>(), nullptr);
   EXPECT_EQ(copy->GetComponent<SpriteResComponent>()->sprites()->size(), 4u);
+  rt.StepFrames(1);
+  EXPECT_EQ(rt.scene().Find("PreResContainer/sprites_test(Clone)"), prepared) << "the prepared copy stays";
+  EXPECT_FALSE(prepared->activeInHierarchy());
 }
 
 TEST_F(ResLoadManagerTest, ResLoadOfAComponentTheTemplateLacksLeavesNothing) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "WidgetFixture.h"
 #include "core/res/SpriteResComponent.h"
 #include "core/widgets/AnimatorWidget.h"
@@ -11,7 +13,9 @@
 #include "core/widgets/SpriteAnimation.h"
 #include "core/widgets/TextMesh.h"
 #include "engine/log/Log.h"
+#include "engine/render/DrawList.h"
 #include "engine/sprite/SpriteRenderer.h"
+#include "engine/ui/Screen.h"
 
 using engine::Object;
 
@@ -240,7 +244,29 @@ TEST_F(DisplayWidgets, AGradientRunsFromTheBottomColourToTheTopColour) {
   EXPECT_EQ(flat.vertices[0].color, glm::vec4(1)) << "an inactive effect leaves the mesh";
 }
 
-TEST_F(DisplayWidgets, AnInvertedMaskImageDrawsOutsideItsMask) {
-  Object& o = Box("dark", *layer, {100, 100});
-  EXPECT_TRUE(o.AddComponent<RevertMask>().maskInverted());
+// Where the scene draws the RevertMask at `path` of the template: its clip, in screen pixels.
+struct CutOut {
+  bool drawn = false;
+  std::optional<engine::render::Region> clip;  // none: unclipped
+  bool DrawsAt(int x, int y) const { return drawn && (!clip || clip->Contains(x, y)); }
+};
+
+TEST_F(DisplayWidgets, ARevertMaskDrawsOnlyWhereTheMaskAboveItIsNot) {
+  Object& root = Build("Test/ui_cutout");
+  auto find = [&](const char* path) {
+    auto& mask = Get<RevertMask>(root, path);
+    CutOut out;
+    for (auto& item : engine::render::CollectDrawItems(rt.scene(), rt.Get<engine::Screen>().mainView()))
+      if (item.source == &mask) out = {true, item.clip};
+    return out;
+  };
+  // The hole is 200 pixels square around (290, 960); the shade under it is 600 square.
+  CutOut shade = find("hole/shade");
+  EXPECT_FALSE(shade.DrawsAt(290, 960)) << "the hole's middle";
+  EXPECT_FALSE(shade.DrawsAt(195, 865)) << "just inside the hole's corner";
+  EXPECT_TRUE(shade.DrawsAt(450, 960)) << "beside the hole";
+  EXPECT_TRUE(shade.DrawsAt(290, 700)) << "above it";
+  // Without a mask above it, it is an image like any other.
+  CutOut loose = find("loose");
+  EXPECT_TRUE(loose.DrawsAt(790, 960));
 }
