@@ -11,6 +11,7 @@ nlohmann::json Dump(engine::Runtime& rt) {
   d["frame"] = rt.time().frameCount();
   d["time"] = rt.time().time();
   d["clock"] = rt.clock().Now();
+  d["utcOffset"] = rt.clock().UtcOffsetSeconds();
   auto& objects = d["objects"] = nlohmann::json::array();
   rt.scene().ForEach([&](engine::Object& o) {
     auto p = o.transform().position();

@@ -30,7 +30,9 @@ GameHost::~GameHost() {
 void GameHost::Start() {
   startup::InstallRegistrations();
   rt_ = std::make_unique<engine::Runtime>();
-  auto clock = std::make_unique<engine::ManualClock>(clockAtQuit_, cfg_.utcOffset, cfg_.clockFollowsFrames);
+  auto clock = std::make_unique<engine::ManualClock>(clockAtQuit_, cfg_.utcOffset.value_or(0),
+                                                     cfg_.clockFollowsFrames);
+  if (!cfg_.utcOffset) clock->UseSystemZone();
   clock_ = clock.get();
   rt_->SetClock(std::move(clock));
   rt_->SetRandom(std::make_unique<engine::Random>(cfg_.seed));

@@ -10,8 +10,10 @@
 namespace app {
 
 struct HostConfig {
-  double startTime = 0;             // wall clock at start, seconds since 1970 UTC
-  int utcOffset = 0;                // local time minus universal time, seconds
+  double startTime = 0;  // wall clock at start, seconds since 1970 UTC
+  // Local time minus universal time, in seconds; none: the system's time zone (TZ) at the clock's
+  // time, so a daylight-saving change or the zone of the environment applies as on a device.
+  std::optional<int> utcOffset;
   unsigned long long seed = 5489u;  // every random draw
   // The clock moves with the frames (headless runs); otherwise the driver sets it (the window
   // keeps it on the wall clock).

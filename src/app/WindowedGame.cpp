@@ -58,7 +58,6 @@ int RunWindowed(const Options& o) {
   engine::SystemClock wall;
   HostConfig cfg;
   cfg.startTime = o.startTime ? *o.startTime : wall.Now();
-  cfg.utcOffset = wall.UtcOffsetSeconds();
   cfg.clockFollowsFrames = false;
   if (o.seed) cfg.seed = *o.seed;
   const double clockOffset = cfg.startTime - wall.Now();

@@ -27,6 +27,12 @@ bool GameTimerHelper::HasTimer(const std::string& key) const {
   return _dic.contains(key);
 }
 
+bool GameTimerHelper::IsPlaying(const std::string& key) const {
+  auto it = _dic.find(key);
+  return it != _dic.end() && it->second.timer &&
+         !engine::Runtime::Current().timers().IsDone(it->second.timer);
+}
+
 void GameTimerHelper::Cancel(const std::string& key) {
   auto it = _dic.find(key);
   if (it == _dic.end()) return;

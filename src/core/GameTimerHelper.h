@@ -17,6 +17,8 @@ class GameTimerHelper : public Singleton<GameTimerHelper> {
   // onUpdate every frame. An unknown key does nothing.
   void Play(const std::string& key, float duration);
   bool HasTimer(const std::string& key) const;
+  // The key's timer runs (played and neither cancelled nor ended).
+  bool IsPlaying(const std::string& key) const;
   // Stops the key's timer; the key stays registered. An unknown key does nothing.
   void Cancel(const std::string& key);
 

@@ -96,7 +96,7 @@
   X(std::string, GetDropItemsInGame, "")                                                      \
   X(float, curDpsDve, 2.7f)                                                                   \
   X(float, curDpsMax, 2.7f)                                                                   \
-  /* play-time accounting (local clock seconds) and the app's and the server's time */        \
+  /* play-time accounting (universal seconds) and the app's and the server's time */          \
   X(double, _tempTimeMainStart, 0)                                                            \
   X(double, _tempTimeGameStart, 0)                                                            \
   X(double, _tempTimeMain, 0)                                                                 \

@@ -25,9 +25,7 @@
 #include "economy/merge/OfflineSetting.h"
 #include "economy/merge/PlaneMGiftHelper.h"
 #include "engine/Runtime.h"
-#include "engine/log/Log.h"
 #include "engine/scene/Object.h"
-#include "engine/text/NumberText.h"
 #include "engine/ui/EventSystem.h"
 #include "screens/battle/BattleViews.h"
 #include "screens/idle/IdleViews.h"
@@ -37,6 +35,7 @@
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyzeManager.h"
 #include "services/analytics/AnalyzeSdk.h"
+#include "services/native/CallbackHandler.h"
 #include "services/native/SDKManager.h"
 
 using G = GameGlobalData;
@@ -206,7 +205,8 @@ void GameManager::Update() {
 void GameManager::OnApplicationPause(bool paused) {
   if (!paused) return OnResume();
   SaveGame();
-  // Measured on the local clock, as the resume measures the other end.
+  // On universal seconds, as the resume measures the other end: a zone or daylight-saving change
+  // while away moves no absence.
   _pauseTime = MergeUtils::GetCurrentTime();
 }
 
@@ -270,12 +270,7 @@ void GameManager::InitEff() {
 }
 
 void GameManager::GetServerTimeCallback(const std::string& text) {
-  if (text.empty()) return;
-  if (auto t = engine::ParseDouble(text)) {
-    G::serverTime = *t;
-    return;
-  }
-  engine::log::Warn("the server time from the native side is not a number; kept the previous one");
+  CallbackHandler::GetServerTimeCallback(text);
 }
 
 void GameManager::ResetForTests() {

@@ -40,10 +40,11 @@ class GameManager : public engine::Behaviour {
   // offline screen.
   void CheckOfflineEarning();
   static void InitEff();
-  // The server time from the native side, as decimal seconds; empty or malformed text changes nothing.
+  // The server time from the native side, taken as the native message is (CallbackHandler): only a
+  // finite number of seconds of 0 or more; empty text changes nothing, anything else is logged.
   static void GetServerTimeCallback(const std::string& text);
 
-  // The absence measured on the last resume, in seconds of the local clock.
+  // The absence measured on the last resume, in seconds (universal time, whatever the zone).
   double lastAbsence() const { return _lastAbsence; }
   // How many delayed offline checks have reached the board.
   int offlineChecks() const { return _offlineChecks; }
@@ -76,7 +77,7 @@ class GameManager : public engine::Behaviour {
   static inline std::vector<std::string> _registeredViews;
 
   bool _firstCheckOffline = false;
-  // The local clock when the app last went to the background; 0 before the first time.
+  // The span clock when the app last went to the background; 0 before the first time.
   double _pauseTime = 0;
   double _lastAbsence = 0;
   int _offlineChecks = 0;

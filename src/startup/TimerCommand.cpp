@@ -37,6 +37,8 @@ void TimerCommand::SpeedUp(const engine::mvc::Notification& n) {
     engine::log::Error("TIMER_SPEED_UP needs seconds and a multiplier; nothing was added");
     return;
   }
+  // A speed-up that starts now gets a whole first second: the count-down begins with it.
+  if (G::speedupTime <= 0) GameTimerHelper::Instance().Cancel(GameTimers::GAMETIMER_SPEED_UP);
   G::speedupTime += (*args)[0];
   // A speed-up bought while one runs only adds time; the running multiplier stays.
   if (G::speedUpRate == 1.0f) G::speedUpRate = static_cast<float>((*args)[1]);
@@ -45,15 +47,15 @@ void TimerCommand::SpeedUp(const engine::mvc::Notification& n) {
   SendNotification("TIMER_SPEED_UP_INT");
 }
 
+// The speed-up left counts down in game time only, on the per-second timer: this message reads it
+// for the main screen and makes sure the count-down runs. It neither takes a second off nor restarts
+// a running second, so sending it again changes no speed-up.
 void TimerCommand::SpeedUpSecond() {
-  if (G::speedupTime > 0) {
-    SendNotification("MAIN_VIEW_SET_SPEED_UP");
-    G::speedupTime -= 1;
-  }
+  if (G::speedupTime > 0) SendNotification("MAIN_VIEW_SET_SPEED_UP");
   auto& timers = GameTimerHelper::Instance();
   if (!timers.HasTimer(GameTimers::GAMETIMER_SPEED_UP))
     timers.Register(GameTimers::GAMETIMER_SPEED_UP, OnSecond);
-  if (timers.HasTimer(GameTimers::GAMETIMER_SPEED_UP)) timers.Play(GameTimers::GAMETIMER_SPEED_UP, 1.0f);
+  if (!timers.IsPlaying(GameTimers::GAMETIMER_SPEED_UP)) timers.Play(GameTimers::GAMETIMER_SPEED_UP, 1.0f);
   auto& facade = ApplicationFacade::Instance();
   if (auto* luck = facade.RetrieveProxy<LuckDrawProxy>("LuckDrawProxy")) luck->TimerPlay();
   if (auto* gold = facade.RetrieveProxy<GoldLevelProxy>("GoldLevelProxy")) gold->TimerPlay();

@@ -1,7 +1,8 @@
 #pragma once
 // The earning speed-up: "TIMER_SPEED_UP" adds bought seconds (and the multiplier, when none runs),
-// "TIMER_SPEED_UP_INT" takes a second off and (re)starts the once-a-second count-down.
-// "TIMER_EARNING_RATE_UP" does nothing. Made anew for each notification.
+// "TIMER_SPEED_UP_INT" shows what is left and starts the once-a-second count-down unless it runs;
+// the time left follows game time only. "TIMER_EARNING_RATE_UP" does nothing. Made anew for each
+// notification.
 #include <string>
 #include <vector>
 

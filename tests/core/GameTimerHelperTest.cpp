@@ -56,7 +56,8 @@ TEST_F(GameTimerHelperTest, AKeyIsRegisteredOnceAndKeepsItsFirstCallback) {
 }
 
 // The period runs in game time; onUpdate sees it grow every frame and gets the full second in the
-// frame the period ends, and the next period starts from zero.
+// frame the period ends, and the next period starts with what that frame overran (here only the
+// rounding of sixty float frames).
 TEST_F(GameTimerHelperTest, OnUpdateReachesTheFullPeriodAtItsEndInGameTime) {
   struct Case {
     float timeScale;
@@ -84,7 +85,7 @@ TEST_F(GameTimerHelperTest, OnUpdateReachesTheFullPeriodAtItsEndInGameTime) {
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
 
     run.Step(kFrame);
-    EXPECT_FLOAT_EQ(seen.back(), kFrame * c.timeScale);
+    EXPECT_NEAR(seen.back(), kFrame * c.timeScale, 1e-6);
   }
 }
 
@@ -105,10 +106,13 @@ TEST_F(GameTimerHelperTest, PlayRestartsThePeriod) {
 
 TEST_F(GameTimerHelperTest, CancelStopsTheTimerAndKeepsTheKey) {
   RegisterRecorder();
+  EXPECT_FALSE(helper().IsPlaying(kKey));
   helper().Play(kKey, 1.0f);
   rt.StepFrames(10);
+  EXPECT_TRUE(helper().IsPlaying(kKey));
   helper().Cancel(kKey);
   helper().Cancel(kKey);
+  EXPECT_FALSE(helper().IsPlaying(kKey));
   rt.StepFrames(120);
   EXPECT_EQ(seen.size(), 10u);
   EXPECT_EQ(rt.timers().activeCount(), 0u);

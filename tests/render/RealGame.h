@@ -60,6 +60,7 @@ class RealGame {
     app::HostConfig cfg;
     cfg.startTime = kStart;
     cfg.clockFollowsFrames = clockFollowsFrames;
+    cfg.utcOffset = 0;  // noon whatever the machine's zone
     return cfg;
   }
 

@@ -5,12 +5,15 @@
 // planes of a level are what it allows.
 #include <SDL.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "RealGame.h"
 #include "app/WindowedGame.h"
 #include "data/GameGlobalData.h"
+#include "economy/merge/MergeSystem.h"
+#include "economy/merge/PlaneMTarget.h"
 #include "engine/device/DesktopBridge.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/text/NumberText.h"
@@ -162,6 +165,30 @@ TEST_F(WindowedClose, TheGameClosingItselfSavesAndEndsTheWindowedLoop) {
   EXPECT_GE(frames, 6) << "a tenth of a second after the save";
   EXPECT_LE(frames, 8);
   EXPECT_FALSE(play->Frame(1.0 / 60.0, clock)) << "a quitting game steps no more";
+}
+
+// The window's frames at 144 Hz, shorter than the board's tick: the first plane's earnings and its
+// clock together account for every second of game time that passed.
+using WindowedFrameRate = WindowedPlay;
+
+TEST_F(WindowedFrameRate, AtAHundredFortyFourHertzTheBoardEarnsByGameTime) {
+  ASSERT_TRUE(play);
+  ASSERT_TRUE(game.UpToMainScreen([&] { Frames(1); }));
+  auto* plane = MergeSystem::Instance().GetAllPlaces().at(0)->GetTarget<PlaneMTarget>();
+  ASSERT_NE(plane, nullptr);
+  const double interval = plane->data.earningDistance;
+  const double each = plane->data.EarningValue() * interval;
+  const double gold = GameGlobalData::gold, clockBefore = plane->curTime();
+  const double timeBefore = game.host.runtime().time().time();
+
+  // Twelve seconds: more than two of the plane's intervals, and every frame is drawn.
+  Frames(12 * 144, 1.0 / 144);
+  const double passed = game.host.runtime().time().time() - timeBefore;
+  ASSERT_NEAR(passed, 12, 1e-3);
+  const double payouts = (GameGlobalData::gold - gold) / each;
+  EXPECT_DOUBLE_EQ(payouts, std::round(payouts)) << "only the plane's payouts moved the gold";
+  EXPECT_NEAR(clockBefore + passed, payouts * interval + plane->curTime(), MergeSystem::kTickSeconds)
+      << payouts << " payouts in " << passed << " s of game time";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowedPlay,

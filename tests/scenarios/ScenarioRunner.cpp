@@ -33,14 +33,15 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-Result Run(const TempDir& dir, const std::string& script, const std::string& extraArgs) {
+Result Run(const TempDir& dir, const std::string& script, const std::string& extraArgs,
+           const std::string& timeZone) {
   const char* bin = std::getenv("VELMORA_BIN");
   if (!bin || !*bin) bin = VELMORA_BIN_PATH;
   auto scriptFile = dir.path() / "script.txt";
   auto dumpFile = dir.path() / "dump.json";
   std::filesystem::remove(dumpFile);
   std::ofstream(scriptFile) << script;
-  std::string cmd = std::string("'") + bin + "' --headless --data-dir '" + dir.path().string() +
+  std::string cmd = "TZ='" + timeZone + "' '" + bin + "' --headless --data-dir '" + dir.path().string() +
                     "' --script '" + scriptFile.string() + "' --dump '" + dumpFile.string() + "' " +
                     extraArgs;
   CommandRun run = RunCommand(cmd);

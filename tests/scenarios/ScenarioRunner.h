@@ -25,9 +25,14 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// Universal time without daylight saving: what a run gets unless it asks for another zone, so
+// that no scenario depends on the machine's zone.
+inline constexpr const char* kUtc = "UTC0";
+
 // Writes `script` to a file in `dir` and runs `velmora --headless --data-dir dir --script file --dump
-// file` with the extra arguments.
-Result Run(const TempDir& dir, const std::string& script, const std::string& extraArgs = "");
+// file` with the extra arguments, in the time zone `timeZone` (a TZ value).
+Result Run(const TempDir& dir, const std::string& script, const std::string& extraArgs = "",
+           const std::string& timeZone = kUtc);
 
 // Saved values in the store of `dir` before the first start.
 void Seed(const TempDir& dir, const std::vector<std::pair<std::string, int>>& ints,

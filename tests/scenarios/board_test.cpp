@@ -122,6 +122,48 @@ TEST(BoardScenario, OfflineEarningsAreClampedAndBringBoxesThatOpenIntoPlanes) {
   EXPECT_DOUBLE_EQ(Board(day.dump)["offline"].get<double>(), 3600 * Board(day.dump)["earning"].get<double>());
 }
 
+// Offline earnings are measured on universal seconds: an absence across a daylight-saving change
+// (the zone given through TZ, at offset +1 in winter and +2 in summer) counts its real length.
+struct ZoneCase {
+  const char* name;
+  double change;  // the zone's change, universal time
+  double away;    // seconds away; the change falls in the middle
+  int offsetBefore, offsetAfter;
+  double counted;  // offline seconds paid
+};
+
+class DaylightSavingScenario : public ::testing::TestWithParam<ZoneCase> {};
+
+TEST_P(DaylightSavingScenario, ThreePlanesBoughtThenAwayAcrossTheChange) {
+  const ZoneCase& c = GetParam();
+  TempDir dir;
+  GuideFinished(dir);
+  json planes = Planes();
+  const std::string buy = "tap MainCanvas/LayerUI_50/ui_mainview(Clone)/btn_buy\n";
+  std::string script = kWarmUp + buy + buy + buy;
+  script += "expect game.board.slots.3.plane == 1\n";
+  script += "expect utcOffset == " + std::to_string(c.offsetBefore) + "\n";
+  script += "background " + std::to_string(static_cast<int>(c.away)) + "\nwait 1\n";
+  script += "expect utcOffset == " + std::to_string(c.offsetAfter) + "\n";
+  // The warm-up and the taps take a few seconds of the clock before the absence begins.
+  const double start = c.change - c.away / 2 - 4;
+  auto r = scenario::Run(dir, script, "--start-time " + std::to_string(static_cast<long long>(start)),
+                         "CET-1CEST,M3.5.0,M10.5.0/3");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const double perSecond = 4 * Earning(planes, 1);  // the first plane and three bought
+  EXPECT_DOUBLE_EQ(Board(r.dump)["earning"].get<double>(), perSecond);
+  EXPECT_DOUBLE_EQ(Board(r.dump)["offline"].get<double>(), c.counted * perSecond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, DaylightSavingScenario,
+                         ::testing::Values(
+                             // 2027-03-28 01:00 UTC: 02:00 local becomes 03:00.
+                             ZoneCase{"AnHourAcrossSpringForward", 1806195600, 3600, 3600, 7200, 3600},
+                             ZoneCase{"HalfAnHourAcrossSpringForward", 1806195600, 1800, 3600, 7200, 1800},
+                             // 2027-10-31 01:00 UTC: 03:00 local becomes 02:00.
+                             ZoneCase{"AnHourAcrossAutumnBack", 1824944400, 3600, 7200, 3600, 3600}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 TEST(BoardScenario, MergeByDraggingThenQuitAndComeBack) {
   TempDir dir;
   GuideFinished(dir);

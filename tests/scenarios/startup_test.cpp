@@ -14,6 +14,8 @@ struct ScriptCase {
   const char* name;
   const char* file;    // under tests/scenarios/startup/
   bool guideFinished;  // the store says the new-player guide is done before the first start
+  const char* timeZone = scenario::kUtc;
+  int utcOffset = 0;  // what the zone makes of the start time
 };
 
 std::string ReadScript(const std::string& file) {
@@ -33,8 +35,9 @@ TEST_P(StartupScenario, Plays) {
   }
   std::string script = ReadScript(GetParam().file);
   ASSERT_FALSE(script.empty()) << GetParam().file;
-  auto r = scenario::Run(dir, script, "--start-time 1800000000");
+  auto r = scenario::Run(dir, script, "--start-time 1800000000", GetParam().timeZone);
   EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(r.dump["utcOffset"], GetParam().utcOffset) << "the run was not in the zone asked for";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,6 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScriptCase{"FreshStartReachesTheMainScreen", "fresh_start.script", false},
                       ScriptCase{"SaveAfterBackgroundAndRestart", "save_restart.script", false},
                       ScriptCase{"ResumeInBattlePausesAfterTwoSeconds", "resume_pause.script", false},
+                      ScriptCase{"ResumeInBattlePausesAfterTwoSecondsAtPlusEight", "resume_pause.script",
+                                 false, "CST-8", 8 * 3600},
+                      ScriptCase{"ResumeInBattlePausesAfterTwoSecondsAtMinusFive", "resume_pause.script",
+                                 false, "EST5", -5 * 3600},
                       ScriptCase{"NoOfflineCheckDuringTheGuide", "guide_offline.script", false},
                       ScriptCase{"OfflineCheckOnceTheGuideIsDone", "guide_done_offline.script", true},
                       ScriptCase{"GameStateNotifications", "battle_flow.script", false}),

@@ -105,16 +105,40 @@ TEST_F(StartUpTest, TheLoaderSwapsScenesOnlyOnceActivationIsAllowed) {
   EXPECT_EQ(loader.LoadSceneAsync("Nowhere"), nullptr);
 }
 
-TEST_F(StartUpTest, ASpeedUpTakesASecondAtOnceAndKeepsTheRunningMultiplier) {
+TEST_F(StartUpTest, ASpeedUpKeepsAllItsSecondsAndTheRunningMultiplier) {
   G::speedUpRate = 1;
   Send("TIMER_SPEED_UP", std::vector<int>{150, 3});
-  EXPECT_EQ(G::speedupTime, 149);
+  EXPECT_EQ(G::speedupTime, 150) << "no game time has passed";
   EXPECT_EQ(G::speedUpRate, 3);
   EXPECT_EQ(MergeSystem::Instance().earningSpeedRate(), 3);
   EXPECT_TRUE(GameTimerHelper::Instance().HasTimer(GameTimers::GAMETIMER_SPEED_UP));
   Send("TIMER_SPEED_UP", std::vector<int>{100, 2});
-  EXPECT_EQ(G::speedupTime, 248);
+  EXPECT_EQ(G::speedupTime, 250);
   EXPECT_EQ(G::speedUpRate, 3) << "a second speed-up only adds time";
+}
+
+TEST_F(StartUpTest, TheSpeedUpLeftFollowsGameTimeOnly) {
+  G::speedUpRate = 1;
+  Send("TIMER_SPEED_UP", std::vector<int>{150, 2});
+  struct Step {
+    double seconds;   // game time to run
+    int messages;     // "TIMER_SPEED_UP_INT" sent after it
+    double expected;  // speed-up seconds left then
+  };
+  const Step steps[] = {
+      {0.5, 3, 150},  // half a second: nothing off, however often the main screen asks
+      {0.5, 0, 149},  // the first whole second
+      {9, 1, 140},   {0.25, 2, 140}, {0.75, 0, 139},  // the asking did not restart the running second
+  };
+  for (const Step& s : steps) {
+    rt.StepSeconds(s.seconds);
+    for (int i = 0; i < s.messages; ++i) Send("TIMER_SPEED_UP_INT");
+    EXPECT_EQ(G::speedupTime, s.expected) << "after " << rt.time().time() << " s";
+  }
+  rt.time().SetTimeScale(0);
+  rt.StepSeconds(5);
+  Send("TIMER_SPEED_UP_INT");
+  EXPECT_EQ(G::speedupTime, 139) << "frozen game time takes nothing off";
 }
 
 TEST_F(StartUpTest, ASpeedUpBodyThatIsNotTwoIntegersChangesNothing) {
@@ -130,18 +154,20 @@ TEST_F(StartUpTest, ASpeedUpBodyThatIsNotTwoIntegersChangesNothing) {
 TEST_F(StartUpTest, TheCountDownEndsTheSpeedUpAndStillTellsTheMainScreen) {
   G::speedUpRate = 1;
   Send("TIMER_SPEED_UP", std::vector<int>{3, 2});
-  EXPECT_EQ(G::speedupTime, 2);
+  EXPECT_EQ(G::speedupTime, 3);
   auto& sent = Record();
-  rt.StepSeconds(1.0);
-  EXPECT_EQ(G::speedupTime, 1);
-  EXPECT_EQ(G::speedUpRate, 2);
+  for (double left : {2, 1}) {
+    rt.StepSeconds(1.0);
+    EXPECT_EQ(G::speedupTime, left);
+    EXPECT_EQ(G::speedUpRate, 2);
+  }
   rt.StepSeconds(1.0);
   EXPECT_EQ(G::speedupTime, 0);
   EXPECT_EQ(G::speedUpRate, 1);
   EXPECT_EQ(MergeSystem::Instance().earningSpeedRate(), 1);
-  EXPECT_EQ(sent, (std::vector<std::string>{"MAIN_VIEW_SET_SPEED_UP", "MAIN_VIEW_SET_SPEED_UP"}));
+  EXPECT_EQ(sent, std::vector<std::string>(3, "MAIN_VIEW_SET_SPEED_UP"));
   rt.StepSeconds(3.0);
-  EXPECT_EQ(sent.size(), 2u) << "the count-down stopped";
+  EXPECT_EQ(sent.size(), 3u) << "the count-down stopped";
   EXPECT_TRUE(GameTimerHelper::Instance().HasTimer(GameTimers::GAMETIMER_SPEED_UP)) << "the key stays";
 }
 
@@ -151,7 +177,7 @@ TEST_F(StartUpTest, ACountDownWithNothingLeftNeverGoesBelowNothing) {
   rt.StepSeconds(1.0);
   EXPECT_EQ(G::speedupTime, 0);
   Send("TIMER_SPEED_UP", std::vector<int>{150, 2});
-  EXPECT_EQ(G::speedupTime, 149);
+  EXPECT_EQ(G::speedupTime, 150);
 }
 
 TEST_F(StartUpTest, TheLoginQueuesOneBoardGiftPerSavedAirdropGift) {
@@ -175,14 +201,15 @@ TEST_F(StartUpTest, TheReturnFromTheBackgroundRefreshesTheGoldLevelState) {
   EXPECT_EQ(sent, (std::vector<std::string>{"MAIN_LOGIN_Background", "MAIN_VIEW_GOLD_LEVEL_STATE"}));
 }
 
-TEST_F(StartUpTest, TheServerTimeIsTakenOnlyFromADecimalNumber) {
-  G::serverTime = 5;
-  GameManager::GetServerTimeCallback("");
-  EXPECT_EQ(G::serverTime, 5);
-  GameManager::GetServerTimeCallback("12x");
-  EXPECT_EQ(G::serverTime, 5);
-  GameManager::GetServerTimeCallback("1800000000.5");
-  EXPECT_EQ(G::serverTime, 1800000000.5);
+// The start-up's entry takes the time as the native message does (the bad texts are tested there).
+TEST_F(StartUpTest, TheServerTimeIsTakenOnlyWhenItIsATime) {
+  const std::pair<const char*, double> cases[] = {{"", 5},    {"12x", 5}, {"nan", 5},
+                                                  {"inf", 5}, {"-1", 5},  {"1800000000.5", 1800000000.5}};
+  for (auto [text, expected] : cases) {
+    G::serverTime = 5;
+    GameManager::GetServerTimeCallback(text);
+    EXPECT_EQ(G::serverTime, expected) << "'" << text << "'";
+  }
 }
 
 }  // namespace

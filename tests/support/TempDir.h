@@ -1,6 +1,7 @@
 #pragma once
 // Test helpers for files and the environment: each restores what it changed when it goes away.
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -44,6 +45,7 @@ class ScopedEnv {
       setenv(name_.c_str(), v->c_str(), 1);
     else
       unsetenv(name_.c_str());
+    if (name_ == "TZ") tzset();  // the C library reads the zone once unless told to again
   }
   std::string name_;
   std::optional<std::string> old_;

@@ -25,7 +25,8 @@ double MergeUtils::GetCurrentTimeStampByTime(const DateTime& t) {
 }
 
 double MergeUtils::GetCurrentTime() {
-  return DateTime::Now().SecondsSince1970();
+  // Not the local wall clock: its offset jumps with daylight saving and with the device's zone.
+  return engine::Runtime::Current().clock().Now();
 }
 
 DateTime MergeUtils::SecondToDateTime(double seconds) {

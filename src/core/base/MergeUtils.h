@@ -2,8 +2,9 @@
 // The game's two clocks, the day-hour-minute split and unit number texts.
 //
 // The time stamp (whole seconds since 1970 in universal time) is what is saved and compared across
-// runs; the local clock time (seconds with fraction on the device's local wall clock, so ahead of the
-// stamp by the device's offset) only measures spans within one run. Never mix the two.
+// runs; the span clock (GetCurrentTime: the same universal seconds, with fraction) measures spans
+// within one run. Both are universal, so a daylight-saving change or a new time zone moves no span;
+// the local wall clock (DateTime::Now) is only for what is counted in local days and hours.
 #include <array>
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ class MergeUtils {
   static double GetCurrentTimeStamp();
   // The time stamp of a local date-time.
   static double GetCurrentTimeStampByTime(const DateTime& t);
-  // The local clock time.
+  // Seconds since 1970 in universal time, with fraction: the clock spans are measured on.
   static double GetCurrentTime();
   // The date-time `seconds` after 1970-01-01 00:00, without time-zone conversion.
   static DateTime SecondToDateTime(double seconds);

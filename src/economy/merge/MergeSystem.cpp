@@ -75,6 +75,11 @@ void MergeSystem::Start() {
   // The timer lives in the run, which may outlast this board (a test resets the board): a board
   // gone leaves its timer idle. Cancelling it here instead could reach another run's timer.
   std::weak_ptr<void> alive = _alive;
+  _sinceTick = 0;
+  // Called in every frame the timer runs (not while it is paused), before its completion.
+  opt.onUpdate = [this, alive](float) {
+    if (!alive.expired()) _sinceTick += engine::Runtime::Current().time().deltaTime();
+  };
   _timer = engine::Runtime::Current().timers().Register(
       kTickSeconds,
       [this, alive] {
@@ -93,7 +98,8 @@ bool MergeSystem::isPaused() const {
 }
 
 void MergeSystem::OnUpdate() {
-  float dt = engine::Runtime::Current().time().deltaTime();
+  auto dt = static_cast<float>(_sinceTick);
+  _sinceTick = 0;
   if (_targetMgr) _targetMgr->OnUpdate(dt * _earningSpeedRate);
   if (_giftMgr) _giftMgr->OnUpdate(dt);
   if (_earingTipMgr) _earingTipMgr->OnUpdate();

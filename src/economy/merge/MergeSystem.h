@@ -4,8 +4,9 @@
 // order (SetMergeRule, SetMergeEvent, InitEarningTip, Init, InitPlaceAndTarget, InitGift,
 // InitOffline, Start); the idle screens, the battle commands and the currency command call it.
 // The managers and board objects it makes are handed this board when made, not the singleton.
-// The board advances on a looping 0.016 s game-time timer by the frame's game time, so its clocks
-// follow game time however often the timer fires. Main thread only.
+// The board advances on a looping 0.016 s game-time timer. A frame shorter than the tick does not
+// fire it, so each tick credits all the game time the running timer saw since the tick before:
+// earnings, gift boxes and tips follow game time alone, whatever the frame rate. Main thread only.
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,7 @@ class MergeSystem : public Singleton<MergeSystem> {
   void Start();
 
   void SetEarningTime(float rate) { _earningSpeedRate = rate; }
+  // One board tick: advances the clocks by the game time gathered since the last tick.
   void OnUpdate();
   void OnPause();
   void OnResume();
@@ -137,6 +139,9 @@ class MergeSystem : public Singleton<MergeSystem> {
   engine::TimerHandle _timer;
   engine::Handle<engine::Object> _parent;
   float _earningSpeedRate = 1.0f;
+  // Game time of the frames the board timer ran in since the last tick; summed in double so that
+  // many short frames add up to what one long one would.
+  double _sinceTick = 0;
   std::unique_ptr<IMergeRule> _mergeRule;
   std::unique_ptr<IMergeEvent> _mergeEvent;
   // Expires with the board, for its timer.

@@ -3,7 +3,6 @@
 #include "data/GameGlobalData.h"
 #include "economy/merge/GameMergeRule.h"
 #include "economy/merge/MergeSystem.h"
-#include "engine/Runtime.h"
 
 void PlaneMGiftHelper::AddCache(int weight) {
   switch (weight) {
@@ -28,9 +27,10 @@ void PlaneMGiftHelper::AddCache(int weight) {
   }
 }
 
-void PlaneMGiftHelper::OnUpdate(float) {
+// `time` is the game time the board credits for this tick, which may span several frames.
+void PlaneMGiftHelper::OnUpdate(float time) {
   if (!_board || _cacheList.empty() || _board->IsFull()) return;
-  _cacheTime += engine::Runtime::Current().time().deltaTime();
+  _cacheTime += time;
   if (_cacheTime < kDrainSeconds) return;
   _cacheTime = 0;
   Drain();

@@ -1,6 +1,7 @@
 #include "engine/time/TimerService.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Object.h"
 
@@ -99,7 +100,9 @@ void TimerService::Tick(float scaledDt, float realDt) {
     Timer& cur = timers_[i];
     if (cur.elapsed >= cur.duration) {
       if (cur.opt.isLooped)
-        cur.elapsed = 0;
+        // The time past the period opens the next one, so a loop keeps pace with the time however
+        // the frames fall; periods a single frame overran are not made up.
+        cur.elapsed = cur.duration > 0 ? std::fmod(cur.elapsed, static_cast<double>(cur.duration)) : 0;
       else
         cur.done = true;
       auto cb = cur.onComplete;

@@ -1,7 +1,8 @@
 #pragma once
 // One place ticks every timer: a duration with complete and update callbacks, looped or not, in
-// game (scaled) or real (unscaled) time. A looped timer restarts from zero at each completion, so a
-// loop fires at most once per frame.
+// game (scaled) or real (unscaled) time. A looped timer fires at most once per frame and carries the
+// time past its period into the next one, so over many frames it fires as often as its period fits
+// into the time (a loop shorter than a frame fires every frame).
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -1,11 +1,13 @@
 #include "services/native/CallbackHandler.h"
 
-#include <charconv>
+#include <cmath>
+#include <optional>
 
 #include "data/GameDataManager.h"
 #include "data/GameGlobalData.h"
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/text/NumberText.h"
 #include "services/ads/IronSourceSDK.h"
 #include "services/analytics/AnalyzeManager.h"
 #include "services/native/SdkUtils.h"
@@ -59,13 +61,15 @@ void CallbackHandler::CloseGame(const std::string&) {
 
 void CallbackHandler::GetServerTimeCallback(const std::string& time) {
   if (time.empty()) return;
-  double value = 0;
-  auto [end, ec] = std::from_chars(time.data(), time.data() + time.size(), value);
-  if (ec != std::errc() || end != time.data() + time.size()) {
-    engine::log::Warn("server time is not a number, kept {}", GameGlobalData::serverTime);
+  // Only a time can be taken: the sign-in compares dates with it, and a NaN, an infinity or a time
+  // before 1970 would make every comparison meaningless.
+  std::optional<double> value = engine::ParseDouble(time);
+  if (!value || !std::isfinite(*value) || *value < 0) {
+    engine::log::Warn("server time '{}' is not a number of seconds of 0 or more; kept {}", time,
+                      GameGlobalData::serverTime);
     return;
   }
-  GameGlobalData::serverTime = value;
+  GameGlobalData::serverTime = *value;
 }
 
 void CallbackHandler::OnApplicationPause(bool paused) {

@@ -24,5 +24,7 @@ class CallbackHandler : public engine::Behaviour, public engine::device::NativeM
   void ShareSuc(const std::string& context);
   void ShareFail(const std::string& context);
   void CloseGame(const std::string& context);
-  void GetServerTimeCallback(const std::string& time);
+  // Takes a finite time of 0 or more as the server time; empty text changes nothing, anything else
+  // is logged and the previous time kept.
+  static void GetServerTimeCallback(const std::string& time);
 };

@@ -12,13 +12,19 @@ class MergeUtilsClock : public ::testing::Test {
   engine::Runtime rt;
 };
 
-TEST_F(MergeUtilsClock, TheLocalClockRunsAheadOfTheStampByTheOffset) {
-  EXPECT_EQ(MergeUtils::GetCurrentTimeStamp(), 1700000000.0);
-  EXPECT_EQ(MergeUtils::GetCurrentTime(), 1700028800.25);
-  EXPECT_EQ(MergeUtils::GetCurrentTimeStampByTime(DateTime::Now()), 1700000000.0);
+// Stamps and spans are universal seconds whatever the zone; only the local date moves with it.
+TEST_F(MergeUtilsClock, StampsAndSpansIgnoreTheZoneTheLocalDateFollowsIt) {
+  auto& clock = static_cast<engine::ManualClock&>(rt.clock());
+  for (int offset : {8 * 3600, -5 * 3600, 0, 3600, 2 * 3600}) {
+    SCOPED_TRACE(offset);
+    clock.SetUtcOffset(offset);
+    EXPECT_EQ(MergeUtils::GetCurrentTimeStamp(), 1700000000.0);
+    EXPECT_EQ(MergeUtils::GetCurrentTime(), 1700000000.25);
+    EXPECT_EQ(DateTime::Now().SecondsSince1970(), 1700000000.25 + offset);
+    EXPECT_EQ(MergeUtils::GetCurrentTimeStampByTime(DateTime::Now()), 1700000000.0);
+  }
+  clock.SetUtcOffset(8 * 3600);
   EXPECT_EQ(MergeUtils::GetCurrentTimeStampByTime(DateTime::FromCivil(1970, 1, 1, 8)), 0.0);
-  static_cast<engine::ManualClock&>(rt.clock()).SetUtcOffset(-5 * 3600);
-  EXPECT_EQ(MergeUtils::GetCurrentTime() - MergeUtils::GetCurrentTimeStamp(), -5 * 3600 + 0.25);
 }
 
 TEST(MergeUtils, SecondToDateTimeAddsWithoutConversion) {

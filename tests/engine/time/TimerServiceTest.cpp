@@ -27,6 +27,8 @@ TEST_F(Timers, FiresOnTheFrameItsDurationIsReached) {
       {1.0f, false, 120, {60}},      // float sums of 1/60 fall short of 1; the timer must not
       {60.0f, false, 3700, {3600}},  // fire a frame late
       {0.5f, true, 120, {30, 60, 90, 120}},
+      // 2.4 frames a period: the time past each period opens the next, so ten frames hold four.
+      {0.04f, true, 10, {3, 5, 8, 10}},
       {0.001f, true, 3, {1, 2, 3}},  // a loop shorter than a frame fires once a frame
       {0.0f, false, 3, {1}},
   };

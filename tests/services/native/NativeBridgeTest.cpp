@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/GameDataManager.h"
+#include "engine/log/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "services/ServicesFixture.h"
 #include "services/native/SDKManager.h"
@@ -97,17 +98,35 @@ TEST_F(NativeBridge, CloseGameSavesThenAsksToCloseATenthOfASecondLater) {
   EXPECT_TRUE(bridge().closeRequested());
 }
 
-TEST_F(NativeBridge, TheServerTimeIsTakenWhenItIsANumber) {
+TEST_F(NativeBridge, OnlyAFiniteTimeOfZeroOrMoreIsTakenAsTheServerTime) {
   struct Case {
     std::string text;
-    double expected;
+    double expected;  // the previous time is 5
+    bool logged;      // a warning names the text
   };
-  const Case cases[] = {{"1700001234", 1700001234}, {"", 5}, {"soon", 5}, {"12x", 5}};
+  const Case cases[] = {
+      {"1700001234", 1700001234, false},
+      {"1700001234.5", 1700001234.5, false},
+      {"0", 0, false},
+      {"", 5, false},  // nothing said: nothing to take or to report
+      {"soon", 5, true},
+      {"12x", 5, true},
+      {"nan", 5, true},
+      {"NaN", 5, true},
+      {"inf", 5, true},
+      {"-inf", 5, true},
+      {"Infinity", 5, true},
+      {"1e400", 5, true},  // beyond a double: no finite time
+      {"-1", 5, true},
+      {"-1700001234", 5, true},
+  };
   for (const auto& c : cases) {
     GameGlobalData::serverTime = 5;
+    engine::log::LogCapture log;
     bridge().SendMessage("GetServerTimeCallback", c.text);
     rt->StepFrames(1);
     EXPECT_EQ(GameGlobalData::serverTime, c.expected) << "'" << c.text << "'";
+    EXPECT_EQ(log.Contains("'" + c.text + "'"), c.logged) << "'" << c.text << "'";
   }
 }
 
