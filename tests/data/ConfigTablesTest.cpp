@@ -38,6 +38,10 @@ struct BrokenTable {
   const char* expectInMessage;  // besides the table's resource
 };
 
+void PrintTo(const BrokenTable& b, std::ostream* os) {
+  *os << b.name;
+}
+
 class ConfigTableErrors : public DataTest, public ::testing::WithParamInterface<BrokenTable> {};
 
 TEST_P(ConfigTableErrors, StopLoadingNamingTheFileRowAndField) {
