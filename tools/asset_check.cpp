@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "data/LevelModConfig.h"
+#include "data/TableRules.h"
 #include "data/records/BossConfigStruct.h"
 #include "data/records/BossSkillConfigStruct.h"
 #include "data/records/ConfigTables.h"
@@ -115,18 +116,10 @@ bool IsPlainDecimal(const std::string& s) {
   return digit && s.back() != '.';
 }
 
-// The value of a unit number text (250, 1.5K, 12.3M), or nothing when it is not one.
+// The value of a unit number text (250, 1.5K, 12.3M) as the game reads it, or nothing.
 std::optional<double> UnitValue(const std::string& s) {
-  static const std::string kUnits = "KMBTPEZYS";
-  if (s.empty()) return std::nullopt;
-  std::string mantissa = s;
-  int exponent = 0;
-  if (auto pos = kUnits.find(s.back()); pos != std::string::npos) {
-    mantissa.pop_back();
-    exponent = 3 * static_cast<int>(pos + 1);
-  }
-  if (!IsPlainDecimal(mantissa)) return std::nullopt;
-  return std::stod(mantissa) * std::pow(10.0, exponent);
+  auto v = table_rules::UnitNumber(s);
+  return v ? std::optional<double>(*v) : std::nullopt;
 }
 
 bool ReadFile(const std::filesystem::path& path, std::string& out) {
@@ -245,8 +238,10 @@ void CheckPlanes(const Tables& t, Report& report) {
       c.Fail(i, "PrefabeName", "resource id " + r.PrefabeName.substr(cut + 1) + " is used by another plane");
     }
     c.Expect(IsPlainDecimal(r.Earning), i, "Earning", "must be a plain decimal text");
-    c.Expect(IsPlainDecimal(r.GoldCost), i, "GoldCost",
-             "must be a number text without a unit letter: the sale price reads it as a plain decimal");
+    // A text that is no unit number at all is the game's own rule, reported once with the others.
+    if (UnitValue(r.GoldCost))
+      c.Expect(IsPlainDecimal(r.GoldCost), i, "GoldCost",
+               "must be a number text without a unit letter: the sale price reads it as a plain decimal");
     c.Expect(r.EarningDistance > 0, i, "EarningDistance", "the earning interval must be above 0");
     c.Expect(r.Atk > 0, i, "Atk", "must be above 0");
     c.Expect(r.Speed > 0, i, "Speed", "the fire rate must be above 0");
@@ -756,16 +751,9 @@ void CheckWeapons(const Tables& t, Report& report) {
                "): a free upgrade can pass the cap by one");
   for (int i = 0; i < static_cast<int>(t.WeaponLevelConfig.size()); ++i) {
     const auto& r = t.WeaponLevelConfig[i];
-    const std::pair<const char*, const std::string*> texts[] = {
-        {"FireScaleCost_1", &r.FireScaleCost_1}, {"FirePower_1", &r.FirePower_1},
-        {"FirePowerCost_1", &r.FirePowerCost_1}, {"FireDistanceCost_2", &r.FireDistanceCost_2},
-        {"FirePower_2", &r.FirePower_2},         {"FirePowerCost_2", &r.FirePowerCost_2},
-        {"FireWideCost_3", &r.FireWideCost_3},   {"FirePower_3", &r.FirePower_3},
-        {"FirePowerCost_3", &r.FirePowerCost_3}, {"FireScaleCost_4", &r.FireScaleCost_4},
-        {"FirePower_4", &r.FirePower_4},         {"FirePowerCost_4", &r.FirePowerCost_4},
-        {"FireScaleCost_5", &r.FireScaleCost_5}, {"FirePower_5", &r.FirePower_5},
-        {"FirePowerCost_5", &r.FirePowerCost_5}};
-    for (auto [name, text] : texts) w.UnitText(*text, i, name, true);
+    // Whether each is a unit number at all is the game's own rule, reported with the others.
+    for (const auto& text : table_rules::WeaponLevelUnitTexts())
+      if (auto v = UnitValue(r.*text.text)) w.Expect(*v > 0, i, text.field, "must be above 0");
     const std::pair<const char*, double> ranges[] = {
         {"FireScale_1", r.FireScale_1}, {"FireDistance_2", r.FireDistance_2},
         {"FireWide_3", r.FireWide_3},   {"FireScale_4", r.FireScale_4},
@@ -793,6 +781,9 @@ int main(int argc, char** argv) {
   VELMORA_CONFIG_TABLES(VELMORA_LOAD_TABLE)
 #undef VELMORA_LOAD_TABLE
   if (loaded) {
+    // The rules the game applies when it loads the tables, then the ones of the shipped data.
+    for (const auto& f : table_rules::UnitTextFaults(t.mergeTargetJson, t.WeaponLevelConfig))
+      report.Fail(FileOf(f.resource), f.row, f.field, f.why);
     CheckPlanes(t, report);
     CheckGifts(t, report);
     CheckVip(t, report);

@@ -28,6 +28,8 @@ GameHost::~GameHost() {
 }
 
 void GameHost::Start() {
+  // A broken table stops the start here, before a frame runs, naming the table, the row and the field.
+  if (cfg_.game) GameGlobalData::LoadTables();
   startup::InstallRegistrations();
   rt_ = std::make_unique<engine::Runtime>();
   auto clock = std::make_unique<engine::ManualClock>(clockAtQuit_, cfg_.utcOffset.value_or(0),

@@ -26,6 +26,7 @@ class GameHost {
   explicit GameHost(HostConfig cfg);
   ~GameHost();
 
+  // Throws engine::json::TableError, before anything starts, when a configuration table is broken.
   void Start();
   // Called at the end of every start, restarts included: the front end attaches to the new runtime.
   void SetOnStart(std::function<void(engine::Runtime&)> fn) { onStart_ = std::move(fn); }

@@ -9,7 +9,7 @@
 
 namespace app {
 
-enum ExitCode { kOk = 0, kExpectFailed = 1, kBadScript = 2 };
+enum ExitCode { kOk = 0, kExpectFailed = 1, kBadScript = 2, kCannotStart = 3 };
 
 class HeadlessRunner {
  public:

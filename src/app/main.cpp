@@ -10,6 +10,7 @@
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/WindowedGame.h"
+#include "engine/json/Record.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/Window.h"
 #include "engine/settings/DataDir.h"
@@ -77,10 +78,15 @@ int main(int argc, char** argv) {
   }
   if (options->hasWindowProbe) return engine::render::Window::CanOpen() ? 0 : 1;
   if (options->dataDir) engine::SetDataDir(*options->dataDir);
-  if (options->headless || options->screenshot) return RunHeadless(*options);
-  if (options->script || options->dump) {
+  if (!options->headless && !options->screenshot && (options->script || options->dump)) {
     std::fprintf(stderr, "velmora: --script and --dump need --headless or --screenshot\n");
     return app::kBadScript;
   }
-  return app::RunWindowed(*options);
+  try {
+    if (options->headless || options->screenshot) return RunHeadless(*options);
+    return app::RunWindowed(*options);
+  } catch (const engine::json::TableError& e) {
+    std::fprintf(stderr, "velmora: the game cannot start: %s\n", e.what());
+    return app::kCannotStart;
+  }
 }

@@ -9,6 +9,7 @@
 #include "core/base/GameUtils.h"
 #include "core/base/InvariantText.h"
 #include "data/GamePrefsHelper.h"
+#include "data/TableRules.h"
 #include "engine/log/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/text/NumberText.h"
@@ -113,6 +114,12 @@ void GameGlobalData::LoadTables() {
 #define VELMORA_LOAD_TABLE(path, field, record) tables->field = LoadTable<record>(path);
     VELMORA_CONFIG_TABLES(VELMORA_LOAD_TABLE)
 #undef VELMORA_LOAD_TABLE
+    auto faults = table_rules::UnitTextFaults(tables->mergeTargetJson, tables->WeaponLevelConfig);
+    for (std::size_t i = 1; i < faults.size(); ++i)
+      engine::log::Error("table {}, row {}, field {}: {}", faults[i].resource, faults[i].row, faults[i].field,
+                         faults[i].why);
+    if (!faults.empty())
+      throw engine::json::TableError(faults[0].resource, faults[0].row, faults[0].field, faults[0].why);
   } catch (const engine::json::TableError& e) {
     auto file = engine::res::Resolve(e.resource());
     engine::log::Error(

@@ -70,6 +70,18 @@ int GamePrefs::GetIntInRange(const std::string& key, int def, int lo, int hi) co
   return def;
 }
 
+int GamePrefs::GetIntAtMost(const std::string& key, int def, int lo, int hi) const {
+  int v = GetInt(key, def);
+  if (v > hi) {
+    engine::log::Warn("saved value of {} lies past the end of its table ({}, at most {}); using {}", key, v,
+                      hi, hi);
+    return hi;
+  }
+  if (v >= lo) return v;
+  engine::log::Warn("saved value of {} is out of range ({}, below {}); using {}", key, v, lo, def);
+  return def;
+}
+
 double GamePrefs::GetDoubleText(const std::string& key, double def, double lo) const {
   std::string text = GetString(key, RoundTripText(def));
   auto v = engine::ParseDouble(text);

@@ -24,6 +24,9 @@ class GamePrefs {
 
   // An int outside [lo, hi] reads as `def`.
   int GetIntInRange(const std::string& key, int def, int lo, int hi) const;
+  // An int below `lo` reads as `def`, one above `hi` as `hi`: progress saved against a longer table
+  // stays at the end of the shorter one instead of starting over.
+  int GetIntAtMost(const std::string& key, int def, int lo, int hi) const;
   // A double kept as text; one that does not parse, or lies below `lo`, reads as `def`.
   double GetDoubleText(const std::string& key, double def, double lo) const;
 

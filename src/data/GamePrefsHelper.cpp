@@ -95,7 +95,7 @@ void GamePrefsHelper::SetSpeedUpTime(double v) {
 }
 
 int GamePrefsHelper::GetLevelID() {
-  return prefs.GetIntInRange("GameLevelID", 0, 0, static_cast<int>(GameGlobalData::levelJson().size()));
+  return prefs.GetIntAtMost("GameLevelID", 0, 0, static_cast<int>(GameGlobalData::levelJson().size()));
 }
 void GamePrefsHelper::SetLevelID(int v) {
   prefs.SetInt("GameLevelID", v);
@@ -251,8 +251,8 @@ void GamePrefsHelper::SetPlaneLevelUpFree(bool v) {
 }
 
 int GamePrefsHelper::GetVenomLevelID() {
-  return prefs.GetIntInRange("VenomLevelID", 0, 0,
-                             static_cast<int>(GameGlobalData::venomModuleLevelConifg().size()));
+  return prefs.GetIntAtMost("VenomLevelID", 0, 0,
+                            static_cast<int>(GameGlobalData::venomModuleLevelConifg().size()));
 }
 void GamePrefsHelper::SetVenomLevelID(int v) {
   prefs.SetInt("VenomLevelID", v);

@@ -1,7 +1,9 @@
 #pragma once
 // Typed accessors of the saved game, one pair per key, over the game's store. A saved value that is
 // corrupt or out of range (a plane id past the table, a negative count, a time text that is not a
-// number) reads as its default, with a warning; the other keys are unaffected.
+// number) reads as its default, with a warning; the other keys are unaffected. The level and the
+// virus level are the exception: past the end of a table shortened since the save they are held at
+// its end, so the player keeps the progress.
 #include <string>
 #include <vector>
 

@@ -36,9 +36,13 @@ TEST_F(ConfigTables, ReadTheMisspelledKeysOfTheFileFormat) {
 struct BrokenTable {
   const char* name;
   const char* table;
-  const char* json;
+  std::string json;
   const char* expectInMessage;  // besides the table's resource
 };
+
+void PrintTo(const BrokenTable& b, std::ostream* os) {
+  *os << b.name;
+}
 
 class ConfigTableErrors : public DataTest, public ::testing::WithParamInterface<BrokenTable> {};
 
@@ -66,7 +70,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "row 1, field Time"},
         BrokenTable{"MissingField", "Item", R"([{"ID":1,"PrefabName":"a"}])", "row 0, field Time"},
         BrokenTable{"NoRows", "MergeTarget", "[]", "no rows"},
-        BrokenTable{"NotAnArray", "Weapon", "{}", "not an array"}),
+        BrokenTable{"NotAnArray", "Weapon", "{}", "not an array"},
+        // Read as a unit number only when a price is shown: refused at load, not later in play.
+        BrokenTable{"GoldCostNoUnitNumber", "MergeTarget",
+                    testdata::Rows<MergeTargetStruct>({testdata::Plane(1, 10, 2),
+                                                       [] {
+                                                         MergeTargetStruct p = testdata::Plane(2, 20, 2.5);
+                                                         p.GoldCost = "1.5Q";
+                                                         return p;
+                                                       }()}),
+                    "row 1, field GoldCost: \"1.5Q\" is not a unit number text"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ConfigTables, MissingTableStopsLoadingNamingIt) {

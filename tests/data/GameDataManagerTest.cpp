@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [] { EXPECT_EQ(G::unlockID, 1); }},
                       Corruption{"ChosenPlaneZero", [](auto& s) { s.SetInt("GameCurPlaneID", 0); },
                                  [] { EXPECT_EQ(G::planeID, 1); }},
-                      Corruption{"LevelPastTheTable", [](auto& s) { s.SetInt("GameLevelID", 4); },
+                      Corruption{"LevelNegative", [](auto& s) { s.SetInt("GameLevelID", -1); },
                                  [] { EXPECT_EQ(G::levelID, 0); }},
                       Corruption{"VirusLevelNegative", [](auto& s) { s.SetInt("VenomLevelID", -2); },
                                  [] { EXPECT_EQ(G::venomLevelID, 0); }},
@@ -227,6 +227,46 @@ INSTANTIATE_TEST_SUITE_P(
                       Corruption{"DailyEarningText", [](auto& s) { s.SetString("dailyEaring", "1.2.3K"); },
                                  [] { EXPECT_EQ(G::TenMinutesEaring, "1K"); }}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// A table that lost rows under a save: the level and the virus level past its new end stay at the
+// end, where the last row is played, instead of starting again at the first level.
+TEST_F(LoadAndSave, ALevelPastTheEndOfAShortenedTableIsHeldAtItsLastRow) {
+  struct Case {
+    int savedLevel, savedVirusLevel;
+    int levelRows, virusRows;
+    int expectLevel, expectVirusLevel;
+  };
+  // The default tables have 3 levels and 2 virus levels.
+  for (Case c :
+       {Case{3, 2, 2, 1, 2, 1}, Case{2, 1, 2, 1, 2, 1}, Case{1, 0, 2, 1, 1, 0}, Case{40, 9, 3, 2, 3, 2}}) {
+    SCOPED_TRACE(::testing::Message() << "saved level " << c.savedLevel << " on " << c.levelRows << " rows");
+    SetTable("Level", testdata::Rows<LevelStruct>({testdata::Level(1, 1.0, 1.5, 2.0, 1, 3.0),
+                                                   testdata::Level(2, 1.1, 1.6, 2.1, 2, 4.0),
+                                                   testdata::Level(3, 1.2, 1.7, 2.2, 1, 5.0)}));
+    Restart();
+    M().InitData();
+    SetEverySavedValue();
+    M().SaveData();
+    Store().SetInt("GameLevelID", c.savedLevel);
+    Store().SetInt("VenomLevelID", c.savedVirusLevel);
+    std::vector<LevelStruct> levels;
+    for (int id = 1; id <= c.levelRows; ++id) levels.push_back(testdata::Level(id, 1.0, 1.5, 2.0, 1, 3.0));
+    SetTable("Level", testdata::Rows(levels));
+    std::vector<VenomModuleLevelStruct> viruses(static_cast<std::size_t>(c.virusRows),
+                                                VenomModuleLevelStruct{0, {}, {}, 1, 0, "1", 0, 0, 0, {}});
+    SetTable("VenomModuleLevel", testdata::Rows(viruses));
+    Restart();
+    engine::log::LogCapture log;
+    M().InitData();
+    EXPECT_EQ(G::levelID, c.expectLevel);
+    EXPECT_EQ(G::venomLevelID, c.expectVirusLevel);
+    EXPECT_EQ(log.Contains("GameLevelID"), c.savedLevel > c.levelRows) << "a held level is reported";
+    // The level row played is the table's last once the level is held at the end.
+    EXPECT_EQ(GameDataHelper::Instance().GetCurLevelStruct().ID, std::min(c.expectLevel + 1, c.levelRows));
+    EXPECT_EQ(GameDataHelper::Instance().IsMaxCurLevel(), c.expectLevel == c.levelRows);
+    EXPECT_EQ(G::maxLevel, 4) << "the rest of the save is kept";
+  }
+}
 
 class SaveSteps : public DataTest {};
 

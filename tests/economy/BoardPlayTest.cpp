@@ -164,6 +164,29 @@ TEST_F(Board, TwoEqualPlanesMergeIntoTheNextOnTheTargetsSlot) {
   EXPECT_EQ(board().targetMgr()->GetList().size(), 1u);
 }
 
+// The highest plane is unlocked when it appears, not when its bounce ends: a plane merged away
+// within its bounce would otherwise never unlock, and the slot that its level adds would never come.
+TEST_F(Board, APlaneMergedAwayDuringItsBounceKeepsItsUnlockAndItsSlot) {
+  const auto& rows = G::mergeTargetJson();
+  ASSERT_EQ(rows[3].UnLockPlace, 1) << "plane 4 adds a slot";
+  G::unlockID = 3;
+  board().SpawnNewTarget(3, Slot(1));
+  board().SpawnNewTarget(3, Slot(2));
+  board().SpawnNewTarget(4, Slot(3));
+  std::size_t slots = board().GetAllPlaces().size();
+  Drag(2, SlotPoint(1));
+  Seconds(0.3);
+  ASSERT_EQ(IdOn(1), 4) << "a new highest plane, bouncing";
+  Drag(3, SlotPoint(1));
+  Seconds(0.3);
+  ASSERT_EQ(IdOn(1), 5) << "merged away before its bounce ended";
+  Seconds(1);
+  EXPECT_EQ(G::unlockID, 5);
+  EXPECT_EQ(board().GetAllPlaces().size(),
+            slots + static_cast<std::size_t>(rows[3].UnLockPlace + rows[4].UnLockPlace));
+  EXPECT_EQ(recorder->Count("NEW_PLANE_VIEW_INIT"), 2);
+}
+
 TEST_F(Board, DifferentPlanesSwapAndAnEmptySlotTakesTheDraggedPlane) {
   G::unlockID = 3;
   board().SpawnNewTarget(3);

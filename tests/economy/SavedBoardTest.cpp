@@ -126,6 +126,35 @@ TEST_F(SavedBoard, BrokenGiftsAndCountsFallBackAndKeepThePlanes) {
   EXPECT_TRUE(board().mergePrefs()->GetMergeGifts().empty());
 }
 
+// A box holding a plane the table does not have would open into the last plane and unlock it.
+TEST_F(SavedBoard, ASavedGiftBoxOfAnUnknownPlaneIsDroppedAndUnlocksNothing) {
+  const int planes = static_cast<int>(G::mergeTargetJson().size());
+  for (int unknown : {999, planes + 1, 0, -3}) {
+    SCOPED_TRACE(::testing::Message() << "box of plane " << unknown);
+    // A new run on the same store, with nothing of the last one saved over it.
+    runtime_.reset();
+    ResetState();
+    StartRun();
+    Store().SetString("MergeTargets", MergePrefs::DefaultTargets());
+    Store().SetString("MergeGifts",
+                      nlohmann::json::array({{{"placeIndex", 1}, {"id", 1}, {"targetID", unknown}},
+                                             {{"placeIndex", 2}, {"id", 1}, {"targetID", 1}}})
+                          .dump());
+    engine::log::LogCapture log;
+    Build();
+    EXPECT_TRUE(log.Contains("holds plane " + std::to_string(unknown))) << "the dropped box is reported";
+    EXPECT_EQ(Slot(1).GetTarget<MergeGift>(), nullptr);
+    ASSERT_NE(Slot(2).GetTarget<MergeGift>(), nullptr) << "a sound box stays";
+    Seconds(board().giftData()[1].waitTime + 1);
+    EXPECT_EQ(IdOn(1), 0);
+    EXPECT_EQ(IdOn(2), 1) << "the sound box opened";
+    EXPECT_EQ(G::unlockID, 1);
+    EXPECT_EQ(Store().GetInt("GameUnLockID", 1), 1);
+    GameDataManager::Instance().SaveData();
+    EXPECT_EQ(Saved("MergeGifts"), nlohmann::json::array());
+  }
+}
+
 TEST_F(SavedBoard, AGiftBoxOpensIntoItsPlaneAndIsSavedUntilThen) {
   Build();
   board().SpawnNewGift(1, 4);

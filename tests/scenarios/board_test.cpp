@@ -207,6 +207,27 @@ TEST(BoardScenario, MergeByDraggingThenQuitAndComeBack) {
   EXPECT_EQ(Board(merge.dump)["unlockID"], Board(before)["unlockID"]);
 }
 
+// A saved box holding a plane past the table would open into the last plane and unlock it.
+TEST(BoardScenario, ASavedGiftBoxOfAPlanePastTheTableIsGoneAndUnlocksNothing) {
+  TempDir dir;
+  scenario::Seed(dir, {{"PlayerNewGuideIndex", -1}, {"GameUnLockID", 1}},
+                 {{"MergeTargets", R"([{"placeIndex":0,"id":1}])"},
+                  {"MergeGifts", R"([{"placeIndex":1,"id":1,"targetID":999}])"}});
+  auto r = scenario::Run(dir,
+                         kWarmUp + "dump " + File(dir, "loaded.json") +
+                             "\nexpect game.board.slots.1.gift == 0\n"
+                             "wait 30\n"
+                             "expect game.board.unlockID == 1\n",
+                         Args());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("holds plane 999"), std::string::npos) << "the dropped box is reported";
+  json loaded = Read(dir, "loaded.json");
+  for (auto& s : Slots(loaded)) EXPECT_EQ(s["gift"], 0) << "no box is on the board once it is loaded";
+  EXPECT_EQ(Board(r.dump)["unlockID"], 1);
+  EXPECT_EQ(r.dump["game"]["state"]["unlockID"], 1);
+  EXPECT_EQ(Slots(r.dump)[1]["plane"], 0) << "the box made no plane";
+}
+
 // Bought through the main screen's button, two planes merge when one is dragged onto the other; a
 // plane dropped over the model becomes the battle plane; a plane dragged onto the sale zone, which
 // shows while a plane is held, is sold for a third of the next plane's table price, except the best

@@ -2,11 +2,14 @@
 // assets.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "ScenarioRunner.h"
+#include "engine/res/Resources.h"
 #include "engine/store/PreferenceStore.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -60,6 +63,30 @@ TEST(Startup, SixHundredFramesRunAndExitCleanly) {
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(r.dump["game"]["scene"], "Main");
   EXPECT_EQ(r.dump["frame"], 600);
+}
+
+// A gold price the game cannot read as a unit number would throw from the buy button later in
+// play; the game refuses to start instead, naming the table, the row and the field.
+TEST(Startup, ABrokenTableStopsTheStartNamingTheTableTheRowAndTheField) {
+  scenario::TempDir dir;
+  scenario::TempDir assets;
+  const std::filesystem::path shipped = engine::res::AssetsRoot();
+  for (const auto& entry : std::filesystem::directory_iterator(shipped))
+    if (entry.path().filename() != "Json")
+      std::filesystem::create_symlink(entry.path(), assets.path() / entry.path().filename());
+  std::filesystem::copy(shipped / "Json", assets.path() / "Json");
+  nlohmann::json planes = scenario::ShippedTable("MergeTarget");
+  planes[3]["GoldCost"] = "a lot";
+  std::ofstream(assets.path() / "Json" / "MergeTarget.json") << planes.dump();
+  ScopedEnv env("VELMORA_ASSETS", assets.path().string());
+  auto r = scenario::Run(dir, "frames 120\n", "--start-time 1800000000");
+  EXPECT_EQ(r.exitCode, 3) << r.output;
+  EXPECT_NE(
+      r.output.find("the game cannot start: table Json/MergeTarget, row 3, field GoldCost: \"a lot\" is "
+                    "not a unit number text"),
+      std::string::npos)
+      << r.output;
+  EXPECT_TRUE(r.dump.is_null()) << "no frame ran";
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "IdleScreenFixture.h"
 #include "core/base/DateTime.h"
 #include "core/base/GameUtils.h"
@@ -5,10 +7,12 @@
 #include "economy/EndlessManager.h"
 #include "economy/merge/MergeGiftData.h"
 #include "economy/merge/MergeSystem.h"
+#include "economy/merge/MergeTargetMgr.h"
 #include "economy/merge/OfflineSetting.h"
 #include "economy/merge/PlaneMGiftHelper.h"
 #include "engine/log/Log.h"
 #include "engine/res/ComponentRegistry.h"
+#include "engine/res/Resources.h"
 #include "engine/settings/DataDir.h"
 #include "engine/text/TextFormat.h"
 #include "engine/time/Clock.h"
@@ -109,6 +113,43 @@ TEST_F(MainScreen, AFullBoardRefusesTheBuyWithTheToast) {
   ASSERT_NE(rec.Last<std::string>("TIP_VIEW_SHOW"), nullptr);
   EXPECT_EQ(*rec.Last<std::string>("TIP_VIEW_SHOW"), LanguageConfig::common_notEnoughPlace);
   EXPECT_EQ(rec.Count("GOLD_UPDATE"), 0);
+}
+
+// The shipped assets without the plane template, in place before the board is built.
+class AssetsWithoutPlanes {
+ protected:
+  AssetsWithoutPlanes() : previous_(engine::res::AssetsRoot()) {
+    for (const auto& entry : std::filesystem::directory_iterator(previous_))
+      if (entry.path().filename() != "Plane")
+        std::filesystem::create_symlink(entry.path(), assets_.path() / entry.path().filename());
+    engine::res::SetAssetsRoot(assets_.path());
+  }
+  ~AssetsWithoutPlanes() { engine::res::SetAssetsRoot(previous_); }
+
+ private:
+  std::filesystem::path previous_;
+  TempDir assets_;
+};
+
+class MainScreenWithoutPlanes : public AssetsWithoutPlanes, public MainScreen {};
+
+TEST_F(MainScreenWithoutPlanes, APlaneThatCannotBeMadeIsNeitherChargedNorPriced) {
+  auto& rec = Watch({"TIP_VIEW_SHOW", "GOLD_UPDATE"});
+  G::gold = 1e9;
+  Open();
+  auto& board = MergeSystem::Instance();
+  ASSERT_FALSE(board.IsFull());
+  float price = board.GetTargetCost(1);
+  rec.notices.clear();
+  engine::log::LogCapture log;
+  mediator().ClickBuy();
+  EXPECT_EQ(rec.Count("GOLD_UPDATE"), 0) << "no plane, no payment";
+  EXPECT_DOUBLE_EQ(G::gold, 1e9);
+  EXPECT_FLOAT_EQ(board.GetTargetCost(1), price) << "the next price does not grow";
+  ASSERT_NE(rec.Last<std::string>("TIP_VIEW_SHOW"), nullptr);
+  EXPECT_EQ(*rec.Last<std::string>("TIP_VIEW_SHOW"), LanguageConfig::common_notEnoughPlace);
+  EXPECT_TRUE(log.Contains("the purchase of plane 1 failed"));
+  EXPECT_TRUE(board.targetMgr()->IsEmpty());
 }
 
 TEST_F(MainScreen, TheDragOfAPlaneSwapsTheBuyButtonForTheSaleZone) {

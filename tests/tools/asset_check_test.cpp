@@ -78,6 +78,11 @@ const Break kBreaks[] = {
      "Json/MergeTarget.json, row 5, field Earning:"},
     {"CostWithUnit", "MergeTarget", [](json& d) { d[7]["GoldCost"] = "40K"; },
      "Json/MergeTarget.json, row 7, field GoldCost:"},
+    // The game refuses to start on these too: the same rule as at load.
+    {"CostNoUnitNumber", "MergeTarget", [](json& d) { d[7]["GoldCost"] = "lots"; },
+     "Json/MergeTarget.json, row 7, field GoldCost: \"lots\" is not a unit number text"},
+    {"WeaponPowerNoUnitNumber", "WeaponLevel", [](json& d) { d[3]["FirePower_2"] = "2,5K"; },
+     "Json/WeaponLevel.json, row 3, field FirePower_2: \"2,5K\" is not a unit number text"},
     {"MissingField", "MergeTarget", [](json& d) { d[2].erase("PrefabeName"); },
      "Json/MergeTarget.json, row 2, field PrefabeName:"},
     {"WrongType", "Item", [](json& d) { d[4]["Time"] = "eight"; }, "Json/Item.json, row 4, field Time:"},

@@ -20,6 +20,14 @@ void MergeGiftMgr::SpawnGifts(const std::vector<MergePlace*>& places, const std:
                         vo.placeIndex);
       continue;
     }
+    // Opening such a box would make the last plane instead and unlock it: a save never raises the
+    // highest plane.
+    if (vo.targetID < 1 || vo.targetID > static_cast<int>(_board.datas().size())) {
+      engine::log::Warn(
+          "saved gift box on slot {} holds plane {}, which is not a known plane; it is left out",
+          vo.placeIndex, vo.targetID);
+      continue;
+    }
     MergePlace& place = *places[static_cast<std::size_t>(vo.placeIndex)];
     if (place.GetTarget()) {
       engine::log::Warn("saved gift box shares slot {} with another object; it is left out", vo.placeIndex);

@@ -21,7 +21,8 @@ class MergeGiftMgr {
   MergeGiftMgr(MergeSystem& board, std::unique_ptr<IMergeGiftHelper> helper);
 
   // The saved boxes on their slots; one whose slot the board lacks, whose slot already holds
-  // something, or whose gift id is unknown is left out with a warning.
+  // something, whose gift id is unknown or whose plane is not in the plane records is left out with
+  // a warning.
   void SpawnGifts(const std::vector<MergePlace*>& places, const std::vector<MergeGiftVO>& saved);
   // A new box of kind giftID holding plane targetID (at least 1); none when the kind is unknown.
   MergeGift* SpawnGift(MergePlace& place, int giftID, int targetID);

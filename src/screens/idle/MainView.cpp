@@ -25,6 +25,7 @@
 #include "economy/merge/MergeSystem.h"
 #include "economy/merge/MergeTarget.h"
 #include "engine/Runtime.h"
+#include "engine/log/Log.h"
 #include "engine/text/TextFormat.h"
 #include "engine/tween/Tween.h"
 #include "screens/battle/BattleViews.h"
@@ -529,18 +530,28 @@ void MainViewMediator::ClickBuy() {
     GoldExchangeManager::Instance().CheckAndShow();
     return;
   }
-  board.SetTargetCost(id, cost);
   auto charge = [this, price] {
     idle::ChargeGold(price);
     SetBuyBtn(MergeSystem::Instance().GetMostFavorableCostId());
   };
   if (PlaneUpManager::Instance().CheckShowPlaneUp()) {
+    board.SetTargetCost(id, cost);
     charge();
     AudioManager::Instance().PlaySound(idle::kSoundPayment);
     Ui().ShowView<PlaneUpView>("PLANE_UP_VIEW_INIT", id);
     return;
   }
-  if (MergeTarget* plane = board.SpawnNewTarget(id)) plane->OnShow();
+  // Nothing is paid, and the price does not grow, until the plane stands on its slot.
+  MergeTarget* plane = board.SpawnNewTarget(id);
+  if (!plane) {
+    engine::log::Error("the purchase of plane {} failed: the plane could not be made; nothing was charged",
+                       id);
+    AudioManager::Instance().PlaySound(idle::kSoundNotEnough);
+    idle::Toast(LanguageConfig::common_notEnoughPlace);
+    return;
+  }
+  board.SetTargetCost(id, cost);
+  plane->OnShow();
   charge();
   AudioManager::Instance().PlaySound(idle::kSoundPayment);
 }

@@ -1,17 +1,20 @@
-// A save is one store transaction: a child process saves in a loop and is killed with SIGKILL at
-// many points; each time the reopened store must hold one whole save, the last one committed.
+// A save is one store transaction: a child process plays a board and saves in a loop and is killed
+// with SIGKILL at many points, in the middle of the board's save as in the rest; each time the
+// reopened store must hold one whole save, the last one committed, and the board built from it must
+// be the board of that save.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "data/DataFixture.h"
+#include "BoardFixture.h"
 #include "engine/store/PreferenceStore.h"
 
-using testdata::DataTest;
-using G = GameGlobalData;
+using board::BoardTest;
+using board::G;
 
 namespace {
 
@@ -37,7 +40,7 @@ void ApplyGeneration(long g) {
   G::maxLevel = i;
   G::luckDrawFreeCount = i % 6;
   G::luckDrawRefreshTime = 1767225600.5 + i;
-  G::sceneBoughtIDs.assign(i % 3, i % 2 ? 4 : 7);
+  G::sceneBoughtIDs.assign(i % 3, i % 2 ? 4 : 6);
   G::endlessLevelFreeCount = i % 8;
   G::endlessLevelVideoCount = i % 5;
   G::isFirstEndless = i % 4 == 0;
@@ -115,27 +118,73 @@ nlohmann::json SavedState() {
           G::CurMapRewardType};
 }
 
-// The child: saves generation after generation until it is killed; tells the parent after its first
-// commit.
-[[noreturn]] void SaveForever(long firstGeneration, int readyFd) {
-  try {
-    engine::Runtime run;  // the child's own engine, with its own connection to the store
-    for (long g = firstGeneration;; ++g) {
-      ApplyGeneration(g);
-      GameDataManager::Instance().SaveData();
-      if (g == firstGeneration) {
-        char ready = 1;
-        if (write(readyFd, &ready, 1) != 1) _exit(3);
-      }
-    }
-  } catch (...) {
-    _exit(2);
-  }
+// The board of generation g: on each of the four open slots a plane, a gift box or nothing, so that
+// the lists change length; the locked-slot count and the time of the save follow g as well.
+constexpr int kOpenSlots = 4;
+int PlaneOf(long g, int slot) {
+  long k = g + slot;
+  return k % 3 == 0 ? 0 : 1 + static_cast<int>(k % 5);
+}
+int GiftPlaneOf(long g, int slot) {
+  return slot == 3 && g % 2 == 0 ? 1 + static_cast<int>(g % 4) : 0;
+}
+int LockedOf(long g) {
+  return static_cast<int>(g % 3);
 }
 
-class SaveKill : public DataTest {};
+class SaveKill : public BoardTest {
+ protected:
+  static constexpr int kGiftKind = 1;  // waits 5 s before it opens: never within one generation
 
-TEST_F(SaveKill, AKilledSaveLeavesThePreviousSaveWhole) {
+  void ApplyBoard(long g) {
+    for (MergeTarget* p : board().targetMgr()->GetList())
+      if (!p->isDirty) board().Remove(*p);
+    for (MergeGift* gift : board().giftMgr()->gifts()) board().giftMgr()->OnDestroy(*gift);
+    Frames(1);  // the removed planes and boxes leave the board
+    for (int s = 0; s < kOpenSlots; ++s) {
+      if (int gift = GiftPlaneOf(g, s)) {
+        board().SpawnNewGift(Slot(s), kGiftKind, gift);
+      } else if (int id = PlaneOf(g, s)) {
+        board().SpawnNewTarget(id, Slot(s));
+      }
+    }
+    board().mergePrefs()->SetLockPlaceCountValue(LockedOf(g));
+    clock_->Set(kStart + static_cast<double>(g));
+  }
+
+  // The board built from the store is the board of generation g.
+  void ExpectBoardOf(long g, int kill) {
+    for (int s = 0; s < kOpenSlots; ++s) {
+      EXPECT_EQ(IdOn(s), GiftPlaneOf(g, s) ? 0 : PlaneOf(g, s)) << "kill " << kill << ", slot " << s;
+      MergeGift* gift = Slot(s).GetTarget<MergeGift>();
+      EXPECT_EQ(gift ? gift->targetID() : 0, GiftPlaneOf(g, s)) << "kill " << kill << ", slot " << s;
+    }
+    EXPECT_EQ(board().mergePrefs()->LockPlaceCount(), LockedOf(g)) << "kill " << kill;
+    EXPECT_EQ(board().mergePrefs()->GetOfflineTime(), kStart + static_cast<double>(g)) << "kill " << kill;
+  }
+
+  // The child: builds the board, then saves generation after generation until it is killed; tells
+  // the parent after its first commit.
+  [[noreturn]] void SaveForever(long firstGeneration, int readyFd) {
+    try {
+      StartRun();  // the child's own engine, with its own connection to the store
+      Build();
+      for (long g = firstGeneration;; ++g) {
+        ApplyGeneration(g);
+        ApplyBoard(g);
+        GameDataManager::Instance().SaveData();
+        if (g == firstGeneration) {
+          char ready = 1;
+          if (write(readyFd, &ready, 1) != 1) _exit(3);
+        }
+      }
+    } catch (...) {
+      _exit(2);
+    }
+  }
+};
+
+TEST_F(SaveKill, AKilledSaveLeavesThePreviousSaveWholeBoardIncluded) {
   constexpr int kKills = 40;
   constexpr long kGenerationsPerChild = 1000000;
   engine::Random delays(77);
@@ -157,7 +206,8 @@ TEST_F(SaveKill, AKilledSaveLeavesThePreviousSaveWhole) {
     char ready = 0;
     ssize_t got = read(pipeFds[0], &ready, 1);
     close(pipeFds[0]);
-    // Kill the child somewhere in its next saves: before, inside or after a transaction.
+    // Kill the child somewhere in its next saves: before, inside or after a transaction, the board's
+    // part of it included.
     usleep(static_cast<useconds_t>(delays.Range(0, 4000)));
     kill(child, SIGKILL);
     int status = 0;
@@ -166,12 +216,13 @@ TEST_F(SaveKill, AKilledSaveLeavesThePreviousSaveWhole) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
 
     StartRun();
-    GameDataManager::Instance().InitData();
+    Build();
     nlohmann::json loaded = SavedState();
     long generation = static_cast<long>(G::gold);
     ASSERT_GE(generation, first) << "kill " << k << ": a save of this child was committed";
     ASSERT_LT(generation, first + kGenerationsPerChild);
     ASSERT_GT(generation, lastSeen);
+    ExpectBoardOf(generation, k);
     ApplyGeneration(generation);
     ASSERT_EQ(loaded, SavedState()) << "kill " << k << ": the store mixes saves (generation " << generation
                                     << ")";
