@@ -39,10 +39,10 @@ def diamond(a, x, y, s):
 
 
 def plus(a, x, y, s, colour=WHITE):
-    t = s * 0.22
-    a.path("M%g,%g h%g v%g h%g v%g h%g v%g h%g v%g h%g v%g Z" % (
-        x - t / 2, y - s * 0.4, t, s * 0.4 - t / 2, s * 0.4 - t / 2, t, -(s * 0.4 - t / 2),
-        s * 0.4 - t / 2, -t, -(s * 0.4 - t / 2), -(s * 0.4 - t / 2), -t), fill=colour, width=_w(s))
+    t, r = s * 0.13, s * 0.4
+    pts = [(-t, -r), (t, -r), (t, -t), (r, -t), (r, t), (t, t), (t, r), (-t, r), (-t, t), (-r, t),
+           (-r, -t), (-t, -t)]
+    a.poly([(x + px, y + py) for px, py in pts], fill=colour, width=_w(s))
 
 
 def check(a, x, y, s, colour=WHITE):
@@ -205,16 +205,12 @@ def landscape(a, x, y, s):
 
 
 def merge(a, x, y, s, colour=WHITE):
-    """Automatic merge: two arrows meeting."""
+    """Automatic merge: two arrows pointing together at a star."""
     for side in (-1, 1):
-        a.path("M%g,%g Q%g,%g %g,%g" % (x + side * s * 0.4, y + s * 0.35, x + side * s * 0.38,
-                                        y - s * 0.1, x + side * s * 0.06, y - s * 0.22),
-               stroke=INK, width=s * 0.22)
-        a.path("M%g,%g Q%g,%g %g,%g" % (x + side * s * 0.4, y + s * 0.35, x + side * s * 0.38,
-                                        y - s * 0.1, x + side * s * 0.06, y - s * 0.22),
-               stroke=colour, width=s * 0.11, shadow=False)
-    a.poly([(x - s * 0.16, y - s * 0.42), (x + s * 0.16, y - s * 0.42), (x, y - s * 0.1)],
-           fill=colour, width=_w(s))
+        a.poly([(x + side * s * 0.48, y - s * 0.2), (x + side * s * 0.26, y),
+                (x + side * s * 0.48, y + s * 0.2), (x + side * s * 0.38, y)], fill=colour,
+               width=_w(s))
+    a.star(x, y, s * 0.24, fill=ORANGE, width=_w(s))
 
 
 def virus(a, x, y, s, colour=GREEN):

@@ -215,9 +215,10 @@ def catalogue():
     c["btn_storage"] = side_button(STEEL, icons.drawer)
     c["btn_setting"] = side_button(STEEL, icons.gear)
     c["btn_scene"] = side_button(CYAN, icons.landscape)
-    c["btn_auto_merge"] = lambda: button(160, 100, BLUE, icons.merge, at=(0.5, 0.32), icon_size=44)
+    c["btn_auto_merge"] = lambda: button(160, 100, BLUE, icons.merge, at=(0.5, 0.32),
+                                         icon_size=58)
     c["btn_auto_merge_on"] = lambda: button(160, 100, YELLOW, icons.merge, at=(0.5, 0.32),
-                                            icon_size=44)
+                                            icon_size=58)
     c["btn_start"] = lambda: button(420, 130, GREEN, lambda a, x, y, s: icons.virus(a, x, y, s, RED),
                                     at=(0.12, 0.48), icon_size=70, shape="pill")
     c["btn_level"] = lambda: button(300, 90, BLUE, icons.flag, at=(0.12, 0.5), icon_size=50,
