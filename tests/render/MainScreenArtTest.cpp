@@ -1,10 +1,12 @@
 // The real game's main screen drawn offscreen is all art: the renderer stood in for no picture, and
 // the buy button is drawn in its own colours, not left as the sky. One picture made to lack its art
-// is then counted, so the count can fail.
+// is then counted in every frame and named in the log once.
+#include <algorithm>
 #include <string>
 
 #include "RealGame.h"
 #include "RenderFixture.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 
 using rendertest::kBackground;
@@ -34,8 +36,17 @@ TEST(MainScreenArt, NoPlaceholderAndTheBuyButtonIsNotTheSky) {
   engine::Sprite missing = image->sprite();
   missing.name = "no_such_picture";
   image->SetSprite(missing);
-  renderer.Draw(rt);
-  EXPECT_EQ(renderer.placeholders(), 1);
+  engine::log::LogCapture log;
+  for (int frame = 0; frame < 3; ++frame) {
+    renderer.Draw(rt);
+    EXPECT_EQ(renderer.placeholders(), 1);
+  }
+  // Its name is logged once, not every frame.
+  auto said = log.messages();
+  EXPECT_EQ(
+      std::count_if(said.begin(), said.end(),
+                    [](const std::string& m) { return m.find("no_such_picture") != std::string::npos; }),
+      1);
 }
 
 }  // namespace
