@@ -139,7 +139,7 @@ def scene(i):
             a.circle(930, 230, 70, fill=sun, stroke=None, opacity=0.9)
         import random
         rnd = random.Random(100 + i)
-        for x, y in ((90, 260), (980, 420), (60, 1280), (1010, 1120), (540, 200)):
+        for x, y in ((90, 260), (980, 420), (60, 1280), (1010, 1120)):
             s = rnd.uniform(0.8, 1.2)
             for dx, dy, r in ((-50, 10, 36), (0, -10, 50), (55, 8, 38), (0, 20, 34)):
                 a.circle(x + dx * s, y + dy * s, r * s, fill=mix(SKY, cloud, 0.35), stroke=None)
