@@ -37,7 +37,7 @@ TEST(MainScreenArt, NoPlaceholderAndTheBuyButtonIsNotTheSky) {
   missing.name = "no_such_picture";
   image->SetSprite(missing);
   engine::log::LogCapture log;
-  for (int frame = 0; frame < 3; ++frame) {
+  for (int i = 0; i < 3; ++i) {
     renderer.Draw(rt);
     EXPECT_EQ(renderer.placeholders(), 1);
   }
