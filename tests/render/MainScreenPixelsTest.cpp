@@ -142,9 +142,10 @@ TEST_P(MainScreenPixels, TheBuyButtonTheBalancesAndAPlaneAreWhereTheTreeSaysInTh
   ExpectLabelDrawn(std::string(kTopBanner) + "/bar/diamond/txt_diamond", "0");
   ExpectLabelDrawn(std::string(kTopBanner) + "/bar/txt_second_gold", GetParam().perSecond);
 
-  // The first plane, a round picture: most of its square.
+  // The first plane, the smallest: a propeller plane seen from above, whose body and wings cover
+  // about a seventh of its square (the larger planes cover more).
   std::string plane = "LayerUI_70/place_0/plane_1/plane";
-  ExpectDrawnIn(plane, SpriteRect(game.Get(plane)), 0.6);
+  ExpectDrawnIn(plane, SpriteRect(game.Get(plane)), 0.1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MainScreenPixels,

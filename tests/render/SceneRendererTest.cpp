@@ -40,7 +40,7 @@ TEST_F(SceneRendererTest, AButtonWithoutArtIsItsNamesPanelWhereItsRectangleIs) {
   Draw();
   PixelRect buy = Where(UiPart("btn_buy"));
   ASSERT_EQ(buy.w, 400);
-  ExpectColour(Inside(buy), PlaceholderColour("btn_buy"), "buy button");
+  ExpectColour(Inside(buy), PlaceholderColour("test_button"), "buy button");
   ExpectColour(Outside(buy), kBackground, "around the buy button");
   // Its label says "Buy" in white; the placeholder does not write its name under it.
   auto white = [](glm::u8vec4 p) { return Near(p, glm::vec4(1), 30); };
@@ -55,8 +55,27 @@ TEST_F(SceneRendererTest, AButtonWithoutArtIsItsNamesPanelWhereItsRectangleIs) {
     EXPECT_LE(std::abs(c.x - c.y) + std::abs(c.y - c.z), 3) << Show(c);
     EXPECT_FALSE(Near(c, kBackground, 10)) << Show(c);
   }
-  // Without a label of its own the placeholder is captioned with its picture's name.
-  EXPECT_GT(Count(grey, dark), 100);
+  // Without a label of its own the placeholder is captioned with its picture's name, in black or
+  // white, whichever reads on the grey.
+  auto caption = [](glm::u8vec4 p) {
+    return Near(p, glm::vec4(0, 0, 0, 1), 40) || Near(p, glm::vec4(1), 40);
+  };
+  EXPECT_GT(Count(grey, caption), 100);
+}
+
+TEST_F(SceneRendererTest, APictureKeepsItsAspectCentredInItsRectangleAndPlaceholdersAreCounted) {
+  Draw();
+  // The template's pictures without art: the two test buttons and the three world sprites (the
+  // clip's panel is a mask that is not shown); the shipped level button's picture is art.
+  EXPECT_EQ(painter->placeholders(), 5);
+  // That picture is 300 x 90; in a 300 x 260 rectangle it is a band of 90 across the middle.
+  PixelRect r = Where(UiPart("art"));
+  ASSERT_EQ(r.w, 300);
+  ASSERT_EQ(r.h, 260);
+  auto sky = [](glm::u8vec4 p) { return Near(p, kBackground, 2); };
+  EXPECT_EQ(Count({r.x, r.y, r.w, 80}, sky), r.w * 80) << "above the band";
+  EXPECT_EQ(Count({r.x, r.y + 180, r.w, 80}, sky), r.w * 80) << "below the band";
+  EXPECT_LT(Count({r.x, r.y + 125, r.w, 10}, sky), r.w * 10 / 5) << "across the band";
 }
 
 TEST_F(SceneRendererTest, TheButtonFollowsTheObjectTree) {
@@ -64,14 +83,14 @@ TEST_F(SceneRendererTest, TheButtonFollowsTheObjectTree) {
   Draw();
   PixelRect buy = Where(UiPart("btn_buy"));
   EXPECT_EQ(buy.x, 540);  // the new place: centred 200 right of the middle
-  ExpectColour(Inside(buy), PlaceholderColour("btn_buy"), "moved buy button");
+  ExpectColour(Inside(buy), PlaceholderColour("test_button"), "moved buy button");
 }
 
 TEST_F(SceneRendererTest, ASmallerFrameIsTheScreenScaledDown) {
   Draw(540, 960);
   PixelRect buy = Where(UiPart("btn_buy"));
   PixelRect half{buy.x / 2, buy.y / 2, buy.w / 2, buy.h / 2};
-  ExpectColour(Inside(half, 4), PlaceholderColour("btn_buy"), "buy button at half size");
+  ExpectColour(Inside(half, 4), PlaceholderColour("test_button"), "buy button at half size");
   ExpectColour(Outside(half, 4), kBackground, "around the half-size button");
 }
 
@@ -79,14 +98,14 @@ TEST_F(SceneRendererTest, WorldSpritesDrawAtTheirTransformsHigherSortingOrderOnT
   Draw();
   // Above the middle, clear of the caption; the cube (order 71) overlaps the plane (order 70).
   glm::ivec2 plane = WhereOrigin(WorldPart("plane")), cube = WhereOrigin(WorldPart("cube"));
-  EXPECT_TRUE(Near(At(plane + glm::ivec2(-20, -50)), PlaceholderColour("plane_3")))
+  EXPECT_TRUE(Near(At(plane + glm::ivec2(-20, -50)), PlaceholderColour("test_plane")))
       << Show(At(plane + glm::ivec2(-20, -50)));
   glm::ivec2 overlap{(plane.x + cube.x) / 2, plane.y - 50};
-  EXPECT_TRUE(Near(At(overlap), PlaceholderColour("cube_1"))) << Show(At(overlap));
+  EXPECT_TRUE(Near(At(overlap), PlaceholderColour("test_cube"))) << Show(At(overlap));
 
   WorldPart("plane").GetComponent<engine::SpriteRenderer>()->SetSortingOrder(72);
   Draw();
-  EXPECT_TRUE(Near(At(overlap), PlaceholderColour("plane_3"))) << Show(At(overlap));
+  EXPECT_TRUE(Near(At(overlap), PlaceholderColour("test_plane"))) << Show(At(overlap));
   // A disc: its bounding square's corner is not drawn.
   EXPECT_TRUE(Near(At(plane + glm::ivec2(-95, -95)), kBackground)) << Show(At(plane + glm::ivec2(-95, -95)));
 }
@@ -98,10 +117,10 @@ TEST_F(SceneRendererTest, UiLayersAndWorldSpritesShareOneSortingOrder) {
       {plane.x - 540.0f, 960.0f - plane.y});
   glm::ivec2 probe = plane + glm::ivec2(-20, -50);
   Draw();
-  EXPECT_TRUE(Near(At(probe), PlaceholderColour("plane_3"))) << Show(At(probe));
+  EXPECT_TRUE(Near(At(probe), PlaceholderColour("test_plane"))) << Show(At(probe));
   uiLayer->SetSortingOrder(80);
   Draw();
-  EXPECT_TRUE(Near(At(probe), PlaceholderColour("btn_buy"))) << Show(At(probe));
+  EXPECT_TRUE(Near(At(probe), PlaceholderColour("test_button"))) << Show(At(probe));
 }
 
 TEST_F(SceneRendererTest, ASpriteRendererWithoutASpriteDrawsNothing) {

@@ -91,7 +91,11 @@ SDL_Texture* Pictures::Find(const std::string& name, bool grey) {
 SDL_Texture* Pictures::Load(const std::string& name, bool grey) {
   auto file = res::Resolve("Sprites/" + name + ".png");
   if (!file) file = res::Resolve(name + ".png");
-  if (!file) return nullptr;
+  if (!file) {
+    // Said once per name (the grey look of the same name asks again): the placeholder shows it.
+    if (unknown_.insert(name).second) log::Info("no picture for {}: drawn as a placeholder", name);
+    return nullptr;
+  }
   SDL_Surface* loaded = IMG_Load(file->string().c_str());
   SDL_Surface* s = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
   if (loaded) SDL_FreeSurface(loaded);

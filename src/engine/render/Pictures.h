@@ -1,9 +1,10 @@
 #pragma once
 // The textures of named pictures. A name's picture is the PNG "Sprites/<name>.png" under assets/,
 // else "<name>.png" (for a name that is a path); the "grey" material gets a grey copy. Without a
-// file there is no texture and the caller draws a placeholder. The placeholder shapes are white
-// textures made here, tinted when drawn. Everything is made once per name and kept.
+// file there is no texture and the caller draws a placeholder; the name is logged once. The placeholder
+// shapes are white textures made here, tinted when drawn. Everything is made once per name and kept.
 #include <map>
+#include <set>
 #include <string>
 
 struct SDL_Renderer;
@@ -32,6 +33,7 @@ class Pictures {
   SDL_Renderer* renderer_;
   std::map<std::string, SDL_Texture*> textures_;  // by name and look; none when there is no file
   std::map<Shape, SDL_Texture*> shapes_;
+  std::set<std::string> unknown_;  // names without a picture, already logged
 };
 
 }  // namespace engine::render

@@ -56,6 +56,28 @@ glm::vec4 PlaceholderTint(const std::string& name, const DrawItem& item) {
   return item.grey ? Grey(c) : c;
 }
 
+// The part of the item's rectangle a picture of that size covers when it keeps its aspect: as large
+// as fits, centred.
+DrawItem Fitted(const DrawItem& item, SDL_Texture* texture) {
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return item;
+  float rw = glm::length(item.corners[3] - item.corners[0]),
+        rh = glm::length(item.corners[1] - item.corners[0]);
+  if (rw <= 0 || rh <= 0) return item;
+  float picture = static_cast<float>(tw) / static_cast<float>(th), rect = rw / rh;
+  glm::vec2 lo{0.0f}, hi{1.0f};
+  if (picture > rect) {
+    lo.y = 0.5f * (1.0f - rect / picture);
+    hi.y = 1.0f - lo.y;
+  } else {
+    lo.x = 0.5f * (1.0f - picture / rect);
+    hi.x = 1.0f - lo.x;
+  }
+  DrawItem fitted = item;
+  fitted.corners = {At(item, lo), At(item, {lo.x, hi.y}), At(item, hi), At(item, {hi.x, lo.y})};
+  return fitted;
+}
+
 }  // namespace
 
 // A part of the rectangle (fractions, from the lower left) and the part of the texture on it
@@ -80,6 +102,7 @@ void SceneRenderer::Draw(Runtime& rt) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
   SDL_RenderClear(renderer_);
+  placeholders_ = 0;
   for (const DrawItem& item : CollectDrawItems(rt.scene(), screen.mainView())) {
     if (!item.clip) {
       DrawOne(item);
@@ -114,15 +137,30 @@ void SceneRenderer::DrawOne(const DrawItem& item) {
 
 void SceneRenderer::Quad(SDL_Texture* texture, const DrawItem& item, glm::vec4 colour, const Tile& t) {
   SDL_Color c = Sdl(colour);
-  glm::vec2 f[4] = {t.from, {t.from.x, t.to.y}, t.to, {t.to.x, t.from.y}};
-  glm::vec2 uv[4] = {t.uvFrom, {t.uvFrom.x, t.uvTo.y}, t.uvTo, {t.uvTo.x, t.uvFrom.y}};
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) {
-    glm::vec2 p = At(item, f[i]);
-    v[i] = {{p.x, p.y}, c, {uv[i].x, 1.0f - uv[i].y}};
-  }
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+  // SDL's software renderer overflows on a large triangle over a large texture (its fixed-point
+  // sums grow with both), so a large picture is drawn as a grid of smaller quads.
+  int tw = 0, th = 0;
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  int cells = std::clamp(std::max(tw, th) / 256 + 1, 1, 8);
+  std::vector<SDL_Vertex> v;
+  v.reserve(static_cast<std::size_t>((cells + 1) * (cells + 1)));
+  for (int j = 0; j <= cells; ++j)
+    for (int i = 0; i <= cells; ++i) {
+      glm::vec2 k{static_cast<float>(i) / static_cast<float>(cells),
+                  static_cast<float>(j) / static_cast<float>(cells)};
+      glm::vec2 p = At(item, glm::mix(t.from, t.to, k));
+      glm::vec2 uv = glm::mix(t.uvFrom, t.uvTo, k);
+      v.push_back({{p.x, p.y}, c, {uv.x, 1.0f - uv.y}});
+    }
+  std::vector<int> indices;
+  indices.reserve(static_cast<std::size_t>(cells * cells * 6));
+  for (int j = 0; j < cells; ++j)
+    for (int i = 0; i < cells; ++i) {
+      int a = j * (cells + 1) + i, b = a + cells + 1;
+      indices.insert(indices.end(), {a, b, b + 1, a, b + 1, a + 1});
+    }
+  SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), indices.data(),
+                     static_cast<int>(indices.size()));
 }
 
 void SceneRenderer::Pie(SDL_Texture* texture, const DrawItem& item, glm::vec4 colour, float amount,
@@ -171,10 +209,12 @@ void SceneRenderer::Caption(const DrawItem& item, const std::string& name, glm::
   text_.DrawLine(label, colour, static_cast<int>(px), {box.x + box.w * 0.5f, box.y + box.h * 0.5f});
 }
 
-void SceneRenderer::DrawImage(const DrawItem& item) {
-  const auto& img = static_cast<const Image&>(*item.source);
-  SDL_Texture* texture = img.hasSprite() ? pictures_.Find(img.sprite().name, item.grey) : nullptr;
+void SceneRenderer::DrawImage(const DrawItem& whole) {
+  const auto& img = static_cast<const Image&>(*whole.source);
+  SDL_Texture* texture = img.hasSprite() ? pictures_.Find(img.sprite().name, whole.grey) : nullptr;
   bool placeholder = img.hasSprite() && !texture;
+  if (placeholder) ++placeholders_;
+  const DrawItem item = texture ? Fitted(whole, texture) : whole;
   glm::vec4 colour = placeholder ? PlaceholderTint(img.sprite().name, item)
                      : item.grey ? Grey(item.colour)
                                  : item.colour;
@@ -215,6 +255,7 @@ void SceneRenderer::DrawRawImage(const DrawItem& item) {
   if (img.texture().empty()) return Quad(nullptr, item, item.grey ? Grey(item.colour) : item.colour, {});
   SDL_Texture* texture = pictures_.Find(img.texture(), item.grey);
   bool placeholder = !texture;
+  if (placeholder) ++placeholders_;
   glm::vec4 colour = placeholder ? PlaceholderTint(img.texture(), item)
                      : item.grey ? Grey(item.colour)
                                  : item.colour;
@@ -243,12 +284,16 @@ void SceneRenderer::DrawLabel(const DrawItem& item) {
   text_.Draw(label.Runs(), item.colour, item.grey, px, BoxOf(item), label.alignment());
 }
 
-void SceneRenderer::DrawSprite(const DrawItem& item) {
-  const auto& s = static_cast<const SpriteRenderer&>(*item.source);
-  SDL_Texture* texture = pictures_.Find(s.sprite().name, item.grey);
+void SceneRenderer::DrawSprite(const DrawItem& whole) {
+  const auto& s = static_cast<const SpriteRenderer&>(*whole.source);
+  SDL_Texture* texture = pictures_.Find(s.sprite().name, whole.grey);
   bool placeholder = !texture;
+  const DrawItem item = texture ? Fitted(whole, texture) : whole;
   glm::vec4 colour = placeholder ? PlaceholderTint(s.sprite().name, item) : item.colour;
-  if (placeholder) texture = pictures_.ShapeTexture(Pictures::Shape::Disc);
+  if (placeholder) {
+    ++placeholders_;
+    texture = pictures_.ShapeTexture(Pictures::Shape::Disc);
+  }
   Tile t;
   if (s.flipX()) std::swap(t.uvFrom.x, t.uvTo.x);
   if (s.flipY()) std::swap(t.uvFrom.y, t.uvTo.y);

@@ -7,7 +7,8 @@
 // rectangle of its colour. Fill amounts cut horizontally, vertically or as a pie; the "grey"
 // material draws in grey. Particles are a ring of dots in their colour that widens as the effect
 // plays; a line is a band of a fixed world width whose colour runs from its start to its end.
-// Labels go through the text painter.
+// Labels go through the text painter. A picture keeps its aspect: it is drawn as large as fits its
+// rectangle (a UI image's rectangle, a sprite's size from its template), centred in it.
 #include <memory>
 
 #include "engine/render/DrawList.h"
@@ -27,8 +28,9 @@ class SceneRenderer {
   struct Rgb {
     unsigned char r, g, b;
   };
-  // What is left uncovered: a dark slate, so placeholders and white text both show.
-  static constexpr Rgb kBackground{30, 36, 46};
+  // What is left uncovered: the game's dark blue sky (the art's palette has the same colour), on
+  // which placeholders and white text both show.
+  static constexpr Rgb kBackground{0x16, 0x28, 0x5C};
 
   explicit SceneRenderer(SDL_Renderer* renderer);
   ~SceneRenderer();
@@ -40,6 +42,8 @@ class SceneRenderer {
   void Draw(Runtime& rt);
 
   TextPainter& text() { return text_; }
+  // How many pictures without art the last Draw stood in for; 0 when the frame is all art.
+  int placeholders() const { return placeholders_; }
 
  private:
   struct Tile;
@@ -59,6 +63,7 @@ class SceneRenderer {
   SDL_Renderer* renderer_;
   Pictures pictures_;
   TextPainter text_;
+  int placeholders_ = 0;
 };
 
 }  // namespace engine::render

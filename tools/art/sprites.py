@@ -1,0 +1,291 @@
+"""Every picture the game names, by sprite name: its pixel size and how it is drawn.
+
+The size is the one its template draws it at (a UI rectangle, a world sprite's size); world
+sprites that the board scales down are drawn larger, so they stay sharp. A new template that names
+a sprite adds one line here (the battle's cubes, viruses, bullets and effects will), and
+scripts/art draws it; tools/sprite_check fails until it exists.
+"""
+
+import math
+
+import icons
+import planes
+from palette import (BLUE, CLOUD, CYAN, GREEN, INK, NIGHT, ORANGE, PINK, PLANE_TIERS, PURPLE, RED, SKY,
+                     STEEL, WHITE, YELLOW, dark, light, mix)
+from svg import Art
+
+
+def button(w, h, colour, icon=None, at=None, icon_size=None, shape="rounded"):
+    """A cartoon button: a body over a darker lip, a gloss on top, an icon that says what it does.
+
+    `at` is where the icon stands in fractions of the button (labels take the rest);
+    `shape` is "rounded" or "pill"."""
+    a = Art(w, h)
+    m = a.shadow * 1.8  # room for the shadow
+    bw, bh = w - m * 1.4, h - m * 1.6
+    r = bh / 2 if shape == "pill" else min(bw, bh) * 0.24
+    lip = bh * 0.09
+    a.rect(m * 0.3, m * 0.3, bw, bh, r, fill=dark(colour, 0.3))
+    a.rect(m * 0.3, m * 0.3, bw, bh - lip, r, fill=colour, stroke=None, shadow=False)
+    a.rect(m * 0.3 + r * 0.4, m * 0.3 + bh * 0.07, bw - r * 0.8, bh * 0.3, min(r, bh * 0.15),
+           fill=WHITE, stroke=None, opacity=0.22, shadow=False)
+    if icon:
+        fx, fy = at or (0.5, 0.4)
+        s = icon_size or min(bw, bh) * 0.55
+        icon(a, m * 0.3 + bw * fx, m * 0.3 + (bh - lip) * fy, s)
+    return a
+
+
+def side_button(colour, icon):
+    # 150 x 110: the icon above, the label below it.
+    return lambda: button(150, 110, colour, icon, at=(0.5, 0.33), icon_size=52)
+
+
+def panel(w, h, colour=NIGHT, border=CLOUD, radius=None, alpha=1.0, header=None):
+    a = Art(w, h)
+    m = a.shadow * 1.6
+    r = radius if radius is not None else min(w, h) * 0.12
+    a.rect(m * 0.3, m * 0.3, w - m * 1.4, h - m * 1.6, r, fill=colour, stroke=border,
+           width=max(2.0, min(w, h) * 0.02), opacity=alpha)
+    if header:
+        a.rect(m * 0.3 + r * 0.5, m * 0.3 + r * 0.3, w - m * 1.4 - r, h * 0.16, r * 0.5, fill=header,
+               stroke=None, shadow=False)
+    return a
+
+
+def tinted_panel(w, h):
+    """White, for a picture the template tints (the tint gives its colour)."""
+    a = Art(w, h, shadow=0)
+    a.rect(1, 1, w - 2, h - 2, min(w, h) * 0.3, fill=WHITE, stroke=None)
+    return a
+
+
+def icon_only(s, icon, **k):
+    def draw():
+        a = Art(s, s)
+        icon(a, s * 0.47, s * 0.47, s * 0.86, **k)
+        return a
+    return draw
+
+
+def notice_dot():
+    a = Art(36, 36, shadow=1.5)
+    a.circle(17, 17, 14, fill=RED, stroke=WHITE, width=3)
+    a.rect(15.5, 9, 3, 10, 1.5, fill=WHITE, stroke=None, shadow=False)
+    a.circle(17, 23, 1.8, fill=WHITE, stroke=None, shadow=False)
+    return a
+
+
+def level_cell(w, h, colour, border):
+    a = Art(w, h)
+    m = a.shadow * 1.6
+    a.rect(m * 0.3, m * 0.3, w - m * 1.4, h - m * 1.6, (h - m * 1.6) * 0.3, fill=colour,
+           stroke=border, width=4)
+    return a
+
+
+def plane_frame():
+    a = Art(200, 200, shadow=0)
+    a.circle(100, 100, 92, fill=light(BLUE, 0.2), stroke=None, opacity=0.35)
+    a.circle(100, 100, 92, stroke=CLOUD, width=6, opacity=0.9)
+    a.circle(100, 100, 80, stroke=WHITE, width=2, opacity=0.5, dash="10,8")
+    return a
+
+
+def speed_rays():
+    """The speed-up's burst around the plane: rays and a ring."""
+    a = Art(200, 200, shadow=0)
+    for i in range(12):
+        ang = math.tau * i / 12
+        x0, y0 = 100 + 52 * math.cos(ang), 100 + 52 * math.sin(ang)
+        x1, y1 = 100 + 96 * math.cos(ang), 100 + 96 * math.sin(ang)
+        a.line([(x0, y0), (x1, y1)], stroke=YELLOW if i % 2 else ORANGE, width=8, opacity=0.85)
+    a.circle(100, 100, 48, stroke=YELLOW, width=5, opacity=0.7)
+    return a
+
+
+def stars_sheet():
+    """The sparkle over the sky: small white stars in the upper part of the screen."""
+    import random
+    rnd = random.Random(7)
+    a = Art(1080, 1920, shadow=0)
+    for _ in range(60):
+        x, y = rnd.uniform(20, 1060), rnd.uniform(130, 900)
+        r = rnd.uniform(2, 7)
+        if rnd.random() < 0.3:
+            a.star(x, y, r * 1.8, points=4, inner=0.3, fill=WHITE, stroke=None)
+        else:
+            a.circle(x, y, r * 0.5, fill=WHITE, stroke=None)
+    return a
+
+
+# The six airfields' backdrops. They lie over the board, so the middle stays clear: clouds along
+# the top and the sides, and a strip of land at the foot of the screen, each in its own colours.
+SCENES = [
+    (GREEN, CLOUD, None),
+    (BLUE, CLOUD, YELLOW),
+    (ORANGE, light(PINK, 0.5), ORANGE),
+    (PURPLE, light(PURPLE, 0.6), CLOUD),
+    (CYAN, WHITE, None),
+    (RED, light(ORANGE, 0.6), YELLOW),
+]
+
+
+def scene(i):
+    def draw():
+        ground, cloud, sun = SCENES[i]
+        a = Art(1080, 1920, shadow=8)
+        if sun:
+            a.circle(930, 230, 70, fill=sun, stroke=None, opacity=0.9)
+        import random
+        rnd = random.Random(100 + i)
+        for x, y in ((90, 260), (980, 420), (60, 1280), (1010, 1120)):
+            s = rnd.uniform(0.8, 1.2)
+            for dx, dy, r in ((-50, 10, 36), (0, -10, 50), (55, 8, 38), (0, 20, 34)):
+                a.circle(x + dx * s, y + dy * s, r * s, fill=mix(SKY, cloud, 0.35), stroke=None)
+        # The land: a rounded hill line, a darker band, runway marks.
+        hill = "M0,1740 Q270,%d 540,1730 T1080,%d L1080,1920 L0,1920 Z" % (1690 - 20 * i, 1720)
+        a.path(hill, fill=dark(ground, 0.45), stroke=None)
+        a.rect(0, 1820, 1080, 100, 0, fill=dark(ground, 0.6), stroke=None, shadow=False)
+        for x in range(40, 1080, 160):
+            a.rect(x, 1862, 90, 14, 7, fill=WHITE, stroke=None, opacity=0.5, shadow=False)
+        return a
+    return draw
+
+
+def place(line=False):
+    def draw():
+        a = Art(240, 190, shadow=0 if line else 5)
+        if line:
+            a.rect(6, 6, 228, 178, 34, stroke=GREEN, width=8)
+            a.rect(6, 6, 228, 178, 34, stroke=WHITE, width=2, opacity=0.8)
+        else:
+            a.rect(10, 10, 216, 164, 30, fill=mix(NIGHT, BLUE, 0.25), stroke=INK, width=4)
+            a.rect(26, 24, 184, 136, 20, stroke=light(BLUE, 0.2), width=3, dash="16,10",
+                   opacity=0.6, shadow=False)
+            a.circle(118, 92, 30, stroke=light(BLUE, 0.2), width=3, opacity=0.35, shadow=False)
+        return a
+    return draw
+
+
+def gift(colour, ribbon, mark=None):
+    def draw():
+        a = Art(160, 160)
+        a.rect(22, 62, 112, 86, 12, fill=colour)
+        a.rect(14, 40, 128, 32, 10, fill=light(colour, 0.25))
+        a.rect(68, 40, 20, 108, 4, fill=ribbon, stroke=INK, width=3, shadow=False)
+        for side in (-1, 1):
+            a.ellipse(78 + side * 20, 30, 20, 12, fill=ribbon, width=3,
+                      transform="rotate(%d %d 30)" % (side * 25, 78 + side * 20))
+        a.circle(78, 36, 9, fill=ribbon, width=3, shadow=False)
+        if mark:
+            mark(a, 44, 108, 34)
+        return a
+    return draw
+
+
+def coin_frame(i):
+    def draw():
+        a = Art(100, 100)
+        icons.coin(a, 48, 48, 86, squash=abs(math.cos(math.pi * i / 6)))
+        return a
+    return draw
+
+
+def weapon(colour):
+    return icon_only(128, icons.cannon, colour=colour)
+
+
+def catalogue():
+    c = {}
+    for n in range(1, planes.COUNT + 1):
+        c["plane_%d" % n] = lambda n=n: planes.plane(n)
+    # The main screen's buttons.
+    c["btn_buy"] = lambda: _buy_button()
+    c["btn_sale"] = lambda: button(440, 188, RED, icons.trash, at=(0.16, 0.5), icon_size=80)
+    c["btn_shop"] = side_button(ORANGE, icons.bag)
+    c["btn_signin"] = side_button(GREEN, icons.calendar)
+    c["btn_luckydraw"] = side_button(PINK, icons.wheel)
+    c["btn_vip"] = side_button(PURPLE, icons.crown)
+    c["btn_purchase"] = side_button(BLUE, icons.gems)
+    c["btn_weapon"] = side_button(RED, None)  # the weapon's own picture stands on it
+    c["btn_select"] = side_button(CYAN, icons.plane_glyph)
+    c["btn_daily_task"] = side_button(GREEN, icons.clipboard)
+    c["btn_open_map"] = side_button(BLUE, icons.map_glyph)
+    c["btn_storage"] = side_button(STEEL, icons.drawer)
+    c["btn_setting"] = side_button(STEEL, icons.gear)
+    c["btn_scene"] = side_button(CYAN, icons.landscape)
+    c["btn_auto_merge"] = lambda: button(160, 100, BLUE, icons.merge, at=(0.5, 0.32),
+                                         icon_size=58)
+    c["btn_auto_merge_on"] = lambda: button(160, 100, YELLOW, icons.merge, at=(0.5, 0.32),
+                                            icon_size=58)
+    c["btn_start"] = lambda: button(420, 130, GREEN, lambda a, x, y, s: icons.virus(a, x, y, s, RED),
+                                    at=(0.12, 0.48), icon_size=70, shape="pill")
+    c["btn_level"] = lambda: button(300, 90, BLUE, icons.flag, at=(0.12, 0.5), icon_size=50,
+                                    shape="pill")
+    c["btn_gold_level"] = lambda: button(260, 160, ORANGE, lambda a, x, y, s: icons.coins(a, x, y, s, 3),
+                                         at=(0.12, 0.8), icon_size=40)
+    c["btn_endless"] = lambda: button(260, 160, PURPLE, icons.infinity, at=(0.88, 0.8), icon_size=40)
+    c["btn_green"] = lambda: button(360, 130, GREEN, icons.check, at=(0.14, 0.48), icon_size=60,
+                                    shape="pill")
+    c["btn_add"] = lambda: _add_button()
+    # Level cells, the boss mark, the plane's frame and the speed-up burst.
+    c["level_cell"] = lambda: level_cell(150, 100, mix(NIGHT, BLUE, 0.35), light(BLUE, 0.3))
+    c["level_cell_cur"] = lambda: level_cell(170, 116, ORANGE, YELLOW)
+    c["level_boss"] = icon_only(90, icons.skull)
+    c["plane_frame"] = plane_frame
+    c["fx_speed"] = speed_rays
+    c["eff_star"] = stars_sheet
+    c["earning_time_bg"] = lambda: panel(260, 56, NIGHT, light(BLUE, 0.3), radius=24, alpha=0.85)
+    c["drawer_bg"] = lambda: panel(400, 160, NIGHT, light(BLUE, 0.3), radius=30, alpha=0.92)
+    # Banner, toast, reward popup.
+    c["topbanner_bg"] = lambda: tinted_panel(1080, 110)
+    c["topbanner_slot"] = lambda: panel(400, 90, NIGHT, light(BLUE, 0.35), radius=40)
+    c["tip_bg"] = lambda: tinted_panel(900, 140)
+    c["rewardtip_bg"] = lambda: panel(800, 760, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60,
+                                      header=light(BLUE, 0.1))
+    c["icon_gold"] = icon_only(70, icons.coin)
+    c["icon_diamond"] = icon_only(70, icons.diamond)
+    c["icon_lock"] = icon_only(60, icons.lock)
+    c["icon_video"] = icon_only(60, icons.video)
+    c["notice_dot"] = notice_dot
+    # The board: slots, gift boxes, the flying coin (six frames of its spin) and diamond.
+    c["place_bg"] = place()
+    c["place_line"] = place(line=True)
+    c["place_lock"] = icon_only(100, icons.lock)
+    c["gift_common"] = gift(ORANGE, YELLOW)
+    c["gift_rare"] = gift(PURPLE, YELLOW, icons.diamond)
+    c["gift_video"] = gift(BLUE, CLOUD, lambda a, x, y, s: icons.play(a, x, y, s, WHITE, RED))
+    c["gift_battle"] = gift(RED, YELLOW, lambda a, x, y, s: a.star(x, y, s * 0.45, fill=YELLOW))
+    for i in range(6):
+        c["coin_%d" % i] = coin_frame(i)
+    c["diamond"] = icon_only(100, icons.diamond)
+    # The lucky draw's prizes.
+    c["luckdraw_zuanshi_icon"] = icon_only(160, icons.gems)
+    c["airdrop_3"] = icon_only(160, icons.parachute_crate)
+    c["luckdraw_jingbi6_icon"] = icon_only(160, lambda a, x, y, s: icons.coins(a, x, y, s, 6))
+    c["luckdraw_shouyi_icon"] = icon_only(160, icons.boost)
+    c["luckdraw_jingbi1_icon"] = icon_only(160, lambda a, x, y, s: icons.coins(a, x, y, s, 1))
+    # The speed-up weapons: grey while none is chosen, then one colour per step.
+    c["fupao_hui_1"] = weapon(STEEL)
+    for i, colour in enumerate(PLANE_TIERS, 1):
+        c["fupao_%d" % i] = weapon(colour)
+    # The airfields.
+    for i in range(6):
+        c["scene_rec_%d" % (i + 1)] = scene(i)
+    return c
+
+
+def _buy_button():
+    # The plane on offer shows in the upper part (its own picture), the price on the light plate.
+    a = button(300, 200, GREEN)
+    a.rect(34, 126, 222, 50, 24, fill=WHITE, stroke=dark(GREEN, 0.2), width=3, shadow=False)
+    icons.plus(a, 42, 40, 40, YELLOW)
+    return a
+
+
+def _add_button():
+    a = Art(60, 60, shadow=2)
+    a.circle(28, 28, 25, fill=GREEN, width=3)
+    icons.plus(a, 28, 28, 30)
+    return a
