@@ -106,7 +106,8 @@ std::string HelpText() {
   for (const StepInfo& step : ScriptSteps()) text += column(step.usage, step.meaning);
   text +=
       "\nExit codes: 0 the run ended well (every expect held, or the game closed itself); 1 an expect "
-      "failed, a step could not act or no window opens; 2 bad options or a bad script.\n";
+      "failed, a step could not act or no window opens; 2 bad options or a bad script; 3 a configuration "
+      "table is broken (the message names the table, the row and the field).\n";
   return text;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -141,26 +142,26 @@ void SceneRenderer::Quad(SDL_Texture* texture, const DrawItem& item, glm::vec4 c
   // sums grow with both), so a large picture is drawn as a grid of smaller quads.
   int tw = 0, th = 0;
   if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-  int cells = std::clamp(std::max(tw, th) / 256 + 1, 1, 8);
-  std::vector<SDL_Vertex> v;
-  v.reserve(static_cast<std::size_t>((cells + 1) * (cells + 1)));
+  constexpr int kMaxCells = 8;
+  const int cells = std::clamp(std::max(tw, th) / 256 + 1, 1, kMaxCells);
+  // On the stack: every picture of every frame comes through here.
+  std::array<SDL_Vertex, (kMaxCells + 1) * (kMaxCells + 1)> v;
+  std::array<int, kMaxCells * kMaxCells * 6> indices;
+  int nv = 0, ni = 0;
   for (int j = 0; j <= cells; ++j)
     for (int i = 0; i <= cells; ++i) {
       glm::vec2 k{static_cast<float>(i) / static_cast<float>(cells),
                   static_cast<float>(j) / static_cast<float>(cells)};
       glm::vec2 p = At(item, glm::mix(t.from, t.to, k));
       glm::vec2 uv = glm::mix(t.uvFrom, t.uvTo, k);
-      v.push_back({{p.x, p.y}, c, {uv.x, 1.0f - uv.y}});
+      v[nv++] = {{p.x, p.y}, c, {uv.x, 1.0f - uv.y}};
     }
-  std::vector<int> indices;
-  indices.reserve(static_cast<std::size_t>(cells * cells * 6));
   for (int j = 0; j < cells; ++j)
     for (int i = 0; i < cells; ++i) {
       int a = j * (cells + 1) + i, b = a + cells + 1;
-      indices.insert(indices.end(), {a, b, b + 1, a, b + 1, a + 1});
+      for (int n : {a, b, b + 1, a, b + 1, a + 1}) indices[ni++] = n;
     }
-  SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  SDL_RenderGeometry(renderer_, texture, v.data(), nv, indices.data(), ni);
 }
 
 void SceneRenderer::Pie(SDL_Texture* texture, const DrawItem& item, glm::vec4 colour, float amount,
