@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 
 #include "app/NotificationLog.h"
+#include "battle/common/BattleTypes.h"
 #include "core/LanguageConfig.h"
 #include "core/audio/VibrateUtil.h"
 #include "core/base/ApplicationFacade.h"
@@ -43,6 +44,7 @@ void GameHost::Start() {
   engine::RegisterSpriteTypes();
   RegisterWidgetTypes();
   RegisterIdleScreenTypes();
+  RegisterBattleTypes();
   rt_->Get<engine::EventSystem>();
   if (onStart_) onStart_(*rt_);
   auto& log = rt_->Get<NotificationLog>();

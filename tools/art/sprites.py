@@ -196,6 +196,43 @@ def weapon(colour):
     return icon_only(128, icons.cannon, colour=colour)
 
 
+def bullet(body, glow):
+    """The main gun's shot: a rounded bolt with a bright core, pointing up."""
+    a = Art(28, 64, shadow=0)
+    a.rect(4, 2, 20, 60, 10, fill=glow, stroke=None, opacity=0.45)
+    a.rect(8, 6, 12, 52, 6, fill=body, stroke=None)
+    a.rect(11, 10, 6, 30, 3, fill=WHITE, stroke=None, opacity=0.85)
+    return a
+
+
+def hit_light():
+    """White, for the hit flashes the effects tint: a soft disc with four rays."""
+    a = Art(96, 96, shadow=0)
+    a.circle(48, 48, 40, fill=WHITE, stroke=None, opacity=0.25)
+    a.star(48, 48, 44, points=4, inner=0.18, fill=WHITE, stroke=None, opacity=0.9)
+    a.circle(48, 48, 14, fill=WHITE, stroke=None)
+    return a
+
+
+def venom_bomb():
+    """A virus bursting: a ring of blobs around a bright centre."""
+    a = Art(192, 192, shadow=0)
+    for k in range(8):
+        ang = k * math.pi / 4
+        a.circle(96 + 62 * math.cos(ang), 96 + 62 * math.sin(ang), 18, fill=GREEN, stroke=None, opacity=0.8)
+    a.circle(96, 96, 46, fill=light(GREEN, 0.4), stroke=None, opacity=0.9)
+    a.circle(96, 96, 22, fill=WHITE, stroke=None)
+    return a
+
+
+def revive_wave():
+    """The revive's shock wave: a bright ring."""
+    a = Art(400, 400, shadow=0)
+    a.circle(200, 200, 180, fill=None, stroke=CYAN, width=26, opacity=0.7)
+    a.circle(200, 200, 150, fill=None, stroke=WHITE, width=8, opacity=0.8)
+    return a
+
+
 def catalogue():
     c = {}
     for n in range(1, planes.COUNT + 1):
@@ -270,6 +307,15 @@ def catalogue():
     c["fupao_hui_1"] = weapon(STEEL)
     for i, colour in enumerate(PLANE_TIERS, 1):
         c["fupao_%d" % i] = weapon(colour)
+    # The main gun's shots: plain, with the damage pickup, the coin pickup, and both.
+    c["bullet_main_normal"] = lambda: bullet(YELLOW, ORANGE)
+    c["bullet_main_enhanced"] = lambda: bullet(RED, PINK)
+    c["bullet_main_coin"] = lambda: bullet(light(YELLOW, 0.3), YELLOW)
+    c["bullet_main_enhanced_coin"] = lambda: bullet(PURPLE, YELLOW)
+    # Hit and blast effects.
+    c["eff_hit_light"] = hit_light
+    c["eff_venom_bomb"] = venom_bomb
+    c["eff_revive_wave"] = revive_wave
     # The airfields.
     for i in range(6):
         c["scene_rec_%d" % (i + 1)] = scene(i)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/common/CoinManager.h"
+#include "battle/common/ShooterVO.h"
 #include "core/base/Singleton.h"
 
 class PlayerManager : public Singleton<PlayerManager> {
@@ -25,6 +26,15 @@ class PlayerManager : public Singleton<PlayerManager> {
   // The virus start: touch steering off until the start is settled; the weapon mount flies in.
   void SetTouchState(bool isTouch) {}
   void UseWeaponSlip() {}
+
+  // The firing records, built afresh from the tables and the game state on every call.
+  // The main gun follows the best plane unlocked (unlockID), not the plane shown.
+  ShooterVO CreateShooterVO() const;
+  // Side weapon `index` (0 or 1): the try-out weapon at its top levels while the max-level
+  // try-out is in force, else the chosen weapon at its saved levels. Sets PreWeaponID.
+  ShooterVO CreateWeaponVO(int index) const;
+  std::array<ShooterVO, 2> CreateWeaponVO() const;
+  PlayerVO CreatePlayerVO() const;
 
   // The pickups dropped at the plane, in order.
   std::vector<CoinManager::ItemType> droppedItems;
