@@ -135,7 +135,9 @@ TEST_F(BulletPool, Row7FiresTwentyVolleysThatRiseParkAndAreReused) {
         continue;
       }
       // In flight: half a unit a frame, never above the edge plus one.
-      if (k < was.size()) EXPECT_NEAR(p.y - was[k].y, 0.5f, 1e-4f);
+      if (k < was.size()) {
+        EXPECT_NEAR(p.y - was[k].y, 0.5f, 1e-4f);
+      }
       EXPECT_LE(p.y, 10.6f);
       EXPECT_GE(p.y, -5.8f);
     }

@@ -121,7 +121,7 @@ TEST_F(MainGunVolleys, ThePickupCountIsTwiceTheSpeedAtLeastFiftyAtMost220) {
   for (const Case& c : cases) EXPECT_FLOAT_EQ(ShooterSuper::SuperCount(c.speed), c.count) << c.speed;
 }
 
-TEST_F(MainGunVolleys, OnlyTheMainGunTypesBuildAPatternHere) {
+TEST_F(MainGunVolleys, ConstantAndUnknownTypesBuildNoPattern) {
   ShooterVO vo;
   for (int type : {0, 8, -1}) {
     vo.Type = static_cast<ShooterType>(type);

@@ -233,6 +233,52 @@ def revive_wave():
     return a
 
 
+def orb(size, body, core, rays=0):
+    """A glowing ball: a halo, a body, a bright core; `rays` spikes for the thunder ball."""
+    a = Art(size, size, shadow=0)
+    c = size / 2
+    a.circle(c, c, c * 0.95, fill=body, stroke=None, opacity=0.35)
+    if rays:
+        a.star(c, c, c * 0.9, points=rays, inner=0.45, fill=core, stroke=None, opacity=0.8)
+    a.circle(c, c, c * 0.62, fill=body, stroke=None)
+    a.circle(c * 0.85, c * 0.8, c * 0.25, fill=WHITE, stroke=None, opacity=0.8)
+    return a
+
+
+def flame():
+    """The fire ball: a drop of flame pointing up."""
+    a = Art(48, 64, shadow=0)
+    a.path("M24 2 C38 22 44 34 44 44 A20 20 0 0 1 4 44 C4 34 10 22 24 2 Z", fill=ORANGE, stroke=None)
+    a.path("M24 20 C32 32 34 38 34 46 A10 10 0 0 1 14 46 C14 38 16 32 24 20 Z", fill=YELLOW, stroke=None)
+    return a
+
+
+def beam():
+    """The laser: a bright band, stretched to the beam's size."""
+    a = Art(64, 64, shadow=0)
+    a.rect(0, 0, 64, 64, 0, fill=CYAN, stroke=None, opacity=0.55)
+    a.rect(18, 0, 28, 64, 0, fill=WHITE, stroke=None, opacity=0.9)
+    return a
+
+
+def rocket():
+    a = Art(32, 72, shadow=0)
+    a.path("M16 2 C26 14 26 30 26 52 L6 52 C6 30 6 14 16 2 Z", fill=CLOUD, stroke=INK, width=2)
+    a.poly([(6, 40), (0, 60), (6, 56)], fill=RED, stroke=None)
+    a.poly([(26, 40), (32, 60), (26, 56)], fill=RED, stroke=None)
+    a.path("M10 54 L22 54 L16 70 Z", fill=ORANGE, stroke=None)
+    a.circle(16, 22, 5, fill=BLUE, stroke=None)
+    return a
+
+
+def blast(colour):
+    a = Art(200, 200, shadow=0)
+    a.circle(100, 100, 96, fill=colour, stroke=None, opacity=0.35)
+    a.star(100, 100, 94, points=10, inner=0.6, fill=colour, stroke=None, opacity=0.7)
+    a.circle(100, 100, 46, fill=WHITE, stroke=None, opacity=0.85)
+    return a
+
+
 def catalogue():
     c = {}
     for n in range(1, planes.COUNT + 1):
@@ -312,6 +358,14 @@ def catalogue():
     c["bullet_main_enhanced"] = lambda: bullet(RED, PINK)
     c["bullet_main_coin"] = lambda: bullet(light(YELLOW, 0.3), YELLOW)
     c["bullet_main_enhanced_coin"] = lambda: bullet(PURPLE, YELLOW)
+    # The side weapons' shots and blasts.
+    c["bullet_weapon1"] = lambda: orb(64, GREEN, light(GREEN, 0.5))
+    c["bullet_weapon2"] = flame
+    c["bullet_weapon3"] = beam
+    c["bullet_weapon4"] = rocket
+    c["bullet_weapon4_bomb"] = lambda: blast(ORANGE)
+    c["bullet_weapon5"] = lambda: orb(64, PURPLE, YELLOW, rays=6)
+    c["bullet_weapon5_bomb"] = lambda: blast(PURPLE)
     # Hit and blast effects.
     c["eff_hit_light"] = hit_light
     c["eff_venom_bomb"] = venom_bomb

@@ -3,11 +3,14 @@
 #include <stdexcept>
 
 #include "battle/common/EffectBehaviour.h"
+#include "battle/common/LineSprite.h"
+#include "battle/common/SideBullets.h"
 #include "battle/common/SmallBullet.h"
 #include "core/pool/EffectHelper.h"
 #include "core/widgets/ParticleSystemWidget.h"
 #include "engine/anim/Animator.h"
 #include "engine/res/ComponentRegistry.h"
+#include "engine/sprite/SpriteRenderer.h"
 
 namespace {
 
@@ -35,6 +38,13 @@ void RegisterSmall() {
   });
 }
 
+template <class T>
+engine::res::ComponentRegistry::Builder<T> RegisterSide() {
+  return engine::res::ComponentRegistry::Instance().Register<T>(T::kTypeName).Props([](T& b, const json& j) {
+    BulletProps(b, j);
+  });
+}
+
 }  // namespace
 
 void RegisterBattleTypes() {
@@ -48,9 +58,17 @@ void RegisterBattleTypes() {
       })
       .Bind("particleWidget", &EffectBehaviour::particleWidget)
       .Bind("animCtrl", &EffectBehaviour::animCtrl);
+  engine::res::ComponentRegistry::Instance().Register<LineSprite>(LineSprite::kTypeName);
   RegisterSmall<SmallBullet>();
   RegisterSmall<ShotgunBullet>();
   RegisterSmall<CurveBullet>();
   RegisterSmall<ReboundBullet>();
   RegisterSmall<ThroughBullet>();
+  RegisterSide<GreenBallBullet>().Bind("spriteRenderer", &GreenBallBullet::spriteRenderer);
+  RegisterSide<FireBallBullet>().Bind("sprRenderer", &FireBallBullet::sprRenderer);
+  RegisterSide<LaserBullet>().Bind("sprRenderer", &LaserBullet::sprRenderer);
+  RegisterSide<RockBullet>();
+  RegisterSide<RockBombBullet>();
+  RegisterSide<ThunderBullet>();
+  RegisterSide<ThunderBombBullet>().Bind("anim", &ThunderBombBullet::anim);
 }

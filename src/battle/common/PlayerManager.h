@@ -7,6 +7,10 @@
 #include "battle/common/ShooterVO.h"
 #include "core/base/Singleton.h"
 
+namespace engine {
+class Transform;
+}
+
 class PlayerManager : public Singleton<PlayerManager> {
  public:
   void LeaderSpawn() {}
@@ -36,10 +40,16 @@ class PlayerManager : public Singleton<PlayerManager> {
   std::array<ShooterVO, 2> CreateWeaponVO() const;
   PlayerVO CreatePlayerVO() const;
 
+  // The plane's transform, which the laser and the thunder ball start above; none until a plane
+  // is spawned (the plane sets it).
+  engine::Transform* GetLeader() const { return _leader; }
+  void SetLeader(engine::Transform* leader) { _leader = leader; }
+
   // The pickups dropped at the plane, in order.
   std::vector<CoinManager::ItemType> droppedItems;
 
  private:
   friend Singleton<PlayerManager>;
   PlayerManager() = default;
+  engine::Transform* _leader = nullptr;
 };
