@@ -12,6 +12,7 @@
 #include "data/TestData.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/device/DesktopBridge.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/sprite/SpriteTypes.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTypes.h"
@@ -42,6 +43,7 @@ void GameHost::Start() {
   engine::RegisterUiTypes();
   engine::RegisterAnimTypes();
   engine::RegisterSpriteTypes();
+  engine::RegisterPhysicsTypes();
   RegisterWidgetTypes();
   RegisterIdleScreenTypes();
   RegisterBattleTypes();
