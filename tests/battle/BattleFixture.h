@@ -18,6 +18,7 @@
 #include "data/GameGlobalData.h"
 #include "engine/Runtime.h"
 #include "engine/anim/AnimTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Object.h"
 #include "engine/sprite/SpriteTypes.h"
 #include "engine/ui/UiTypes.h"
@@ -37,6 +38,7 @@ class BattleFixture : public ::testing::Test {
     engine::RegisterUiTypes();
     engine::RegisterAnimTypes();
     engine::RegisterSpriteTypes();
+    engine::RegisterPhysicsTypes();
     RegisterBattleTypes();
     G::LoadTables();
     UIViewManager::Instance().SpawnLayer(75, 75, UIViewManager::Type::Sprite);

@@ -9,6 +9,7 @@
 #include "core/pool/EffectHelper.h"
 #include "core/widgets/ParticleSystemWidget.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/sprite/SpriteRenderer.h"
 
@@ -66,7 +67,9 @@ void RegisterBattleTypes() {
   RegisterSmall<ThroughBullet>();
   RegisterSide<GreenBallBullet>().Bind("spriteRenderer", &GreenBallBullet::spriteRenderer);
   RegisterSide<FireBallBullet>().Bind("sprRenderer", &FireBallBullet::sprRenderer);
-  RegisterSide<LaserBullet>().Bind("sprRenderer", &LaserBullet::sprRenderer);
+  RegisterSide<LaserBullet>()
+      .Bind("sprRenderer", &LaserBullet::sprRenderer)
+      .Bind("collider2d", &LaserBullet::collider2d);
   RegisterSide<RockBullet>();
   RegisterSide<RockBombBullet>();
   RegisterSide<ThunderBullet>();

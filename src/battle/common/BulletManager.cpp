@@ -1,11 +1,15 @@
 #include "battle/common/BulletManager.h"
 
 #include "core/ui/UIViewManager.h"
+#include "engine/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/res/Templates.h"
 #include "engine/scene/Scene.h"
 
-BulletManager::BulletManager() : _parent(&UIViewManager::Instance().GetLayerTran(75)) {}
+BulletManager::BulletManager() : _parent(&UIViewManager::Instance().GetLayerTran(75)) {
+  engine::Runtime::Current().Get<engine::Physics2D>().IgnoreLayerCollision(kBulletLayer, kBulletLayer);
+}
 
 Bullet* BulletManager::SpawnIn(List& list, const std::string& resPath) {
   for (const auto& h : list) {

@@ -18,6 +18,9 @@ class Transform;
 class BulletManager : public Singleton<BulletManager> {
  public:
   using List = std::vector<engine::Handle<Bullet>>;
+  // The collision layer of every bullet's collider; it ignores itself, so the bullets parked
+  // together at the hide position are never tested against one another.
+  static constexpr int kBulletLayer = 9;
 
   // A bullet of kind T in play, from the key's list or made from `resPath`. Null when the key's free
   // bullet is of another kind, or when the template cannot be built (logged).

@@ -10,6 +10,7 @@
 #include "data/GameGlobalData.h"
 #include "engine/Runtime.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/Object.h"
 #include "engine/sprite/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
@@ -164,6 +165,11 @@ void LaserBullet::SetColliderEnable(bool isEnable) {
 void LaserBullet::SetSize(float wide) {
   _height = field::kHalfHeight - transform().localPosition.y;
   _hitWidth = wide - 0.5f;
+  // From the start point up to the top, 0.5 narrower than the picture.
+  if (collider2d) {
+    collider2d->SetSize({_hitWidth, _height});
+    collider2d->SetOffset({0, _height / 2});
+  }
   if (sprRenderer) {
     sprRenderer->transform().localScale = _origin;
     engine::Sprite s = sprRenderer->sprite();
@@ -322,21 +328,13 @@ void RockBombBullet::SetProperty(float atk, float scale) {
 void RockBombBullet::OnStart(glm::vec2 pos) {
   transform().localPosition = {pos.x, pos.y, 0};
   if (_hitEffect) _hitEffect->Spawn(transform().localPosition, transform().localScale);
-  auto& timers = engine::Runtime::Current().timers();
-  engine::TimerOptions options;
-  options.owner = object().handle();
-  _timer = timers.Register(
-      engine::Runtime::Current().time().deltaTime(),
-      [h = handle<RockBombBullet>()] {
-        if (h && !h->isDirty) h->Clean();
-      },
-      options);
+  _startFrame = engine::Runtime::Current().time().frameCount();
 }
 
-void RockBombBullet::Clean() {
-  engine::Runtime::Current().timers().Cancel(_timer);
-  _timer = {};
-  Bullet::Clean();
+void RockBombBullet::LateUpdate() {
+  // After the first contact pass of a frame later than the one that set it off.
+  if (!isDirty && engine::Runtime::Current().time().frameCount() > _startFrame) Clean();
+  Bullet::LateUpdate();
 }
 
 // --- thunder ball ---

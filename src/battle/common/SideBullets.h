@@ -6,12 +6,12 @@
 #include <string>
 
 #include "battle/common/Bullet.h"
-#include "engine/time/TimerService.h"
 
 class IEffectAction;
 namespace engine {
 class Animator;
-}
+class Collider2D;
+}  // namespace engine
 
 namespace field {
 constexpr float kHalfWidth = 5.4f;
@@ -90,8 +90,8 @@ class LaserBullet : public Bullet {
   std::string TypeName() const override { return kTypeName; }
 
   engine::SpriteRenderer* sprRenderer = nullptr;
-  // The hit box: a box collider on the template (sized by SetSize).
-  engine::Behaviour* collider2d = nullptr;
+  // The hit box, sized by SetSize.
+  engine::Collider2D* collider2d = nullptr;
 
   void Clean() override;
   void SetColliderEnable(bool isEnable) override;
@@ -158,7 +158,9 @@ class RockBullet : public Bullet {
   float _bombScale = 1;
 };
 
-// The rocket's blast: hurts every virus inside its area for one frame.
+// The rocket's blast: hurts every virus inside its area during one contact pass. It is set off inside
+// a contact pass and timers run before the next one, so it ends after the next pass (in LateUpdate)
+// rather than on a timer, which would park it before any virus saw it.
 class RockBombBullet : public Bullet {
  public:
   static constexpr const char* kTypeName = "RockBombBullet";
@@ -166,17 +168,17 @@ class RockBombBullet : public Bullet {
   std::string TypeName() const override { return kTypeName; }
 
   void OnTriggerLogic(float value) override {}
-  void Clean() override;
 
   // Damage and scale, taken on every blast.
   void SetProperty(float atk, float scale);
   void OnStart(glm::vec2 pos);
 
   void Awake() override;
+  void LateUpdate() override;
 
  private:
   float _scale = 1;
-  engine::TimerHandle _timer;
+  unsigned long long _startFrame = 0;
   IEffectAction* _hitEffect = nullptr;
 };
 

@@ -40,7 +40,8 @@ void SmallBullet::SetPropter(float atk) {
   const std::string& look = G::IsPlayerBulletEnhanced
                                 ? (G::IsPlayerCoinBullet ? EnhancedCoinBulletStateSp : EnhancedStateSp)
                                 : (G::IsPlayerCoinBullet ? CoinBulletStateSp : NormalStateSp);
-  if (look.empty()) return;
+  // Most bullets keep the look they had: no copy of the sprite (and no allocation) then.
+  if (look.empty() || _renderer->sprite().name == look) return;
   engine::Sprite s = _renderer->sprite();
   s.name = look;
   _renderer->SetSprite(s);
