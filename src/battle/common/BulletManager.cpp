@@ -11,7 +11,7 @@ BulletManager::BulletManager() : _parent(&UIViewManager::Instance().GetLayerTran
   engine::Runtime::Current().Get<engine::Physics2D>().IgnoreLayerCollision(kBulletLayer, kBulletLayer);
 }
 
-Bullet* BulletManager::SpawnIn(List& list, const std::string& resPath) {
+Bullet* BulletManager::SpawnIn(List& list, std::string_view resPath) {
   for (const auto& h : list) {
     Bullet* b = h.get();
     if (b && b->isDirty) {

@@ -4,7 +4,7 @@
 // bullet is made only when every bullet of its key is in play, so a pool grows to the most bullets of
 // its key in flight at once and no further. Every bullet lives under sprite layer 75.
 #include <map>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/common/Bullet.h"
@@ -25,11 +25,11 @@ class BulletManager : public Singleton<BulletManager> {
   // A bullet of kind T in play, from the key's list or made from `resPath`. Null when the key's free
   // bullet is of another kind, or when the template cannot be built (logged).
   template <class T>
-  T* Spawn(BulletType key, const std::string& resPath) {
+  T* Spawn(BulletType key, std::string_view resPath) {
     return dynamic_cast<T*>(SpawnIn(_poolDic[key], resPath));
   }
   template <class T>
-  T* Spawn(SmallBulletType key, const std::string& resPath) {
+  T* Spawn(SmallBulletType key, std::string_view resPath) {
     return dynamic_cast<T*>(SpawnIn(_smallDic[key], resPath));
   }
 
@@ -49,7 +49,7 @@ class BulletManager : public Singleton<BulletManager> {
   friend Singleton<BulletManager>;
   BulletManager();
 
-  Bullet* SpawnIn(List& list, const std::string& resPath);
+  Bullet* SpawnIn(List& list, std::string_view resPath);
   static void CleanList(const List& list);
 
   std::map<BulletType, List> _poolDic;

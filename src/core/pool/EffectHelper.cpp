@@ -74,8 +74,11 @@ void AnimatorEffectComponent::SetSortingOrder() {
       p->SetSortingOrder(p->sortingOrder() + order);
 }
 
-std::vector<engine::Handle<EffectComponent>>& EffectHelper::ListOf(const std::string& path) {
-  auto& list = _poolDic[path];
+std::vector<engine::Handle<EffectComponent>>& EffectHelper::ListOf(std::string_view path) {
+  auto it = _poolDic.find(path);
+  if (it == _poolDic.end())
+    it = _poolDic.emplace(std::string(path), std::vector<engine::Handle<EffectComponent>>{}).first;
+  auto& list = it->second;
   std::erase_if(list, [](const engine::Handle<EffectComponent>& h) { return !h; });
   return list;
 }

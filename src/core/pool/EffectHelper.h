@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/base/Singleton.h"
@@ -86,7 +87,7 @@ class EffectHelper : public Singleton<EffectHelper> {
   // kMaxCount, else null. An instance of the name whose first free member is of another kind counts
   // as none free. The caller parents, places and plays it.
   template <class T>
-  static T* SpawnEffect(const std::string& path) {
+  static T* SpawnEffect(std::string_view path) {
     auto& list = Instance().ListOf(path);
     for (const auto& h : list) {
       EffectComponent* c = h.get();
@@ -115,7 +116,7 @@ class EffectHelper : public Singleton<EffectHelper> {
   EffectHelper() = default;
 
   // The name's list, without members whose objects were destroyed (their scene went away).
-  std::vector<engine::Handle<EffectComponent>>& ListOf(const std::string& path);
+  std::vector<engine::Handle<EffectComponent>>& ListOf(std::string_view path);
 
-  std::map<std::string, std::vector<engine::Handle<EffectComponent>>> _poolDic;
+  std::map<std::string, std::vector<engine::Handle<EffectComponent>>, std::less<>> _poolDic;
 };
