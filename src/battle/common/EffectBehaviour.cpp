@@ -16,6 +16,7 @@ void EffectBehaviour::Awake() {
   _particleSystem = object().GetComponent<engine::ParticleSystem>();
   _renderers = object().GetComponentsInChildren<engine::ParticleSystem>();
   _sprRenderers = object().GetComponentsInChildren<engine::SpriteRenderer>();
+  _systemTree = object().GetComponentsInChildren<engine::ParticleSystem>(true);
   if (!isDestroy) EffectManager::Instance().Add(effectOrder, *this);
 }
 
@@ -43,7 +44,7 @@ void EffectBehaviour::SetParent(engine::Transform& parent) {
 
 void EffectBehaviour::Stop() {
   if (!_particleSystem) return;
-  for (auto* p : object().GetComponentsInChildren<engine::ParticleSystem>(true)) p->Stop();
+  for (auto* p : _systemTree) p->Stop();
 }
 
 void EffectBehaviour::Pause() {
@@ -53,7 +54,7 @@ void EffectBehaviour::Pause() {
 
 void EffectBehaviour::Play() {
   if (!_particleSystem) return;
-  for (auto* p : object().GetComponentsInChildren<engine::ParticleSystem>(true)) p->Play();
+  for (auto* p : _systemTree) p->Play();
 }
 
 void EffectBehaviour::Play(const std::string& name) {

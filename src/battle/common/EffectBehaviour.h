@@ -52,4 +52,6 @@ class EffectBehaviour : public engine::Behaviour {
   engine::ParticleSystem* _particleSystem = nullptr;
   std::vector<engine::ParticleSystem*> _renderers;
   std::vector<engine::SpriteRenderer*> _sprRenderers;
+  // The particle system and those below it, inactive ones included, found once when made.
+  std::vector<engine::ParticleSystem*> _systemTree;
 };
