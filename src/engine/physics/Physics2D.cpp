@@ -117,6 +117,7 @@ void Physics2D::Compact() {
         std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.collider; }),
         entries_.end());
     deadEntries_ = false;
+    compacted_ = true;
   }
   if (deadBodies_) {
     bodies_.erase(std::remove_if(bodies_.begin(), bodies_.end(), [](const BodyEntry& e) { return !e.body; }),
@@ -296,8 +297,11 @@ void Physics2D::Diff() {
   events_.clear();
   next_.clear();
   auto exitOf = [&](const Remembered& r) {
-    std::int64_t a = FindEntry(static_cast<std::uint32_t>(r.key >> 32));
-    std::int64_t b = FindEntry(static_cast<std::uint32_t>(r.key & 0xffffffffu));
+    std::int64_t a = r.a, b = r.b;
+    if (compacted_) {  // the remembered indices moved
+      a = FindEntry(static_cast<std::uint32_t>(r.key >> 32));
+      b = FindEntry(static_cast<std::uint32_t>(r.key & 0xffffffffu));
+    }
     if (a < 0 || b < 0) return;  // a destroyed collider ends its pairs without an exit
     events_.push_back({EventKind::Exit, r.trigger, static_cast<std::uint32_t>(a),
                        static_cast<std::uint32_t>(b), glm::vec2(0.0f), glm::vec2(0.0f), 0.0f});
@@ -322,8 +326,9 @@ void Physics2D::Diff() {
       ++j;
     }
   }
-  for (const Pair& p : pairs_) next_.push_back({p.key, p.trigger});
+  for (const Pair& p : pairs_) next_.push_back({p.key, p.a, p.b, p.trigger});
   std::swap(prev_, next_);
+  compacted_ = false;
 }
 
 void Physics2D::Deliver() {
@@ -352,13 +357,21 @@ void Physics2D::DeliverTo(const Event& ev, std::uint32_t selfEntry, std::uint32_
   if (!self || !other) return;
   Object& o = self->object();
   if (o.IsDestroyed() || !o.activeInHierarchy()) return;
-  const auto& comps = o.components();
-  for (std::size_t k = 0; k < comps.size(); ++k) {
-    Component* comp = comps[k].get();
-    if (comp->IsDestroyed()) continue;
-    auto* listener = dynamic_cast<ContactListener2D*>(comp);
-    if (!listener) continue;
-    if (auto* beh = dynamic_cast<Behaviour*>(comp); beh && !beh->IsActiveAndEnabled()) continue;
+  if (!self->listenersKnown_ || self->listenersVersion_ != o.componentsVersion()) {
+    self->listeners_.clear();
+    for (const auto& comp : o.components())
+      if (auto* l = dynamic_cast<ContactListener2D*>(comp.get()))
+        self->listeners_.push_back({comp.get(), l, dynamic_cast<Behaviour*>(comp.get())});
+    self->listenersVersion_ = o.componentsVersion();
+    self->listenersKnown_ = true;
+  }
+  // By index and counted now: a listener may add components (their cache is rebuilt next time).
+  const std::size_t count = self->listeners_.size();
+  for (std::size_t k = 0; k < count && k < self->listeners_.size(); ++k) {
+    const Collider2D::Listener entry = self->listeners_[k];
+    if (entry.component->IsDestroyed()) continue;
+    if (entry.behaviour && !entry.behaviour->IsActiveAndEnabled()) continue;
+    ContactListener2D* listener = entry.listener;
     if (ev.trigger) {
       switch (ev.kind) {
         case EventKind::Enter:

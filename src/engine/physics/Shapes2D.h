@@ -12,6 +12,9 @@ namespace engine::shapes2d {
 // object's x axis and its scaled extents.
 WorldShape2D Make(const glm::mat4& m, Collider2D::Shape shape, float radius, glm::vec2 size,
                   glm::vec2 offset);
+// The same from the linear part and the translation of that matrix.
+WorldShape2D Make(const glm::mat3& linear, glm::vec3 translation, Collider2D::Shape shape, float radius,
+                  glm::vec2 size, glm::vec2 offset);
 WorldShape2D Circle(glm::vec2 center, float radius);
 // `angle` in degrees, counter-clockwise.
 WorldShape2D Box(glm::vec2 center, glm::vec2 size, float angle);
