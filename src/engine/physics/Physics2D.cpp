@@ -14,6 +14,8 @@ namespace engine {
 
 namespace {
 
+using shapes2d::kSlop;
+
 // A proxy that would cover more cells than this is tested against every other one instead.
 constexpr std::int64_t kMaxCellsPerProxy = 64;
 
@@ -200,8 +202,9 @@ void Physics2D::FindPairs() {
   const float inv = 1.0f / cellSize_;
   for (std::uint32_t p = 0; p < proxies_.size(); ++p) {
     const WorldShape2D& s = proxies_[p].shape;
-    std::int32_t x0 = CellOf(s.min.x, inv), x1 = CellOf(s.max.x, inv);
-    std::int32_t y0 = CellOf(s.min.y, inv), y1 = CellOf(s.max.y, inv);
+    // Widened by the touching slop, so that every pair the shapes count as touching shares a cell.
+    std::int32_t x0 = CellOf(s.min.x - kSlop, inv), x1 = CellOf(s.max.x + kSlop, inv);
+    std::int32_t y0 = CellOf(s.min.y - kSlop, inv), y1 = CellOf(s.max.y + kSlop, inv);
     if ((std::int64_t(x1) - x0 + 1) * (std::int64_t(y1) - y0 + 1) > kMaxCellsPerProxy) {
       oversized_.push_back(p);
       continue;
@@ -233,8 +236,8 @@ void Physics2D::FindPairs() {
         if (!(a.layerMask & c.layerBit)) continue;
         if (!shapes2d::BoundsOverlap(a.shape, c.shape)) continue;
         // A pair shares several cells; it is tested in the one holding the corner of its overlap.
-        if (CellOf(std::max(a.shape.min.x, c.shape.min.x), inv) != ci.ix ||
-            CellOf(std::max(a.shape.min.y, c.shape.min.y), inv) != ci.iy)
+        if (CellOf(std::max(a.shape.min.x, c.shape.min.x) - kSlop, inv) != ci.ix ||
+            CellOf(std::max(a.shape.min.y, c.shape.min.y) - kSlop, inv) != ci.iy)
           continue;
         TestPair(std::min(ci.proxy, cj.proxy), std::max(ci.proxy, cj.proxy));
       }

@@ -9,10 +9,6 @@ namespace {
 
 using Kind = WorldShape2D::Kind;
 
-// Shapes this close count as touching, so that a pair separated to exactly touching stays in contact
-// despite rounding.
-constexpr float kSlop = 1e-4f;
-
 void Bound(WorldShape2D& s) {
   glm::vec2 e;
   if (s.kind == Kind::Circle) {

@@ -7,6 +7,10 @@
 
 namespace engine::shapes2d {
 
+// Shapes this close count as touching, so that a pair separated to exactly touching stays in contact
+// despite rounding.
+inline constexpr float kSlop = 1e-4f;
+
 // `m` is the object's local-to-world matrix; the shape is placed at `offset` in local units. A
 // circle's radius follows the larger of the x and y scales; a box keeps the world direction of the
 // object's x axis and its scaled extents.
