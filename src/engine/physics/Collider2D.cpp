@@ -50,7 +50,22 @@ void Collider2D::SetLayer(int layer) {
 }
 
 WorldShape2D Collider2D::ComputeWorldShape() const {
-  return shapes2d::Make(transform().localToWorldMatrix(), shape_, radius_, size_, offset_);
+  // The world affine map up the parent chain in 3 x 3 pieces: the pass does this for every collider.
+  auto local = [](const Transform& tr) {
+    glm::mat3 m = glm::mat3_cast(tr.localRotation);
+    m[0] *= tr.localScale.x;
+    m[1] *= tr.localScale.y;
+    m[2] *= tr.localScale.z;
+    return m;
+  };
+  glm::mat3 linear = local(transform());
+  glm::vec3 t = transform().localPosition;
+  for (const Object* p = object().parent(); p; p = p->parent()) {
+    glm::mat3 pl = local(p->transform());
+    t = pl * t + p->transform().localPosition;
+    linear = pl * linear;
+  }
+  return shapes2d::Make(linear, t, shape_, radius_, size_, offset_);
 }
 
 glm::vec2 Collider2D::ClosestPoint(glm::vec2 point) const {

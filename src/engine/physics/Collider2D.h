@@ -14,6 +14,7 @@
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -21,6 +22,7 @@ namespace engine {
 
 class Physics2D;
 class Body2D;
+class ContactListener2D;
 
 // The collider's world shape as the contact pass and the queries see it.
 struct WorldShape2D {
@@ -90,6 +92,15 @@ class Collider2D : public Behaviour {
   bool trigger_ = false;
   std::optional<std::string> tag_;
   int layer_ = -1;  // -1: the object's
+  // The contact listeners among the object's components, as of `listenersVersion_`.
+  struct Listener {
+    Component* component;
+    ContactListener2D* listener;
+    Behaviour* behaviour;  // null for a plain component
+  };
+  std::vector<Listener> listeners_;
+  std::uint32_t listenersVersion_ = 0;
+  bool listenersKnown_ = false;
 };
 
 // What a solid contact tells each side. `normal` points from `other` towards `self` (for a virus

@@ -14,6 +14,8 @@ namespace engine {
 
 namespace {
 
+using shapes2d::kSlop;
+
 // A proxy that would cover more cells than this is tested against every other one instead.
 constexpr std::int64_t kMaxCellsPerProxy = 64;
 
@@ -117,6 +119,7 @@ void Physics2D::Compact() {
         std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.collider; }),
         entries_.end());
     deadEntries_ = false;
+    compacted_ = true;
   }
   if (deadBodies_) {
     bodies_.erase(std::remove_if(bodies_.begin(), bodies_.end(), [](const BodyEntry& e) { return !e.body; }),
@@ -199,8 +202,9 @@ void Physics2D::FindPairs() {
   const float inv = 1.0f / cellSize_;
   for (std::uint32_t p = 0; p < proxies_.size(); ++p) {
     const WorldShape2D& s = proxies_[p].shape;
-    std::int32_t x0 = CellOf(s.min.x, inv), x1 = CellOf(s.max.x, inv);
-    std::int32_t y0 = CellOf(s.min.y, inv), y1 = CellOf(s.max.y, inv);
+    // Widened by the touching slop, so that every pair the shapes count as touching shares a cell.
+    std::int32_t x0 = CellOf(s.min.x - kSlop, inv), x1 = CellOf(s.max.x + kSlop, inv);
+    std::int32_t y0 = CellOf(s.min.y - kSlop, inv), y1 = CellOf(s.max.y + kSlop, inv);
     if ((std::int64_t(x1) - x0 + 1) * (std::int64_t(y1) - y0 + 1) > kMaxCellsPerProxy) {
       oversized_.push_back(p);
       continue;
@@ -232,8 +236,8 @@ void Physics2D::FindPairs() {
         if (!(a.layerMask & c.layerBit)) continue;
         if (!shapes2d::BoundsOverlap(a.shape, c.shape)) continue;
         // A pair shares several cells; it is tested in the one holding the corner of its overlap.
-        if (CellOf(std::max(a.shape.min.x, c.shape.min.x), inv) != ci.ix ||
-            CellOf(std::max(a.shape.min.y, c.shape.min.y), inv) != ci.iy)
+        if (CellOf(std::max(a.shape.min.x, c.shape.min.x) - kSlop, inv) != ci.ix ||
+            CellOf(std::max(a.shape.min.y, c.shape.min.y) - kSlop, inv) != ci.iy)
           continue;
         TestPair(std::min(ci.proxy, cj.proxy), std::max(ci.proxy, cj.proxy));
       }
@@ -296,8 +300,11 @@ void Physics2D::Diff() {
   events_.clear();
   next_.clear();
   auto exitOf = [&](const Remembered& r) {
-    std::int64_t a = FindEntry(static_cast<std::uint32_t>(r.key >> 32));
-    std::int64_t b = FindEntry(static_cast<std::uint32_t>(r.key & 0xffffffffu));
+    std::int64_t a = r.a, b = r.b;
+    if (compacted_) {  // the remembered indices moved
+      a = FindEntry(static_cast<std::uint32_t>(r.key >> 32));
+      b = FindEntry(static_cast<std::uint32_t>(r.key & 0xffffffffu));
+    }
     if (a < 0 || b < 0) return;  // a destroyed collider ends its pairs without an exit
     events_.push_back({EventKind::Exit, r.trigger, static_cast<std::uint32_t>(a),
                        static_cast<std::uint32_t>(b), glm::vec2(0.0f), glm::vec2(0.0f), 0.0f});
@@ -322,8 +329,9 @@ void Physics2D::Diff() {
       ++j;
     }
   }
-  for (const Pair& p : pairs_) next_.push_back({p.key, p.trigger});
+  for (const Pair& p : pairs_) next_.push_back({p.key, p.a, p.b, p.trigger});
   std::swap(prev_, next_);
+  compacted_ = false;
 }
 
 void Physics2D::Deliver() {
@@ -352,13 +360,21 @@ void Physics2D::DeliverTo(const Event& ev, std::uint32_t selfEntry, std::uint32_
   if (!self || !other) return;
   Object& o = self->object();
   if (o.IsDestroyed() || !o.activeInHierarchy()) return;
-  const auto& comps = o.components();
-  for (std::size_t k = 0; k < comps.size(); ++k) {
-    Component* comp = comps[k].get();
-    if (comp->IsDestroyed()) continue;
-    auto* listener = dynamic_cast<ContactListener2D*>(comp);
-    if (!listener) continue;
-    if (auto* beh = dynamic_cast<Behaviour*>(comp); beh && !beh->IsActiveAndEnabled()) continue;
+  if (!self->listenersKnown_ || self->listenersVersion_ != o.componentsVersion()) {
+    self->listeners_.clear();
+    for (const auto& comp : o.components())
+      if (auto* l = dynamic_cast<ContactListener2D*>(comp.get()))
+        self->listeners_.push_back({comp.get(), l, dynamic_cast<Behaviour*>(comp.get())});
+    self->listenersVersion_ = o.componentsVersion();
+    self->listenersKnown_ = true;
+  }
+  // By index and counted now: a listener may add components (their cache is rebuilt next time).
+  const std::size_t count = self->listeners_.size();
+  for (std::size_t k = 0; k < count && k < self->listeners_.size(); ++k) {
+    const Collider2D::Listener entry = self->listeners_[k];
+    if (entry.component->IsDestroyed()) continue;
+    if (entry.behaviour && !entry.behaviour->IsActiveAndEnabled()) continue;
+    ContactListener2D* listener = entry.listener;
     if (ev.trigger) {
       switch (ev.kind) {
         case EventKind::Enter:

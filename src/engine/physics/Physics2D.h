@@ -112,6 +112,7 @@ class Physics2D {
   };
   struct Remembered {
     std::uint64_t key;
+    std::uint32_t a, b;  // entry indices, good until the entries are compacted
     bool trigger;
   };
   enum class EventKind : std::uint8_t { Enter, Stay, Exit };
@@ -145,6 +146,7 @@ class Physics2D {
   std::array<std::uint32_t, 32> collides_;
   std::uint32_t nextSerial_ = 1;
   bool deadEntries_ = false;
+  bool compacted_ = false;  // since the last pass remembered its pairs
   bool deadBodies_ = false;
   bool delivering_ = false;
   std::vector<Entry> entries_;

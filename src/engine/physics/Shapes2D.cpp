@@ -9,10 +9,6 @@ namespace {
 
 using Kind = WorldShape2D::Kind;
 
-// Shapes this close count as touching, so that a pair separated to exactly touching stays in contact
-// despite rounding.
-constexpr float kSlop = 1e-4f;
-
 void Bound(WorldShape2D& s) {
   glm::vec2 e;
   if (s.kind == Kind::Circle) {
@@ -112,8 +108,13 @@ bool BoxBox(const WorldShape2D& a, const WorldShape2D& b, Manifold* out) {
 
 WorldShape2D Make(const glm::mat4& m, Collider2D::Shape shape, float radius, glm::vec2 size,
                   glm::vec2 offset) {
+  return Make(glm::mat3(m), glm::vec3(m[3]), shape, radius, size, offset);
+}
+
+WorldShape2D Make(const glm::mat3& m, glm::vec3 t, Collider2D::Shape shape, float radius, glm::vec2 size,
+                  glm::vec2 offset) {
   WorldShape2D s;
-  s.center = glm::vec2(m * glm::vec4(offset, 0.0f, 1.0f));
+  s.center = glm::vec2(t) + glm::vec2(m[0]) * offset.x + glm::vec2(m[1]) * offset.y;
   glm::vec2 cx(m[0]), cy(m[1]);
   float sx = glm::length(cx), sy = glm::length(cy);
   if (shape == Collider2D::Shape::Circle) {

@@ -7,11 +7,18 @@
 
 namespace engine::shapes2d {
 
+// Shapes this close count as touching, so that a pair separated to exactly touching stays in contact
+// despite rounding.
+inline constexpr float kSlop = 1e-4f;
+
 // `m` is the object's local-to-world matrix; the shape is placed at `offset` in local units. A
 // circle's radius follows the larger of the x and y scales; a box keeps the world direction of the
 // object's x axis and its scaled extents.
 WorldShape2D Make(const glm::mat4& m, Collider2D::Shape shape, float radius, glm::vec2 size,
                   glm::vec2 offset);
+// The same from the linear part and the translation of that matrix.
+WorldShape2D Make(const glm::mat3& linear, glm::vec3 translation, Collider2D::Shape shape, float radius,
+                  glm::vec2 size, glm::vec2 offset);
 WorldShape2D Circle(glm::vec2 center, float radius);
 // `angle` in degrees, counter-clockwise.
 WorldShape2D Box(glm::vec2 center, glm::vec2 size, float angle);

@@ -90,6 +90,7 @@ void Object::NotifyActivation(bool nowActive) {
 void Object::Attach(std::shared_ptr<Component> c) {
   c->owner_ = this;
   components_.push_back(c);
+  ++componentsVersion_;
   auto b = std::dynamic_pointer_cast<Behaviour>(c);
   if (!b) return;
   scene_.Register(b);

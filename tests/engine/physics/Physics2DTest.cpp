@@ -389,3 +389,52 @@ TEST_F(Physics, CollidersOnOneBodyOrObjectNeverMeet) {
 }
 
 }  // namespace
+
+namespace {
+
+// The broad phase must find every pair the shapes themselves say overlap: random circles and turned
+// boxes, boxes touching exactly on cell boundaries, and ones too big for the grid, checked against
+// every pair tested directly.
+TEST_F(Physics, BroadPhaseMissesNoPair) {
+  std::uint32_t seed = 7;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  std::vector<Collider2D*> all;
+  for (int i = 0; i < 150; ++i) {
+    Object& o = Object::Create("r" + std::to_string(i));
+    o.transform().localPosition = {next() * 12 - 6, next() * 12 - 6, 0};
+    o.transform().SetLocalEulerAngles({0, 0, next() * 360});
+    auto& c = o.AddComponent<Collider2D>();
+    if (i % 2)
+      c.SetCircle(0.05f + next());
+    else
+      c.SetBox({0.1f + next() * 2, 0.1f + next() * 2});
+    all.push_back(&c);
+  }
+  for (int i = 0; i < 16; ++i) {  // unit boxes edge to edge on the cell lines
+    Object& o = Object::Create("g" + std::to_string(i));
+    o.transform().localPosition = {static_cast<float>(i % 4) + 0.5f, static_cast<float>(i / 4) + 0.5f, 0};
+    all.push_back(&o.AddComponent<Collider2D>());
+  }
+  for (int i = 0; i < 3; ++i) {
+    Object& o = Object::Create("big" + std::to_string(i));
+    o.transform().localPosition = {static_cast<float>(i) * 3 - 3, 0, 0};
+    auto& c = o.AddComponent<Collider2D>();
+    c.SetBox({1, 20});
+    all.push_back(&c);
+  }
+  for (float cell : {1.0f, 0.3f, 4.0f}) {
+    world().SetCellSize(cell);
+    rt.Step(1.0f / 60);
+    std::size_t expected = 0;
+    for (std::size_t a = 0; a < all.size(); ++a)
+      for (std::size_t b = a + 1; b < all.size(); ++b)
+        if (shapes2d::Overlap(all[a]->ComputeWorldShape(), all[b]->ComputeWorldShape())) ++expected;
+    EXPECT_EQ(world().contactCount(), expected) << "cell " << cell;
+    EXPECT_GT(expected, 100u);
+  }
+}
+
+}  // namespace
