@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "app/NotificationLog.h"
+#include "battle/common/BulletManager.h"
 #include "battle/common/EffectManager.h"
 #include "battle/common/PlayerManager.h"
 #include "battle/cubes/BulletManagerr.h"
@@ -126,6 +127,7 @@ json Battle() {
     for (auto t : PlayerManager::Instance().droppedItems) dropped.push_back(static_cast<int>(t));
     b["droppedItems"] = dropped;
   }
+  b["bullets"] = BulletManager::HasInstance() ? BulletManager::Instance().LiveCount() : 0;
   if (EffectManager::HasInstance()) b["effectActions"] = EffectManager::Instance().actions().size();
   return b;
 }

@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 
 #include "app/NotificationLog.h"
+#include "battle/common/BattleTypes.h"
 #include "core/LanguageConfig.h"
 #include "core/audio/VibrateUtil.h"
 #include "core/base/ApplicationFacade.h"
@@ -11,6 +12,7 @@
 #include "data/TestData.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/device/DesktopBridge.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/sprite/SpriteTypes.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTypes.h"
@@ -41,8 +43,10 @@ void GameHost::Start() {
   engine::RegisterUiTypes();
   engine::RegisterAnimTypes();
   engine::RegisterSpriteTypes();
+  engine::RegisterPhysicsTypes();
   RegisterWidgetTypes();
   RegisterIdleScreenTypes();
+  RegisterBattleTypes();
   rt_->Get<engine::EventSystem>();
   if (onStart_) onStart_(*rt_);
   auto& log = rt_->Get<NotificationLog>();

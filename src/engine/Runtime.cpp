@@ -63,11 +63,12 @@ void Runtime::Step(float realDt) {
   time_.Advance(realDt);
   clock_->OnFrame(realDt);
   RunHooks(Phase::Input);
-  RunHooks(Phase::Physics);
   scene_->RunStart();
   scene_->RunUpdate();
   timers_.Tick(time_.deltaTime(), time_.unscaledDeltaTime());
   RunHooks(Phase::Tweens);
+  // Contacts see where Update, the timers and the tweens left everything this frame.
+  RunHooks(Phase::Physics);
   scene_->RunLateUpdate();
   queue_.Drain();
   scene_->FlushDestroys();

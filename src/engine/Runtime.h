@@ -64,8 +64,8 @@ class Runtime {
   HookId AddHook(Phase phase, std::function<void()> fn);
   void RemoveHook(HookId id);
 
-  // One frame: clock, input, physics, Start, Update, timers, tweens, LateUpdate, main-thread queue,
-  // deferred destroys, draw.
+  // One frame: clock, input, Start, Update, timers, tweens, physics (the contact pass), LateUpdate,
+  // main-thread queue, deferred destroys, draw.
   void Step(float realDt);
   // Fixed frames for headless runs and tests.
   void StepFrames(int n, float dt = 1.0f / 60.0f);

@@ -29,7 +29,7 @@ TEST_F(FrameOrder, PhasesRunInTheFixedOrder) {
 
   rt.Step(1.0f / 60);
 
-  EXPECT_EQ(j, (Journal{"input", "physics", "Start", "Update", "timer", "tween", "LateUpdate", "queue",
+  EXPECT_EQ(j, (Journal{"input", "Start", "Update", "timer", "tween", "physics", "LateUpdate", "queue",
                         "OnDisable", "OnDestroy", "draw"}));
 }
 

@@ -196,6 +196,89 @@ def weapon(colour):
     return icon_only(128, icons.cannon, colour=colour)
 
 
+def bullet(body, glow):
+    """The main gun's shot: a rounded bolt with a bright core, pointing up."""
+    a = Art(28, 64, shadow=0)
+    a.rect(4, 2, 20, 60, 10, fill=glow, stroke=None, opacity=0.45)
+    a.rect(8, 6, 12, 52, 6, fill=body, stroke=None)
+    a.rect(11, 10, 6, 30, 3, fill=WHITE, stroke=None, opacity=0.85)
+    return a
+
+
+def hit_light():
+    """White, for the hit flashes the effects tint: a soft disc with four rays."""
+    a = Art(96, 96, shadow=0)
+    a.circle(48, 48, 40, fill=WHITE, stroke=None, opacity=0.25)
+    a.star(48, 48, 44, points=4, inner=0.18, fill=WHITE, stroke=None, opacity=0.9)
+    a.circle(48, 48, 14, fill=WHITE, stroke=None)
+    return a
+
+
+def venom_bomb():
+    """A virus bursting: a ring of blobs around a bright centre."""
+    a = Art(192, 192, shadow=0)
+    for k in range(8):
+        ang = k * math.pi / 4
+        a.circle(96 + 62 * math.cos(ang), 96 + 62 * math.sin(ang), 18, fill=GREEN, stroke=None, opacity=0.8)
+    a.circle(96, 96, 46, fill=light(GREEN, 0.4), stroke=None, opacity=0.9)
+    a.circle(96, 96, 22, fill=WHITE, stroke=None)
+    return a
+
+
+def revive_wave():
+    """The revive's shock wave: a bright ring."""
+    a = Art(400, 400, shadow=0)
+    a.circle(200, 200, 180, fill=None, stroke=CYAN, width=26, opacity=0.7)
+    a.circle(200, 200, 150, fill=None, stroke=WHITE, width=8, opacity=0.8)
+    return a
+
+
+def orb(size, body, core, rays=0):
+    """A glowing ball: a halo, a body, a bright core; `rays` spikes for the thunder ball."""
+    a = Art(size, size, shadow=0)
+    c = size / 2
+    a.circle(c, c, c * 0.95, fill=body, stroke=None, opacity=0.35)
+    if rays:
+        a.star(c, c, c * 0.9, points=rays, inner=0.45, fill=core, stroke=None, opacity=0.8)
+    a.circle(c, c, c * 0.62, fill=body, stroke=None)
+    a.circle(c * 0.85, c * 0.8, c * 0.25, fill=WHITE, stroke=None, opacity=0.8)
+    return a
+
+
+def flame():
+    """The fire ball: a drop of flame pointing up."""
+    a = Art(48, 64, shadow=0)
+    a.path("M24 2 C38 22 44 34 44 44 A20 20 0 0 1 4 44 C4 34 10 22 24 2 Z", fill=ORANGE, stroke=None)
+    a.path("M24 20 C32 32 34 38 34 46 A10 10 0 0 1 14 46 C14 38 16 32 24 20 Z", fill=YELLOW, stroke=None)
+    return a
+
+
+def beam():
+    """The laser: a bright band, stretched to the beam's size."""
+    a = Art(64, 64, shadow=0)
+    a.rect(0, 0, 64, 64, 0, fill=CYAN, stroke=None, opacity=0.55)
+    a.rect(18, 0, 28, 64, 0, fill=WHITE, stroke=None, opacity=0.9)
+    return a
+
+
+def rocket():
+    a = Art(32, 72, shadow=0)
+    a.path("M16 2 C26 14 26 30 26 52 L6 52 C6 30 6 14 16 2 Z", fill=CLOUD, stroke=INK, width=2)
+    a.poly([(6, 40), (0, 60), (6, 56)], fill=RED, stroke=None)
+    a.poly([(26, 40), (32, 60), (26, 56)], fill=RED, stroke=None)
+    a.path("M10 54 L22 54 L16 70 Z", fill=ORANGE, stroke=None)
+    a.circle(16, 22, 5, fill=BLUE, stroke=None)
+    return a
+
+
+def blast(colour):
+    a = Art(200, 200, shadow=0)
+    a.circle(100, 100, 96, fill=colour, stroke=None, opacity=0.35)
+    a.star(100, 100, 94, points=10, inner=0.6, fill=colour, stroke=None, opacity=0.7)
+    a.circle(100, 100, 46, fill=WHITE, stroke=None, opacity=0.85)
+    return a
+
+
 def catalogue():
     c = {}
     for n in range(1, planes.COUNT + 1):
@@ -270,6 +353,23 @@ def catalogue():
     c["fupao_hui_1"] = weapon(STEEL)
     for i, colour in enumerate(PLANE_TIERS, 1):
         c["fupao_%d" % i] = weapon(colour)
+    # The main gun's shots: plain, with the damage pickup, the coin pickup, and both.
+    c["bullet_main_normal"] = lambda: bullet(YELLOW, ORANGE)
+    c["bullet_main_enhanced"] = lambda: bullet(RED, PINK)
+    c["bullet_main_coin"] = lambda: bullet(light(YELLOW, 0.3), YELLOW)
+    c["bullet_main_enhanced_coin"] = lambda: bullet(PURPLE, YELLOW)
+    # The side weapons' shots and blasts.
+    c["bullet_weapon1"] = lambda: orb(64, GREEN, light(GREEN, 0.5))
+    c["bullet_weapon2"] = flame
+    c["bullet_weapon3"] = beam
+    c["bullet_weapon4"] = rocket
+    c["bullet_weapon4_bomb"] = lambda: blast(ORANGE)
+    c["bullet_weapon5"] = lambda: orb(64, PURPLE, YELLOW, rays=6)
+    c["bullet_weapon5_bomb"] = lambda: blast(PURPLE)
+    # Hit and blast effects.
+    c["eff_hit_light"] = hit_light
+    c["eff_venom_bomb"] = venom_bomb
+    c["eff_revive_wave"] = revive_wave
     # The airfields.
     for i in range(6):
         c["scene_rec_%d" % (i + 1)] = scene(i)

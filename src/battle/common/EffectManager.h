@@ -1,19 +1,46 @@
 #pragma once
-// The hit and blast effects by id. (Seam: keeps the registered actions; playing them arrives with the
-// battle machinery.)
+// The hit and blast effects: the actions by id, and the reusable effects by order name. A target
+// fetches its action once and calls it; the action reuses a free EffectBehaviour of its order name or
+// makes one, up to its cap.
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "battle/common/EffectBehaviour.h"
 #include "battle/common/HitEffects.h"
 #include "core/base/Singleton.h"
+#include "engine/scene/Handle.h"
 
 class EffectManager : public Singleton<EffectManager> {
  public:
-  void AddEffAction(int id, std::unique_ptr<EffAction> action) { _actions[id] = std::move(action); }
-  const std::map<int, std::unique_ptr<EffAction>>& actions() const { return _actions; }
+  // A key already registered keeps its first action.
+  void AddEffAction(unsigned key, std::unique_ptr<IEffectAction> action) {
+    _effDic.try_emplace(key, std::move(action));
+  }
+  // The action of `key`, or null.
+  IEffectAction* GetEffAction(unsigned key) const;
+  const std::map<unsigned, std::unique_ptr<IEffectAction>>& actions() const { return _effDic; }
+
+  void Add(const std::string& order, EffectBehaviour& effect);
+  // The first member of `order` whose object is inactive, or null.
+  EffectBehaviour* GetEffect(const std::string& order);
+  // Each active member of `order`; an unknown name does nothing.
+  void Pause(const std::string& order);
+  void Play(const std::string& order);
+  void Stop(const std::string& order);
+  void Clean(const std::string& order);
+  void Remove(const std::string& order);
+  void Destroy(const std::vector<std::string>& orders);
+  // Members of `order` (alive).
+  int Count(const std::string& order) const;
 
  private:
   friend Singleton<EffectManager>;
   EffectManager() = default;
-  std::map<int, std::unique_ptr<EffAction>> _actions;
+  template <class F>
+  void ForActive(const std::string& order, F&& f);
+
+  std::map<std::string, std::vector<engine::Handle<EffectBehaviour>>> _poolDic;
+  std::map<unsigned, std::unique_ptr<IEffectAction>> _effDic;
 };

@@ -1,16 +1,169 @@
 #pragma once
-// The eight hit and blast effect actions. (Seam: the kinds only; their pools and pictures arrive
-// with the battle machinery.)
-class EffAction {
+// The hit and blast effects. Every action reuses a free EffectBehaviour of its order name, else makes
+// one from its template under its layer while it has made fewer than its cap; the count never goes
+// down, so an action never holds more instances than its cap. An action at its cap shows nothing.
+#include <array>
+#include <glm/glm.hpp>
+#include <string>
+
+namespace engine {
+class Transform;
+}
+class EffectBehaviour;
+
+class IEffectAction {
  public:
-  virtual ~EffAction() = default;
+  virtual ~IEffectAction() = default;
+  virtual void Spawn(glm::vec3 pos, glm::vec4 color) = 0;
+  virtual void Spawn(glm::vec3 pos) = 0;
+  virtual void Spawn(glm::vec3 pos, glm::vec3 scale) = 0;
+  virtual void Spawn(glm::vec3 pos, glm::vec3 scale, int index) = 0;
+  virtual void Clean() = 0;
 };
 
-class BombEffect : public EffAction {};
-class HitMainEffect : public EffAction {};
-class HitWeaponFireEffect : public EffAction {};
-class HitWeaponLaserEffect : public EffAction {};
-class HitWeaponRocketEffect : public EffAction {};
-class HitWeaponThunderEffect : public EffAction {};
-class BossBombEffect : public EffAction {};
-class ThroughEffect : public EffAction {};
+// The reuse rule: a free instance of `order` (activated), else a new one from `resPath` under
+// `parent` while `count` is below `cap` (a negative cap: no limit), else null.
+EffectBehaviour* ReuseOrCreate(const std::string& order, const std::string& resPath,
+                               engine::Transform& parent, int& count, int cap);
+
+// An action whose overloads show nothing unless a kind says otherwise.
+class EmptyEffect : public IEffectAction {
+ public:
+  void Spawn(glm::vec3, glm::vec4) override {}
+  void Spawn(glm::vec3) override {}
+  void Spawn(glm::vec3, glm::vec3) override {}
+  void Spawn(glm::vec3, glm::vec3, int) override {}
+  void Clean() override {}
+};
+
+// A hit of the template "GameEffect/HitEffect/<order>" under sprite layer 75.
+class HitEffect : public EmptyEffect {
+ public:
+  HitEffect(std::string order, int countMax);
+  void Spawn(glm::vec3 pos) override { Show(pos); }
+  void Spawn(glm::vec3 pos, glm::vec3 scale) override;
+  int count() const { return _count; }
+
+ protected:
+  // The instance, placed at `pos`; null at the cap.
+  EffectBehaviour* Show(glm::vec3 pos);
+
+  engine::Transform* _parent;
+  std::string _order;
+  std::string _resPath;
+  int _count = 0;
+  int _countMax;
+};
+
+// A main-gun hit on a virus: the spark tinted and a light turned a whole number of degrees, created
+// in pairs (35 pairs at most).
+class HitMainEffect : public HitEffect {
+ public:
+  HitMainEffect();
+  using HitEffect::Spawn;
+  void Spawn(glm::vec3 pos, glm::vec4 color) override;
+  int lightCount() const { return _lightCount; }
+
+ private:
+  std::string _light = "GameEffect/HitEffect/eff_player_main1_hit_light";
+  std::string _lightOrder = "eff_player_main1_hit_light";
+  int _lightCount = 0;
+};
+
+class HitWeaponFireEffect : public HitEffect {
+ public:
+  HitWeaponFireEffect() : HitEffect("eff_player_weapon2_hit", 10) {}
+};
+class HitWeaponLaserEffect : public HitEffect {
+ public:
+  HitWeaponLaserEffect() : HitEffect("eff_player_weapon3_hit", 10) {}
+};
+class HitWeaponRocketEffect : public HitEffect {
+ public:
+  HitWeaponRocketEffect() : HitEffect("eff_player_weapon4_hit", 10) {}
+};
+class HitWeaponThunderEffect : public HitEffect {
+ public:
+  HitWeaponThunderEffect() : HitEffect("eff_player_weapon5_hit", 20) {}
+};
+
+// The piercing hit's light: shown where its template stands (no caller fetches it yet).
+class ThroughEffect : public HitEffect {
+ public:
+  ThroughEffect() : HitEffect("three_hit_light", 35) {}
+  using HitEffect::Spawn;
+  void Spawn(glm::vec3 pos, glm::vec4 color) override;
+};
+
+// The chips and light of a virus burst, tinted by the burst's animation (2 chips, 2 lights at most).
+class ChipEffect : public EmptyEffect {
+ public:
+  static const std::array<glm::vec4, 4> kColors;
+  ChipEffect();
+  void Spawn(glm::vec3 pos, glm::vec3 scale, int index) override;
+  void SpawnLight(glm::vec3 pos, glm::vec3 scale);
+  int count() const { return _count; }
+
+ private:
+  std::string _ordersChip = "eff_venom_bomb_chip";
+  std::string _resPathChip = "GameEffect/Venom/Bomb/eff_venom_bomb_chip";
+  std::string _ordersLight = "eff_venom_bomb_light";
+  std::string _resPathLight = "GameEffect/Venom/Bomb/eff_venom_bomb_light";
+  engine::Transform* _parent;
+  int _count = 0;
+  int _lightCount = 0;
+  static constexpr int COUNT_MAX = 2;
+};
+
+// A virus bursting: one of four animations, with its chips and light (10 bursts at most).
+class BombEffect : public EmptyEffect {
+ public:
+  BombEffect();
+  using EmptyEffect::Spawn;
+  void Spawn(glm::vec3 pos, glm::vec3 scale) override;
+  const ChipEffect& chipEffect() const { return _chipEffect; }
+  int count() const { return _count; }
+
+ private:
+  std::string _order = "eff_venom_bomb";
+  std::string _resPath = "GameEffect/Venom/Bomb/eff_venom_bomb";
+  std::array<const char*, 4> _animNames = {"anim_venom_bomb_1", "anim_venom_bomb_2", "anim_venom_bomb_3",
+                                           "anim_venom_bomb_4"};
+  engine::Transform* _parent;
+  ChipEffect _chipEffect;
+  int _count = 0;
+  static constexpr int COUNT_MAX = 10;
+};
+
+// The virus boss's explosion (its effect arrives with the virus battle).
+class BossBombEffect : public EmptyEffect {};
+
+// The weapon screen's upgrade flash under UI layer 120 (no cap).
+class UpGradeEffect : public EmptyEffect {
+ public:
+  UpGradeEffect();
+  using EmptyEffect::Spawn;
+  void Spawn(glm::vec3 pos, glm::vec3 scale) override;
+
+ private:
+  std::string _order = "eff_player_upgarde";
+  std::string _resPath = "GameEffect/Venom/UpGrade/eff_player_upgarde";
+  engine::Transform* _parent;
+  int _count = 0;
+};
+
+// The revive's shock wave: its collider child grows from flat to full height over 3 s, pushing
+// viruses away, and is flattened to nothing when it is done.
+class ImpactWaveEffect {
+ public:
+  ImpactWaveEffect();
+  void Spawn(glm::vec3 pos);
+  engine::Transform* colliderImpactWave() const { return _colliderImpactWave; }
+
+ private:
+  std::string _order = "ImpactWave";
+  std::string _resPath = "GameEffect/Revive";
+  engine::Transform* _parent;
+  engine::Transform* _colliderImpactWave = nullptr;
+  int _count = 0;
+};

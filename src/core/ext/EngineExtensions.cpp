@@ -1,5 +1,6 @@
 #include "core/ext/EngineExtensions.h"
 
+#include "engine/physics/Body2D.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
 
@@ -21,4 +22,8 @@ void EngineExtensions::SetUIStretch(engine::Transform& t) {
   if (!rect) return;
   rect->SetOffsetMax({0, 0});
   rect->SetOffsetMin({0, 0});
+}
+
+void EngineExtensions::SetKinematicWithVelocityZero(engine::Body2D& body, bool isKinematic) {
+  body.SetKinematicWithVelocityZero(isKinematic);
 }

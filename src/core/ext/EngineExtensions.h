@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace engine {
+class Body2D;
 class Object;
 class Transform;
 }  // namespace engine
@@ -29,4 +30,6 @@ class EngineExtensions {
   // Both offsets of a UI rectangle zero, so that with stretching anchors it fills its parent; a
   // transform that is no UI rectangle is left alone.
   static void SetUIStretch(engine::Transform& t);
+  // The body's kinematic flag as given, and its velocity zero.
+  static void SetKinematicWithVelocityZero(engine::Body2D& body, bool isKinematic);
 };

@@ -31,6 +31,11 @@ void Animator::Play(std::string_view name, float normalizedTime) {
   time_ = normalizedTime * s->length;
 }
 
+float Animator::currentLength() const {
+  const State* s = Find(current_);
+  return s ? s->length : 0.0f;
+}
+
 float Animator::normalizedTime() const {
   const State* s = Find(current_);
   if (!s) return 0;

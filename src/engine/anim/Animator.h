@@ -28,6 +28,8 @@ class Animator : public Behaviour {
   // Starts the named state at a normalised time; an unknown name is logged and changes nothing.
   void Play(std::string_view name, float normalizedTime = 0.0f);
   const std::string& currentState() const { return current_; }
+  // The length in seconds of the current state; 0 when none plays.
+  float currentLength() const;
   // Time in the state over its length: 1 at the end of a single run, and counting on in a loop.
   float normalizedTime() const;
 

@@ -61,10 +61,11 @@ void Object::SetActive(bool on) {
 }
 
 void Object::NotifyActivation(bool nowActive) {
-  // Copy: a callback may add components or children.
-  auto comps = components_;
-  for (auto& c : comps) {
-    auto b = std::dynamic_pointer_cast<Behaviour>(c);
+  // By index, holding the current one: a callback may add components or children (a component
+  // added meanwhile is woken by its own attach, and the flags keep it from waking twice). No copy
+  // of the lists, so activating a pooled object allocates nothing.
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    auto b = std::dynamic_pointer_cast<Behaviour>(components_[i]);
     if (!b || b->IsDestroyed()) continue;
     if (nowActive) {
       if (!b->awoken_) {
@@ -80,14 +81,16 @@ void Object::NotifyActivation(bool nowActive) {
       b->OnDisable();
     }
   }
-  auto kids = children_;
-  for (auto& ch : kids)
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    Ptr ch = children_[i];
     if (ch->active_ && !ch->destroyed_) ch->NotifyActivation(nowActive);
+  }
 }
 
 void Object::Attach(std::shared_ptr<Component> c) {
   c->owner_ = this;
   components_.push_back(c);
+  ++componentsVersion_;
   auto b = std::dynamic_pointer_cast<Behaviour>(c);
   if (!b) return;
   scene_.Register(b);

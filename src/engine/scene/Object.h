@@ -1,5 +1,6 @@
 #pragma once
 // A named node of the scene tree with a transform and components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -91,6 +92,8 @@ class Object : public std::enable_shared_from_this<Object> {
     return nullptr;
   }
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+  // Changes whenever a component is added or removed, so a cache of the list can tell it is stale.
+  std::uint32_t componentsVersion() const { return componentsVersion_; }
 
   // A descendant by slash-separated names ("panel/txt_tip"); nullptr when there is none.
   Object* Find(std::string_view path) const;
@@ -118,6 +121,7 @@ class Object : public std::enable_shared_from_this<Object> {
   Object* parent_ = nullptr;
   std::vector<Ptr> children_;
   std::vector<std::shared_ptr<Component>> components_;
+  std::uint32_t componentsVersion_ = 0;
   bool active_ = true;
   bool destroyed_ = false;
   bool pendingDestroy_ = false;

@@ -157,6 +157,7 @@ void Scene::FlushDestroys() {
       if (owner) {
         auto& list = owner->components_;
         list.erase(std::remove(list.begin(), list.end(), c), list.end());
+        ++owner->componentsVersion_;
       }
     }
     auto objs = std::move(pendingObjects_);

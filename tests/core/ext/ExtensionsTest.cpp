@@ -9,6 +9,7 @@
 #include "core/ext/GameExtensions.h"
 #include "core/ext/GeneralExtensions.h"
 #include "core/widgets/ButtonWarp.h"
+#include "engine/physics/Body2D.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -158,4 +159,15 @@ TEST_F(Extensions, TagsAndTransformResets) {
   Object& world = Object::Create("world");
   EngineExtensions::SetUIStretch(world.transform());
   EXPECT_EQ(world.GetComponent<engine::RectTransform>(), nullptr) << "no UI rectangle is added";
+}
+
+TEST_F(Extensions, KinematicSwitchStopsTheBody) {
+  Object& o = Object::Create("pickup");
+  auto& body = o.AddComponent<engine::Body2D>();
+  for (bool kinematic : {true, false}) {
+    body.SetVelocity({3, -4});
+    EngineExtensions::SetKinematicWithVelocityZero(body, kinematic);
+    EXPECT_EQ(body.isKinematic(), kinematic);
+    EXPECT_EQ(body.velocity(), glm::vec2(0));
+  }
 }

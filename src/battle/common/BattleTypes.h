@@ -1,0 +1,3 @@
+#pragma once
+// Registers the battle's component types with the templates (bullets, effects).
+void RegisterBattleTypes();

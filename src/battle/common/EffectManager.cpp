@@ -1,0 +1,65 @@
+#include "battle/common/EffectManager.h"
+
+#include <algorithm>
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+
+IEffectAction* EffectManager::GetEffAction(unsigned key) const {
+  auto it = _effDic.find(key);
+  return it == _effDic.end() ? nullptr : it->second.get();
+}
+
+void EffectManager::Add(const std::string& order, EffectBehaviour& effect) {
+  _poolDic[order].push_back(effect.handle<EffectBehaviour>());
+}
+
+EffectBehaviour* EffectManager::GetEffect(const std::string& order) {
+  auto it = _poolDic.find(order);
+  if (it == _poolDic.end()) return nullptr;
+  for (const auto& h : it->second)
+    if (EffectBehaviour* e = h.get(); e && !e->object().activeSelf()) return e;
+  return nullptr;
+}
+
+template <class F>
+void EffectManager::ForActive(const std::string& order, F&& f) {
+  auto it = _poolDic.find(order);
+  if (it == _poolDic.end()) return;
+  for (const auto& h : it->second)
+    if (EffectBehaviour* e = h.get(); e && e->object().activeSelf()) f(*e);
+}
+
+void EffectManager::Pause(const std::string& order) {
+  ForActive(order, [](EffectBehaviour& e) { e.Pause(); });
+}
+void EffectManager::Play(const std::string& order) {
+  ForActive(order, [](EffectBehaviour& e) { e.Play(); });
+}
+void EffectManager::Stop(const std::string& order) {
+  ForActive(order, [](EffectBehaviour& e) { e.Stop(); });
+}
+void EffectManager::Clean(const std::string& order) {
+  ForActive(order, [](EffectBehaviour& e) { e.Clean(); });
+}
+
+void EffectManager::Remove(const std::string& order) {
+  _poolDic.erase(order);
+}
+
+void EffectManager::Destroy(const std::vector<std::string>& orders) {
+  for (const auto& order : orders) {
+    auto it = _poolDic.find(order);
+    if (it == _poolDic.end()) continue;
+    for (const auto& h : it->second)
+      if (EffectBehaviour* e = h.get()) e->object().scene().Destroy(e->object());
+    it->second.clear();
+  }
+}
+
+int EffectManager::Count(const std::string& order) const {
+  auto it = _poolDic.find(order);
+  if (it == _poolDic.end()) return 0;
+  return static_cast<int>(
+      std::count_if(it->second.begin(), it->second.end(), [](const auto& h) { return !!h; }));
+}

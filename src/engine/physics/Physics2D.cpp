@@ -1,0 +1,431 @@
+#include "engine/physics/Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Runtime.h"
+#include "engine/physics/Shapes2D.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+namespace {
+
+using shapes2d::kSlop;
+
+// A proxy that would cover more cells than this is tested against every other one instead.
+constexpr std::int64_t kMaxCellsPerProxy = 64;
+
+void CheckLayer(int l) {
+  if (l < 0 || l > 31) throw std::out_of_range("a collider layer is 0 to 31, not " + std::to_string(l));
+}
+
+std::int32_t CellOf(float v, float inv) {
+  float c = std::floor(v * inv);
+  // Far-away or broken positions still land in a cell (a parked object at 5000 is ordinary).
+  return static_cast<std::int32_t>(std::clamp(c, -1.0e9f, 1.0e9f));
+}
+
+std::uint32_t Hash(std::int32_t x, std::int32_t y) {
+  return static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
+}
+
+bool Finite(const WorldShape2D& s) {
+  return std::isfinite(s.min.x) && std::isfinite(s.min.y) && std::isfinite(s.max.x) && std::isfinite(s.max.y);
+}
+
+}  // namespace
+
+Physics2D::Physics2D(Runtime& rt) : rt_(rt) {
+  collides_.fill(kAllLayers);
+  hook_ = rt_.AddHook(Phase::Physics, [this] { Step(rt_.time().deltaTime()); });
+}
+
+Physics2D::~Physics2D() {
+  rt_.RemoveHook(hook_);
+  for (auto& e : entries_)
+    if (e.collider) e.collider->world_ = nullptr;
+  for (auto& b : bodies_)
+    if (b.body) b.body->world_ = nullptr;
+}
+
+void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
+  CheckLayer(a);
+  CheckLayer(b);
+  if (ignore) {
+    collides_[a] &= ~(1u << b);
+    collides_[b] &= ~(1u << a);
+  } else {
+    collides_[a] |= 1u << b;
+    collides_[b] |= 1u << a;
+  }
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int a, int b) const {
+  CheckLayer(a);
+  CheckLayer(b);
+  return (collides_[a] & (1u << b)) == 0;
+}
+
+void Physics2D::SetCellSize(float size) {
+  if (!(size > 0) || !std::isfinite(size)) throw std::invalid_argument("the cell size must be above 0");
+  cellSize_ = size;
+}
+
+std::size_t Physics2D::colliderCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.collider != nullptr; }));
+}
+
+std::uint32_t Physics2D::Register(Collider2D& c) {
+  std::uint32_t s = nextSerial_++;
+  entries_.push_back({&c, s});
+  return s;
+}
+
+std::int64_t Physics2D::FindEntry(std::uint32_t serial) const {
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), serial,
+                             [](const Entry& e, std::uint32_t s) { return e.serial < s; });
+  if (it == entries_.end() || it->serial != serial) return -1;
+  return it - entries_.begin();
+}
+
+void Physics2D::Unregister(Collider2D& c) {
+  std::int64_t i = FindEntry(c.serial_);
+  if (i >= 0 && entries_[i].collider == &c) {
+    entries_[i].collider = nullptr;
+    deadEntries_ = true;
+  }
+}
+
+void Physics2D::Register(Body2D& b) {
+  bodies_.push_back({&b});
+}
+
+void Physics2D::Unregister(Body2D& b) {
+  for (auto& e : bodies_)
+    if (e.body == &b) {
+      e.body = nullptr;
+      deadBodies_ = true;
+    }
+}
+
+void Physics2D::Compact() {
+  if (deadEntries_) {
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.collider; }),
+        entries_.end());
+    deadEntries_ = false;
+    compacted_ = true;
+  }
+  if (deadBodies_) {
+    bodies_.erase(std::remove_if(bodies_.begin(), bodies_.end(), [](const BodyEntry& e) { return !e.body; }),
+                  bodies_.end());
+    deadBodies_ = false;
+  }
+}
+
+void Physics2D::Step(float dt) {
+  if (delivering_) return;  // a pass never runs inside its own callbacks
+  Compact();
+  Integrate(dt);
+  BuildProxies();
+  FindPairs();
+  std::sort(pairs_.begin(), pairs_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  Separate();
+  Diff();
+  Deliver();
+}
+
+void Physics2D::Integrate(float dt) {
+  if (dt <= 0) return;
+  for (std::size_t i = 0; i < bodies_.size(); ++i) {
+    Body2D* b = bodies_[i].body;
+    if (!b || !b->IsActiveAndEnabled()) continue;
+    glm::vec2 delta;
+    if (b->kinematic_) {
+      delta = b->velocity_ * dt;
+    } else {
+      // Exact for an acceleration that holds over the step: y = y0 + v t + a t^2 / 2.
+      glm::vec2 a = gravity * b->gravityScale_ + b->force_ / b->mass_;
+      delta = b->velocity_ * dt + 0.5f * a * dt * dt;
+      b->velocity_ += a * dt;
+    }
+    b->force_ = glm::vec2(0.0f);
+    if (delta.x != 0 || delta.y != 0) {
+      Transform& t = b->transform();
+      t.SetPosition(t.position() + glm::vec3(delta, 0.0f));
+    }
+  }
+}
+
+void Physics2D::BuildProxies() {
+  proxies_.clear();
+  // The bodies that colliders may belong to, by object, for a quick walk up each collider's parents.
+  bodyObjects_.clear();
+  for (auto& e : bodies_)
+    if (e.body && e.body->IsActiveAndEnabled()) bodyObjects_.push_back({&e.body->object(), e.body});
+  std::sort(bodyObjects_.begin(), bodyObjects_.end(),
+            [](const BodyOf& x, const BodyOf& y) { return x.object < y.object; });
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    Collider2D* c = entries_[i].collider;
+    if (!c || !c->IsActiveAndEnabled()) continue;
+    Proxy p;
+    p.shape = c->ComputeWorldShape();
+    if (!Finite(p.shape)) continue;
+    p.collider = c;
+    p.object = &c->object();
+    p.body = nullptr;
+    if (!bodyObjects_.empty())
+      for (const Object* o = p.object; o && !p.body; o = o->parent()) {
+        auto it = std::lower_bound(bodyObjects_.begin(), bodyObjects_.end(), o,
+                                   [](const BodyOf& x, const Object* y) { return x.object < y; });
+        if (it != bodyObjects_.end() && it->object == o) p.body = it->body;
+      }
+    p.entry = static_cast<std::uint32_t>(i);
+    p.serial = entries_[i].serial;
+    int layer = c->layer();
+    p.layerBit = 1u << layer;
+    p.layerMask = collides_[layer];
+    p.trigger = c->isTrigger();
+    proxies_.push_back(p);
+  }
+}
+
+void Physics2D::FindPairs() {
+  pairs_.clear();
+  cells_.clear();
+  oversized_.clear();
+  const float inv = 1.0f / cellSize_;
+  for (std::uint32_t p = 0; p < proxies_.size(); ++p) {
+    const WorldShape2D& s = proxies_[p].shape;
+    // Widened by the touching slop, so that every pair the shapes count as touching shares a cell.
+    std::int32_t x0 = CellOf(s.min.x - kSlop, inv), x1 = CellOf(s.max.x + kSlop, inv);
+    std::int32_t y0 = CellOf(s.min.y - kSlop, inv), y1 = CellOf(s.max.y + kSlop, inv);
+    if ((std::int64_t(x1) - x0 + 1) * (std::int64_t(y1) - y0 + 1) > kMaxCellsPerProxy) {
+      oversized_.push_back(p);
+      continue;
+    }
+    for (std::int32_t y = y0; y <= y1; ++y)
+      for (std::int32_t x = x0; x <= x1; ++x) cells_.push_back({x, y, p});
+  }
+
+  // Counting sort of the cell items into hash buckets.
+  std::size_t buckets = 256;
+  while (buckets < cells_.size() * 2) buckets *= 2;
+  bucketStart_.assign(buckets + 1, 0);
+  const std::uint32_t mask = static_cast<std::uint32_t>(buckets - 1);
+  for (auto& c : cells_) ++bucketStart_[(Hash(c.ix, c.iy) & mask) + 1];
+  for (std::size_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
+  sorted_.resize(cells_.size());
+  bucketFill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+  for (auto& c : cells_) sorted_[bucketFill_[Hash(c.ix, c.iy) & mask]++] = c;
+
+  for (std::size_t b = 0; b < buckets; ++b) {
+    std::uint32_t begin = bucketStart_[b], end = bucketStart_[b + 1];
+    for (std::uint32_t i = begin; i + 1 < end; ++i) {
+      const CellItem& ci = sorted_[i];
+      for (std::uint32_t j = i + 1; j < end; ++j) {
+        const CellItem& cj = sorted_[j];
+        if (ci.ix != cj.ix || ci.iy != cj.iy) continue;
+        const Proxy& a = proxies_[ci.proxy];
+        const Proxy& c = proxies_[cj.proxy];
+        if (!(a.layerMask & c.layerBit)) continue;
+        if (!shapes2d::BoundsOverlap(a.shape, c.shape)) continue;
+        // A pair shares several cells; it is tested in the one holding the corner of its overlap.
+        if (CellOf(std::max(a.shape.min.x, c.shape.min.x) - kSlop, inv) != ci.ix ||
+            CellOf(std::max(a.shape.min.y, c.shape.min.y) - kSlop, inv) != ci.iy)
+          continue;
+        TestPair(std::min(ci.proxy, cj.proxy), std::max(ci.proxy, cj.proxy));
+      }
+    }
+  }
+  for (std::size_t k = 0; k < oversized_.size(); ++k) {
+    std::uint32_t o = oversized_[k];
+    for (std::uint32_t p = 0; p < proxies_.size(); ++p) {
+      if (p == o) continue;
+      // Two oversized ones meet once.
+      if (p > o && std::binary_search(oversized_.begin(), oversized_.end(), p)) continue;
+      if (!(proxies_[o].layerMask & proxies_[p].layerBit)) continue;
+      if (!shapes2d::BoundsOverlap(proxies_[o].shape, proxies_[p].shape)) continue;
+      TestPair(std::min(o, p), std::max(o, p));
+    }
+  }
+}
+
+void Physics2D::TestPair(std::uint32_t p, std::uint32_t q) {
+  const Proxy& a = proxies_[p];
+  const Proxy& b = proxies_[q];
+  if (a.object == b.object) return;
+  if (a.body && a.body == b.body) return;
+  shapes2d::Manifold m;
+  if (!shapes2d::Overlap(a.shape, b.shape, &m)) return;
+  Pair pr;
+  pr.key = (std::uint64_t(a.serial) << 32) | b.serial;
+  pr.a = a.entry;
+  pr.b = b.entry;
+  pr.point = m.point;
+  pr.normal = m.normal;
+  pr.depth = m.depth;
+  pr.trigger = a.trigger || b.trigger;
+  pr.bodyA = a.body;
+  pr.bodyB = b.body;
+  pairs_.push_back(pr);
+}
+
+void Physics2D::Separate() {
+  for (const Pair& p : pairs_) {
+    if (p.trigger || p.depth <= 0) continue;
+    bool da = p.bodyA && !p.bodyA->kinematic_;
+    bool db = p.bodyB && !p.bodyB->kinematic_;
+    if (!da && !db) continue;
+    float shareA = da && db ? 0.5f : (da ? 1.0f : 0.0f);
+    float shareB = 1.0f - shareA;
+    auto push = [&](Body2D* body, glm::vec2 n, float share) {
+      if (share <= 0) return;
+      Transform& t = body->transform();
+      t.SetPosition(t.position() + glm::vec3(n * (p.depth * share), 0.0f));
+      float vn = glm::dot(body->velocity_, n);
+      if (vn < 0) body->velocity_ -= vn * n;  // no more motion into the other
+    };
+    push(p.bodyA, -p.normal, shareA);
+    push(p.bodyB, p.normal, shareB);
+  }
+}
+
+void Physics2D::Diff() {
+  events_.clear();
+  next_.clear();
+  auto exitOf = [&](const Remembered& r) {
+    std::int64_t a = r.a, b = r.b;
+    if (compacted_) {  // the remembered indices moved
+      a = FindEntry(static_cast<std::uint32_t>(r.key >> 32));
+      b = FindEntry(static_cast<std::uint32_t>(r.key & 0xffffffffu));
+    }
+    if (a < 0 || b < 0) return;  // a destroyed collider ends its pairs without an exit
+    events_.push_back({EventKind::Exit, r.trigger, static_cast<std::uint32_t>(a),
+                       static_cast<std::uint32_t>(b), glm::vec2(0.0f), glm::vec2(0.0f), 0.0f});
+  };
+  auto eventOf = [&](EventKind k, const Pair& p) {
+    events_.push_back({k, p.trigger, p.a, p.b, p.point, p.normal, p.depth});
+  };
+  std::size_t i = 0, j = 0;
+  while (i < pairs_.size() || j < prev_.size()) {
+    if (j == prev_.size() || (i < pairs_.size() && pairs_[i].key < prev_[j].key)) {
+      eventOf(EventKind::Enter, pairs_[i++]);
+    } else if (i == pairs_.size() || prev_[j].key < pairs_[i].key) {
+      exitOf(prev_[j++]);
+    } else {
+      if (pairs_[i].trigger == prev_[j].trigger) {
+        eventOf(EventKind::Stay, pairs_[i]);
+      } else {  // turned trigger or solid while touching: the old contact ends, a new one begins
+        exitOf(prev_[j]);
+        eventOf(EventKind::Enter, pairs_[i]);
+      }
+      ++i;
+      ++j;
+    }
+  }
+  for (const Pair& p : pairs_) next_.push_back({p.key, p.a, p.b, p.trigger});
+  std::swap(prev_, next_);
+  compacted_ = false;
+}
+
+void Physics2D::Deliver() {
+  delivering_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{delivering_};
+  for (std::size_t k = 0; k < events_.size(); ++k) {
+    const Event ev = events_[k];
+    Collider2D* a = entries_[ev.a].collider;
+    Collider2D* b = entries_[ev.b].collider;
+    if (!a || !b) continue;
+    // Both objects stay alive through the event, whatever a listener destroys.
+    std::shared_ptr<Object> keepA = a->object().shared_from_this();
+    std::shared_ptr<Object> keepB = b->object().shared_from_this();
+    DeliverTo(ev, ev.a, ev.b, -ev.normal);
+    DeliverTo(ev, ev.b, ev.a, ev.normal);
+  }
+}
+
+void Physics2D::DeliverTo(const Event& ev, std::uint32_t selfEntry, std::uint32_t otherEntry,
+                          glm::vec2 normal) {
+  Collider2D* self = entries_[selfEntry].collider;
+  Collider2D* other = entries_[otherEntry].collider;
+  if (!self || !other) return;
+  Object& o = self->object();
+  if (o.IsDestroyed() || !o.activeInHierarchy()) return;
+  if (!self->listenersKnown_ || self->listenersVersion_ != o.componentsVersion()) {
+    self->listeners_.clear();
+    for (const auto& comp : o.components())
+      if (auto* l = dynamic_cast<ContactListener2D*>(comp.get()))
+        self->listeners_.push_back({comp.get(), l, dynamic_cast<Behaviour*>(comp.get())});
+    self->listenersVersion_ = o.componentsVersion();
+    self->listenersKnown_ = true;
+  }
+  // By index and counted now: a listener may add components (their cache is rebuilt next time).
+  const std::size_t count = self->listeners_.size();
+  for (std::size_t k = 0; k < count && k < self->listeners_.size(); ++k) {
+    const Collider2D::Listener entry = self->listeners_[k];
+    if (entry.component->IsDestroyed()) continue;
+    if (entry.behaviour && !entry.behaviour->IsActiveAndEnabled()) continue;
+    ContactListener2D* listener = entry.listener;
+    if (ev.trigger) {
+      switch (ev.kind) {
+        case EventKind::Enter:
+          listener->OnTriggerEnter2D(*other);
+          break;
+        case EventKind::Stay:
+          listener->OnTriggerStay2D(*other);
+          break;
+        case EventKind::Exit:
+          listener->OnTriggerExit2D(*other);
+          break;
+      }
+    } else {
+      Collision2D c{self, other, ev.point, normal, ev.depth};
+      switch (ev.kind) {
+        case EventKind::Enter:
+          listener->OnCollisionEnter2D(c);
+          break;
+        case EventKind::Stay:
+          listener->OnCollisionStay2D(c);
+          break;
+        case EventKind::Exit:
+          listener->OnCollisionExit2D(c);
+          break;
+      }
+    }
+    // A listener may have destroyed this object or either collider.
+    if (o.IsDestroyed() || !entries_[selfEntry].collider || !entries_[otherEntry].collider) return;
+  }
+}
+
+int Physics2D::OverlapCircle(glm::vec2 center, float radius, std::span<Collider2D*> results,
+                             std::uint32_t layerMask) const {
+  return Query(shapes2d::Circle(center, radius), results, layerMask);
+}
+
+int Physics2D::OverlapBox(glm::vec2 center, glm::vec2 size, float angle, std::span<Collider2D*> results,
+                          std::uint32_t layerMask) const {
+  return Query(shapes2d::Box(center, size, angle), results, layerMask);
+}
+
+int Physics2D::Query(const WorldShape2D& q, std::span<Collider2D*> results, std::uint32_t layerMask) const {
+  int n = 0;
+  const int cap = static_cast<int>(results.size());
+  for (std::size_t i = 0; i < entries_.size() && n < cap; ++i) {
+    Collider2D* c = entries_[i].collider;
+    if (!c || !c->IsActiveAndEnabled()) continue;
+    if (!(layerMask & (1u << c->layer()))) continue;
+    if (shapes2d::Overlap(q, c->ComputeWorldShape())) results[n++] = c;
+  }
+  return n;
+}
+
+}  // namespace engine
