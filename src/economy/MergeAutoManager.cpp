@@ -29,12 +29,14 @@ void MergeAutoManager::Save() {
   GamePrefsHelper::Instance().prefs.SetInt(kTimesKey, autoMergeTimes);
 }
 
-int MergeAutoManager::SecondsLeft() {
+int MergeAutoManager::SecondsLeft() const {
   if (G::MergeAutoTime <= 0) return 0;
-  int now = Now();
+  return RunLength() - std::max(0, Now() - G::MergeAutoTime);
+}
+
+void MergeAutoManager::Rebase() {
   // A clock set back before the start: the run counts on from its full length, never more.
-  if (now < G::MergeAutoTime) G::MergeAutoTime = now;
-  return RunLength() + G::MergeAutoTime - now;
+  if (G::MergeAutoTime > 0) G::MergeAutoTime = std::min(G::MergeAutoTime, Now());
 }
 
 bool MergeAutoManager::running() const {
@@ -62,6 +64,7 @@ void MergeAutoManager::Start() {
 }
 
 void MergeAutoManager::Resume() {
+  Rebase();
   RestartTimer();
   _gap = 0;
   notify::Send("UPDATE_AUTO_MERGE_TIME", SecondsLeft());
@@ -74,6 +77,7 @@ void MergeAutoManager::ResumAuto() {
 }
 
 void MergeAutoManager::UpdateEverySecond() {
+  Rebase();
   int left = SecondsLeft();
   if (G::MergeAutoTime > 0 && left > 0) {
     notify::Send("UPDATE_AUTO_MERGE_TIME", left);

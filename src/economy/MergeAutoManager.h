@@ -41,7 +41,7 @@ class MergeAutoManager : public Singleton<MergeAutoManager> {
   // The length of the current run.
   int RunLength() const { return autoMergeTimes < 2 ? durationFirst : duration; }
   // Seconds left of the run (0 or less when it has ended or none runs).
-  int SecondsLeft();
+  int SecondsLeft() const;
   // Whether a run is counting down (the timer runs).
   bool running() const;
   void SetAuto(bool on) { _isAuto = on; }
@@ -58,6 +58,7 @@ class MergeAutoManager : public Singleton<MergeAutoManager> {
   MergeAutoManager() = default;
   static int Now();
   void RestartTimer();
+  void Rebase();
 
   engine::TimerHandle _timer;
   float _GAP = kFirstGap;
