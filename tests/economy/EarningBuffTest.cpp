@@ -6,6 +6,7 @@
 #include "BoardFixture.h"
 #include "core/base/InvariantText.h"
 #include "economy/SceneProxy.h"
+#include "engine/log/Log.h"
 
 namespace {
 
@@ -112,7 +113,11 @@ TEST_P(BuffRecovery, RestoresWhatIsSoundAndStillRunning) {
   prefs().SetInt("EarningBuffCountNew", 2);
   prefs().SetString("EarningBuffCountNew0", text);
   prefs().SetString("EarningBuffCountNew1", "0.5_" + RoundTripText(Now() + 1000) + "_1");
+  engine::log::LogCapture log;
   buffs().Recovery();
+  // A malformed text is named in a warning; an empty or ended one is not malformed.
+  bool malformed = !GetParam().restored && !GetParam().text.empty() && GetParam().endOffset > 0;
+  EXPECT_EQ(log.Contains("EarningBuffCountNew0"), malformed);
   // The sound second entry always comes back.
   ASSERT_EQ(buffs().buffs().size(), GetParam().restored ? 2u : 1u);
   if (!GetParam().restored) return;
