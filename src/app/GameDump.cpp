@@ -1,5 +1,6 @@
 #include "app/GameDump.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "app/NotificationLog.h"
@@ -17,6 +18,10 @@
 #include "core/ui/UIViewManager.h"
 #include "data/GameGlobalData.h"
 #include "data/TestData.h"
+#include "economy/AirdropManager.h"
+#include "economy/EarningBuffManager.h"
+#include "economy/MergeAutoManager.h"
+#include "economy/PlaneUpManager.h"
 #include "economy/merge/MergeGift.h"
 #include "economy/merge/MergeGiftMgr.h"
 #include "economy/merge/MergeSystem.h"
@@ -72,14 +77,15 @@ json Screens() {
 
 // The board: its timer, every slot with its lock and what stands on it (plane id, or the plane in a
 // gift box), the gold per second, the last offline amount, the plane the buy button offers and
-// its price, and the gift queue.
+// its price, the gift queue, the earning boosts, the speed-up, auto-merge, the airdrop, the
+// plane-up counters and the gold per second the top banner shows.
 json Board() {
   if (!MergeSystem::HasInstance()) return json::object();
   auto& board = MergeSystem::Instance();
   json gifts = json::array();
   if (auto* mgr = board.giftMgr())
     if (auto* helper = mgr->giftHelper())
-      for (int w : helper->cacheList()) gifts.push_back(w);
+      for (const auto& e : helper->cacheList()) gifts.push_back({{"kind", e.weight}, {"plane", e.plane}});
   json out = {{"running", board.isRunning()},
               {"paused", board.isPaused()},
               {"earningSpeedRate", board.earningSpeedRate()},
@@ -102,6 +108,23 @@ json Board() {
   if (board.offlineMgr()) out["offline"] = board.offlineMgr()->curOfflineEarning();
   int buy = board.GetMostFavorableCostId();
   out["buy"] = {{"id", buy}, {"price", buy > 0 ? board.GetTargetCost(buy) : 0.0f}};
+  auto& buffs = EarningBuffManager::Instance();
+  double buff = buffs.GetBuff();
+  out["buff"] = buff;
+  out["buffTimeLeft"] = buffs.GetNormalBuffTime();
+  out["speedUp"] = {{"time", G::speedupTime}, {"rate", G::speedUpRate}};
+  auto& autoMerge = MergeAutoManager::Instance();
+  out["autoMerge"] = {{"secondsLeft", std::max(0, autoMerge.SecondsLeft())},
+                      {"times", autoMerge.autoMergeTimes},
+                      {"auto", autoMerge.isAuto()},
+                      {"running", autoMerge.running()}};
+  auto& airdrop = Tindrel::AirdropManager::Instance();
+  out["airdrop"] = {
+      {"armed", airdrop.armed()}, {"flying", airdrop.flying()}, {"kind", airdrop.GetAirDropIndex()}};
+  auto& planeUp = PlaneUpManager::Instance();
+  out["planeUp"] = {{"times", planeUp.times}, {"curMergeTimes", planeUp.curMergeTimes}};
+  // As the top banner shows it: the buff taken as a float.
+  out["banner"] = board.GetEarningDuration() * G::speedUpRate * static_cast<float>(buff);
   return out;
 }
 

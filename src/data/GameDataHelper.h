@@ -71,8 +71,13 @@ class GameDataHelper : public Singleton<GameDataHelper> {
   // Stores in levelTotalProgress the rows of the level's three sub-levels, border rows left out.
   void SetTotalLevelProgress(int levelID);
 
-  // Backdrop scenes: the bonuses of the owned scenes, applied once at start-up (src/economy).
+  // Backdrop scenes (src/economy): the bonuses of the owned scenes, applied once at start-up (the
+  // owned list gains the two default scenes); a scene's bonus but the earning boost, which is saved
+  // with the earning buffs; a scene's bonus, as the scene shop applies it when it sells one. An id
+  // outside the Scene table is skipped with a warning.
   void SetSceneBuffs();
+  void SetSceneBuffWithOutEarning(int id);
+  void SetSceneBuff(int id);
 
  private:
   GameDataHelper() = default;

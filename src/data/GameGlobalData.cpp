@@ -130,6 +130,12 @@ void GameGlobalData::LoadTables() {
   LoadedTables() = std::move(tables);
 }
 
+void GameGlobalData::ScaleItemTimes(double factor) {
+  LoadTables();
+  for (ItemStruct& row : LoadedTables()->itemJson)
+    if (row.Time != 0) row.Time *= factor;
+}
+
 bool GameGlobalData::TablesLoaded() {
   return LoadedTables() != nullptr;
 }

@@ -138,7 +138,8 @@
   X(double, sceneBuffBattleGold, 1.0)                                                         \
   X(double, sceneBuffBuyCost, 0)                                                              \
   X(bool, isAdsGift, false)                                                                   \
-  X(int, tempPlaneUpId, 0)                                                                    \
+  /* plane-up planes waiting for their queue entry, oldest first */                           \
+  X(std::vector<int>, tempPlaneUpId, {})                                                      \
   /* a reward tip waiting for the main screen: kind, amount text, message; empty when none */ \
   X(std::vector<std::string>, rewardTips, {})                                                 \
   X(int, maxVenomLevel, 0)                                                                    \
@@ -210,6 +211,9 @@ class GameGlobalData {
   // Loads the 25 tables unless loaded; throws engine::json::TableError naming the file, row and field.
   static void LoadTables();
   static bool TablesLoaded();
+  // Lengthens every timed pickup of the Item table (Time not 0) by `factor`, in memory only: a
+  // backdrop scene's bonus, applied again at every start.
+  static void ScaleItemTimes(double factor);
 
   // Back to the state of a fresh process: every field at its initial value, the tables unloaded.
   static void ResetForTests();

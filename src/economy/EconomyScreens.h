@@ -6,5 +6,7 @@ namespace economy_screens {
 inline constexpr const char* kGoldExchange = "GoldExchangeView";
 inline constexpr const char* kNewPlane = "NewPlaneView";
 inline constexpr const char* kPlaneUp = "PlaneUpView";
+inline constexpr const char* kSupplyCrate = "SupplyCrateView";
+inline constexpr const char* kAirdropObj = "AirdropObj";
 
 }  // namespace economy_screens

@@ -2,6 +2,9 @@
 
 #include "core/base/MergeUtils.h"
 #include "data/GameDataManager.h"
+#include "economy/AirdropManager.h"
+#include "economy/EarningBuffManager.h"
+#include "economy/MergeAutoManager.h"
 #include "economy/merge/MergeGiftMgr.h"
 #include "economy/merge/MergePrefs.h"
 #include "economy/merge/MergeSystem.h"
@@ -23,6 +26,8 @@ void SaveBoard() {
   prefs->SetLockPlaceCount();
   prefs->SetMergeTarget(board.targetMgr()->GetList());
   if (board.giftMgr()) prefs->SetMergeGift(board.giftMgr()->GetData());
+  if (board.giftMgr() && board.giftMgr()->giftHelper())
+    prefs->SetGiftQueue(board.giftMgr()->giftHelper()->GetSaved());
   prefs->SetOffline(MergeUtils::GetCurrentTimeStamp());
 }
 
@@ -33,9 +38,14 @@ void SaveBoard() {
 // (SaveAllTaskPrefs).
 void Place(GameDataManager& m) {
   m.InsertStep({}, {"board", nullptr, SaveBoard});
-  m.InsertStep(
-      GameDataManager::kRunState,
-      {"interstitial time stamps", [] { InterstitialAdSManager::Instance().InitTimestamp(); }, nullptr});
+  m.InsertStep(GameDataManager::kRunState,
+               {"airdrops", [] { Tindrel::AirdropManager::Instance().Init(); }, nullptr});
+  m.InsertStep("airdrops", {"earning buffs", [] { EarningBuffManager::Instance().Recovery(); },
+                            [] { EarningBuffManager::Instance().Save(); }});
+  m.InsertStep("earning buffs", {"auto-merge", [] { MergeAutoManager::Instance().Init(); },
+                                 [] { MergeAutoManager::Instance().Save(); }});
+  m.InsertStep("auto-merge", {"interstitial time stamps",
+                              [] { InterstitialAdSManager::Instance().InitTimestamp(); }, nullptr});
 }
 
 }  // namespace

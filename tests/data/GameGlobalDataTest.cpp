@@ -154,7 +154,7 @@ std::vector<Field> EveryField() {
       FIELD(sceneBuffBattleGold, 1.2, 1.0),
       FIELD(sceneBuffBuyCost, 10.0, 0.0),
       FIELD(isAdsGift, true, false),
-      FIELD(tempPlaneUpId, 4, 0),
+      FIELD(tempPlaneUpId, (Ints{4, 6}), Ints{}),
       FIELD(rewardTips, (std::vector<std::string>{"gold", "1K", "x"}), {}),
       FIELD(maxVenomLevel, 2, 0),
       FIELD(IsFirstExit, true, false),

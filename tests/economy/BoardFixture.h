@@ -21,6 +21,9 @@
 #include "data/GameDataManager.h"
 #include "data/GameGlobalData.h"
 #include "data/GamePrefsHelper.h"
+#include "economy/AirdropManager.h"
+#include "economy/EarningBuffManager.h"
+#include "economy/MergeAutoManager.h"
 #include "economy/PlaneUpManager.h"
 #include "economy/float/FloatItemMgr.h"
 #include "economy/merge/EarningTipMgr.h"
@@ -50,8 +53,8 @@ using G = GameGlobalData;
 // Counts the notifications of the names it is given.
 class Recorder : public engine::mvc::Mediator {
  public:
-  explicit Recorder(std::vector<std::string> names)
-      : Mediator("BoardTestRecorder"), names_(std::move(names)) {}
+  explicit Recorder(std::vector<std::string> names, std::string name = "BoardTestRecorder")
+      : Mediator(std::move(name)), names_(std::move(names)) {}
   std::vector<std::string> ListNotificationInterests() const override { return names_; }
   void HandleNotification(const engine::mvc::Notification& n) override { seen.push_back(n.name()); }
   int Count(const std::string& name) const {
@@ -88,6 +91,9 @@ class BoardTest : public ::testing::Test {
     BehviourObjectPoolMgr::ResetForTests();
     SpriteResHelper::ResetForTests();
     PlaneUpManager::ResetForTests();
+    EarningBuffManager::ResetForTests();
+    MergeAutoManager::ResetForTests();
+    Tindrel::AirdropManager::ResetForTests();
     G::ResetForTests();
     GamePrefsHelper::ResetForTests();
     GameDataHelper::ResetForTests();

@@ -155,7 +155,7 @@ TEST_F(BuyRule, TheSaleIsAThirdOfTheNextPlaneReadAsAUnitText) {
 TEST_F(BuyRule, GiftsHoldTheRowsPlanes) {
   Make();
   G::unlockID = 12;
-  G::tempPlaneUpId = 7;
+  G::tempPlaneUpId = {7, 9};
   EXPECT_EQ(rule().GetID4Gift(static_cast<int>(GameMergeRule::GiftType::PlaneUp)), 7);
   G::planeAirdropGift = {5, 6};
   EXPECT_EQ(rule().GetID4Gift(static_cast<int>(GameMergeRule::GiftType::AirDrop)), 5);

@@ -111,8 +111,8 @@ TEST_F(Coins, PlaneGiftsOfABattleBecomeQueuedBattleBoxes) {
   for (int i = 0; i < 3; ++i) Send("TEMP_PLANE_GIFT_ADD");
   board().OnPause();  // no drain yet
   Send("PLANE_GIFT_ADD");
-  EXPECT_EQ(helper->cacheList(),
-            (std::list<int>{PlaneMGiftHelper::Height, PlaneMGiftHelper::Height, PlaneMGiftHelper::Height}));
+  EXPECT_EQ(helper->weights(),
+            (std::vector<int>{PlaneMGiftHelper::Height, PlaneMGiftHelper::Height, PlaneMGiftHelper::Height}));
   EXPECT_TRUE(G::planeGift.empty());
   EXPECT_EQ(G::tempPlaneGift.size(), 3u);
   board().OnResume();

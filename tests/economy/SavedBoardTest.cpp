@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BoardFixture.h"
+#include "economy/merge/PlaneCommonMGift.h"
 #include "engine/log/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/text/NumberText.h"
@@ -145,7 +146,7 @@ TEST_F(SavedBoard, ASavedGiftBoxOfAnUnknownPlaneIsDroppedAndUnlocksNothing) {
     EXPECT_TRUE(log.Contains("holds plane " + std::to_string(unknown))) << "the dropped box is reported";
     EXPECT_EQ(Slot(1).GetTarget<MergeGift>(), nullptr);
     ASSERT_NE(Slot(2).GetTarget<MergeGift>(), nullptr) << "a sound box stays";
-    Seconds(board().giftData()[1].waitTime + 1);
+    Seconds(PlaneCommonMGift::kDropSeconds + board().giftData()[1].waitTime + 1);
     EXPECT_EQ(IdOn(1), 0);
     EXPECT_EQ(IdOn(2), 1) << "the sound box opened";
     EXPECT_EQ(G::unlockID, 1);
@@ -161,10 +162,12 @@ TEST_F(SavedBoard, AGiftBoxOpensIntoItsPlaneAndIsSavedUntilThen) {
   GameDataManager::Instance().SaveData();
   EXPECT_EQ(Saved("MergeGifts"), nlohmann::json::parse(R"([{"placeIndex":1,"id":1,"targetID":4}])"));
   board().OnPause();
-  Seconds(board().giftData()[1].waitTime + 1);
+  Seconds(PlaneCommonMGift::kDropSeconds + board().giftData()[1].waitTime + 1);
   EXPECT_EQ(IdOn(1), 0) << "boxes wait while the board is paused";
   board().OnResume();
   Seconds(board().giftData()[1].waitTime + 0.1);
+  EXPECT_EQ(IdOn(1), 0) << "opening";
+  Seconds(0.5);
   EXPECT_EQ(IdOn(1), 4);
   EXPECT_TRUE(board().giftMgr()->GetData().empty());
 }
@@ -176,8 +179,7 @@ TEST_F(SavedBoard, TheGiftQueueKeepsItsOrder) {
                                           PlaneMGiftHelper::Low, PlaneMGiftHelper::Middle, 99})
     h.AddCache(w);
   using W = PlaneMGiftHelper;
-  EXPECT_EQ(std::vector<int>(h.cacheList().begin(), h.cacheList().end()),
-            (std::vector<int>{W::Airdrop, W::Height, W::Middle, W::Low, W::Middle, W::Low}));
+  EXPECT_EQ(h.weights(), (std::vector<int>{W::Airdrop, W::Height, W::Middle, W::Low, W::Middle, W::Low}));
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ TEST(BoardScenario, OfflineEarningsAreClampedAndBringBoxesThatOpenIntoPlanes) {
                              "send COIN_OFFLINE_ADD_ANIM\nframes 1\ndump " +
                              File(dir, "claimed.json") +
                              "\n"
-                             "wait 6\n",
+                             // The boxes drop (1.6 s), wait (5 s) and open (0.4 s).
+                             "wait 7\n",
                          Args());
   ASSERT_EQ(r.exitCode, 0) << r.output;
   json shortAbsence = Read(dir, "short.json"), hour = Read(dir, "hour.json"),
@@ -114,7 +115,9 @@ TEST(BoardScenario, OfflineEarningsAreClampedAndBringBoxesThatOpenIntoPlanes) {
   for (auto& s : Slots(r.dump)) planesAfter += s["plane"].get<int>() > 0;
   EXPECT_EQ(planesAfter, 4) << "the boxes opened into planes";
   EXPECT_TRUE(Board(r.dump)["full"].get<bool>()) << "the two locked slots stay empty";
-  EXPECT_EQ(Board(r.dump)["giftQueue"], json::array({2})) << "the fourth box waits in the queue";
+  ASSERT_EQ(Board(r.dump)["giftQueue"].size(), 1u) << "the fourth box waits in the queue";
+  EXPECT_EQ(Board(r.dump)["giftQueue"][0]["kind"], 2);
+  EXPECT_GT(Board(r.dump)["giftQueue"][0]["plane"].get<int>(), 0) << "holding its plane";
 
   // A day away with four planes counts one hour, at the board's gold per second now.
   auto day = scenario::Run(dir, kWarmUp + "background 100000\nwait 1\n", Args());
@@ -168,8 +171,9 @@ TEST(BoardScenario, MergeByDraggingThenQuitAndComeBack) {
   TempDir dir;
   GuideFinished(dir);
   json planes = Planes();
-  // An hour away brings three boxes; they open into planes after a few seconds.
-  auto first = scenario::Run(dir, kWarmUp + "background 3600\nwait 7\n", Args());
+  // An hour away brings three boxes; they open into planes after their drop (1.6 s), their wait
+  // (5 s) and their opening (0.4 s).
+  auto first = scenario::Run(dir, kWarmUp + "background 3600\nwait 8\n", Args());
   ASSERT_EQ(first.exitCode, 0) << first.output;
   json slots = Slots(first.dump);
   // Two equal planes: the first pair in slot order.

@@ -189,7 +189,7 @@ TEST_F(StartUpTest, TheLoginQueuesOneBoardGiftPerSavedAirdropGift) {
     sent.clear();
     Send("MAIN_LOGIN");
     EXPECT_EQ(sent, (std::vector<std::string>{"MAIN_LOGIN", "PLANE_GIFT_AIRDROP_INIT"}));
-    const auto& queue = MergeSystem::Instance().giftMgr()->giftHelper()->cacheList();
+    const auto queue = MergeSystem::Instance().giftMgr()->giftHelper()->weights();
     EXPECT_EQ(queue.size(), n);
     for (int w : queue) EXPECT_EQ(w, static_cast<int>(PlaneMGiftHelper::CacheWeight::Airdrop));
   }

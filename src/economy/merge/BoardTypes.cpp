@@ -3,6 +3,7 @@
 #include "economy/float/FloatDiamond.h"
 #include "economy/float/FloatGold.h"
 #include "economy/merge/MergeGift.h"
+#include "economy/merge/PlaneCommonMGift.h"
 #include "economy/merge/PlaneEarningTip.h"
 #include "economy/merge/PlaneMPlace.h"
 #include "economy/merge/PlaneMTarget.h"
@@ -19,6 +20,7 @@ void RegisterBoardTypes() {
       .Bind("sprPlane", &PlaneMTarget::sprPlane)
       .Bind("dragSprite", &MergeTarget::dragSprite);
   reg.Register<MergeGift>(MergeGift::kTypeName);
+  RegisterGiftBoxTypes();
   reg.Register<PlaneEarningTip>(PlaneEarningTip::kTypeName)
       .Bind("txtContent", &PlaneEarningTip::txtContent)
       .Bind("canvasGroup", &PlaneEarningTip::canvasGroup);

@@ -45,7 +45,7 @@ int GameMergeRule::GetID4Gift(int type) {
     case GiftType::Supply:
       return row.AirDropLevel;
     case GiftType::PlaneUp:
-      return G::tempPlaneUpId;
+      return G::tempPlaneUpId.empty() ? 1 : G::tempPlaneUpId.front();
     case GiftType::Common:
     default:
       return row.AutoBagMinLevel + bonus;

@@ -14,7 +14,15 @@ void MergeGift::OnClear() {
 }
 
 void MergeGift::OnShow() {
+  PlaceOnSlot();
+  StartWaiting();
+}
+
+void MergeGift::PlaceOnSlot() {
   if (MergePlace* p = place()) tran->SetPosition(p->transform().position());
+}
+
+void MergeGift::StartWaiting() {
   auto self = handle<MergeGift>();
   engine::TimerOptions opt;
   opt.owner = object().handle();
@@ -24,6 +32,7 @@ void MergeGift::OnShow() {
         if (MergeGift* g = self.get()) g->OnMouseDownEvent();
       },
       opt);
+  if (_board && _board->isPaused()) PluginExtensions::PauseGracefully(_timer);
 }
 
 void MergeGift::OnDestroyDragObj() {
@@ -35,6 +44,11 @@ void MergeGift::OnDestroyDragObj() {
 void MergeGift::OnMouseDownEvent() {
   if (_isClick) return;
   _isClick = true;
+  PluginExtensions::CancelGracefully(_timer);
+  OpenIntoPlane();
+}
+
+void MergeGift::OpenIntoPlane() {
   PluginExtensions::CancelGracefully(_timer);
   MergeSystem& board = *_board;
   MergePlace* slot = place();

@@ -1,7 +1,7 @@
 #pragma once
-// A gift box on a slot, holding a plane. As far as the board needs it now: it waits its wait time
-// (paused with the board), or a tap, and then opens into its plane on the same slot. The drop from
-// above, the opening animation and the video box are not built yet.
+// A gift box on a slot, holding a plane: it waits its wait time (paused with the board), or a tap,
+// and then opens into its plane on the same slot. The board's plain box; the game's boxes, which
+// drop from above and play an opening animation, derive from it (PlaneCommonMGift.h).
 #include "economy/merge/MergeObject.h"
 #include "engine/time/TimerService.h"
 #include "engine/ui/PointerEvents.h"
@@ -22,6 +22,14 @@ class MergeGift : public MergeObject, public engine::PointerDownHandler {
   // Opens the box; only the first call counts.
   void OnMouseDownEvent() override;
   void OnPointerDown(engine::PointerEventData& e) override;
+
+ protected:
+  // At its slot's world position.
+  void PlaceOnSlot();
+  // The wait timer; one started while the board is paused starts paused.
+  void StartWaiting();
+  // Off the board, and its plane on the slot it stood on.
+  void OpenIntoPlane();
 
  private:
   float _waitTime = 0;

@@ -69,8 +69,9 @@ void MergePlaceMgr::UpdatePlacePosition() {
 }
 
 MergePlace* MergePlaceMgr::GetEmptyPlace() const {
-  for (MergePlace* p : GetPlaces())
-    if (p->IsEmptyAndNotLock()) return p;
+  // Walks the handles themselves: asked on every board update, so it must not allocate.
+  for (const auto& h : _places)
+    if (MergePlace* p = h.get(); p && p->IsEmptyAndNotLock()) return p;
   return nullptr;
 }
 

@@ -38,6 +38,8 @@ class MergePlaceMgr {
     return out;
   }
   int count() const { return static_cast<int>(_places.size()); }
+  // The slots' handles in slot order, for walks that must not allocate (a handle may be empty).
+  const std::vector<engine::Handle<MergePlace>>& placeHandles() const { return _places; }
 
   // `count` slots from the template under `parent`, then the layout. A template that cannot be built
   // adds no slot (its error is logged).

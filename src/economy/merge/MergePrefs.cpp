@@ -1,5 +1,6 @@
 #include "economy/merge/MergePrefs.h"
 
+#include <array>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -36,6 +37,37 @@ std::optional<json> ParseArray(const std::string& key, const std::string& text) 
     return std::nullopt;
   }
   return parsed;
+}
+
+// The saved array under `key` of objects with three whole-number fields, in order: a text that is
+// not an array gives none (`what` names them in the log), an entry without the three is left out.
+std::vector<std::array<int, 3>> ReadTriples(const char* key, const std::array<const char*, 3>& fields,
+                                            const char* what) {
+  std::vector<std::array<int, 3>> out;
+  std::string text = Prefs().GetString(key, "");
+  if (text.empty()) return out;
+  auto entries = ParseArray(key, text);
+  if (!entries) {
+    engine::log::Warn("no {} are restored", what);
+    return out;
+  }
+  for (std::size_t i = 0; i < entries->size(); ++i) {
+    const json& e = (*entries)[i];
+    std::array<int, 3> row{};
+    bool whole = e.is_object();
+    for (std::size_t f = 0; whole && f < 3; ++f) {
+      auto v = IntField(e, fields[f]);
+      whole = v.has_value();
+      if (whole) row[f] = *v;
+    }
+    if (!whole) {
+      engine::log::Warn("saved {} entry {} has no whole {}, {} and {}; it is left out", key, i, fields[0],
+                        fields[1], fields[2]);
+      continue;
+    }
+    out.push_back(row);
+  }
+  return out;
 }
 
 float ReadPrice(const std::string& key) {
@@ -95,28 +127,12 @@ void MergePrefs::SetMergeTarget(const std::vector<MergeTarget*>& targets) {
 }
 
 std::vector<MergeGiftVO> MergePrefs::GetMergeGifts() const {
-  std::string text = Prefs().GetString(kGifts, "");
   std::vector<MergeGiftVO> out;
-  if (text.empty()) return out;
-  auto entries = ParseArray(kGifts, text);
-  if (!entries) {
-    engine::log::Warn("no gift boxes are restored");
-    return out;
-  }
-  for (std::size_t i = 0; i < entries->size(); ++i) {
-    const json& e = (*entries)[i];
-    auto place = e.is_object() ? IntField(e, "placeIndex") : std::nullopt;
-    auto id = e.is_object() ? IntField(e, "id") : std::nullopt;
-    auto target = e.is_object() ? IntField(e, "targetID") : std::nullopt;
-    if (!place || !id || !target) {
-      engine::log::Warn("saved {} entry {} has no whole placeIndex, id and targetID; it is left out", kGifts,
-                        i);
-      continue;
-    }
+  for (auto [place, id, target] : ReadTriples(kGifts, {"placeIndex", "id", "targetID"}, "gift boxes")) {
     MergeGiftVO vo;
-    vo.placeIndex = *place;
-    vo.id = *id;
-    vo.targetID = *target;
+    vo.placeIndex = place;
+    vo.id = id;
+    vo.targetID = target;
     out.push_back(vo);
   }
   return out;
@@ -127,6 +143,20 @@ void MergePrefs::SetMergeGift(const std::vector<MergeGiftVO>& gifts) {
   for (const auto& g : gifts)
     list.push_back({{"placeIndex", g.placeIndex}, {"id", g.id}, {"targetID", g.targetID}});
   Prefs().SetString(kGifts, list.dump());
+}
+
+std::vector<PlaneMGiftHelper::Entry> MergePrefs::GetGiftQueue() const {
+  std::vector<PlaneMGiftHelper::Entry> out;
+  for (auto [weight, gift, plane] :
+       ReadTriples(kGiftQueue, {"weight", "gift", "plane"}, "pending gift boxes"))
+    out.push_back(PlaneMGiftHelper::Entry{weight, gift, plane});
+  return out;
+}
+
+void MergePrefs::SetGiftQueue(const std::vector<PlaneMGiftHelper::Entry>& entries) {
+  json list = json::array();
+  for (const auto& e : entries) list.push_back({{"weight", e.weight}, {"gift", e.gift}, {"plane", e.plane}});
+  Prefs().SetString(kGiftQueue, list.dump());
 }
 
 float MergePrefs::GetBuyCost(int id) const {

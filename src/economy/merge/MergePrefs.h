@@ -1,7 +1,7 @@
 #pragma once
 // The merge board's part of the saved game, in the preference store: the slot count, the lock
 // count, the planes and the gift boxes as JSON texts, the recorded buy prices and the time of the
-// last save (the offline reference).
+// last save (the offline reference), and the queue of pending gift boxes.
 //
 // A saved text that is not the JSON it should be is not trusted in part: the planes fall back to the
 // new game's board, the boxes to none; inside a sound array an entry without whole-number fields is
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "economy/merge/MergeTargetVO.h"
+#include "economy/merge/PlaneMGiftHelper.h"
 
 class MergeTarget;
 
@@ -19,6 +20,7 @@ class MergePrefs {
   static constexpr const char* kLockPlaceCount = "MergeLockPlaceCount";
   static constexpr const char* kTargets = "MergeTargets";
   static constexpr const char* kGifts = "MergeGifts";
+  static constexpr const char* kGiftQueue = "MergeGiftQueue";
   static constexpr const char* kBuyCost = "MergeTargetsBuyCost";
   static constexpr const char* kBuyDiamondCost = "MergeTargetsBuyDiamondCost";
   static constexpr const char* kOffline = "MergeOffline";
@@ -35,6 +37,9 @@ class MergePrefs {
   void SetMergeTarget(const std::vector<MergeTarget*>& targets);
   std::vector<MergeGiftVO> GetMergeGifts() const;
   void SetMergeGift(const std::vector<MergeGiftVO>& gifts);
+  // The pending boxes, as [{weight, gift, plane}]; a malformed text restores none.
+  std::vector<PlaneMGiftHelper::Entry> GetGiftQueue() const;
+  void SetGiftQueue(const std::vector<PlaneMGiftHelper::Entry>& entries);
 
   // 0 (the default) means no recorded price.
   float GetBuyCost(int id) const;

@@ -62,6 +62,8 @@ void MergeSystem::InitGift(std::vector<MergeGiftData> giftData, std::unique_ptr<
   _giftData = std::move(giftData);
   _giftMgr = std::make_unique<MergeGiftMgr>(*this, std::move(helper));
   if (_placeMgr && _mergePrefs) _giftMgr->SpawnGifts(_placeMgr->GetPlaces(), _mergePrefs->GetMergeGifts());
+  if (_mergePrefs)
+    if (PlaneMGiftHelper* h = _giftMgr->giftHelper()) h->Restore(_mergePrefs->GetGiftQueue());
 }
 
 void MergeSystem::InitOffline(const OfflineSetting& setting) {

@@ -67,9 +67,10 @@ void MergeTargetMgr::OnUpdate(float time) {
     }
     _isDirty = false;
   }
-  // A copy: an earning may spawn or remove planes through its listeners.
-  auto list = _targetList;
-  for (auto& h : list)
+  // A copy: an earning may spawn or remove planes through its listeners. Kept between updates so
+  // that a steady board does not allocate.
+  _earningPass.assign(_targetList.begin(), _targetList.end());
+  for (auto& h : _earningPass)
     if (MergeTarget* t = h.get(); t && !t->isDirty) t->OnEarning(time);
 }
 
@@ -118,7 +119,7 @@ void MergeTargetMgr::OnMerge(MergeTarget& target, MergeTarget& drag, bool isAuto
     t->OnClear();
     d->OnClear();
     if (board->targetMgr()) board->targetMgr()->MarkDirty();
-    if (!PlaneUpManager::Instance().MergeAndPlaneUp(id) || isAuto) {
+    if (isAuto || !PlaneUpManager::Instance().MergeAndPlaneUp(id)) {
       board->SpawnNewTargetByMerge(id, *p);
       AudioManager::Instance().PlaySound("Sound/fit");
       VibrateUtil::ShowVibratorNoDelay(15);

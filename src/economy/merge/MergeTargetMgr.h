@@ -46,6 +46,7 @@ class MergeTargetMgr {
  private:
   MergeSystem& _board;
   std::vector<engine::Handle<MergeTarget>> _targetList;
+  std::vector<engine::Handle<MergeTarget>> _earningPass;  // scratch of OnUpdate
   bool _isDirty = false;
   std::vector<engine::Handle<MergeTarget>> _sameList;
 };

@@ -40,8 +40,9 @@ void OfflineMgr::SpawnNewGift(int count) {
   if (count <= 0) return;
   auto places = _board.placeMgr()->GetEmptyPlaces(count);
   auto* helper = _board.giftMgr() ? _board.giftMgr()->GetHelper<PlaneMGiftHelper>() : nullptr;
-  for (int i = static_cast<int>(places.size()); i < count; ++i)
-    if (helper) helper->AddCache(PlaneMGiftHelper::Low);
   int targetID = _board.mergeRule()->GetID4Gift(static_cast<int>(GameMergeRule::GiftType::Common));
-  for (MergePlace* p : places) _board.SpawnNewGift(*p, 1, targetID);
+  // Those without a slot wait as special boxes holding the same plane.
+  for (int i = static_cast<int>(places.size()); i < count; ++i)
+    if (helper) helper->AddCache(PlaneMGiftHelper::Low, targetID, PlaneMGiftHelper::kSpecialGift);
+  for (MergePlace* p : places) _board.SpawnNewGift(*p, PlaneMGiftHelper::kSpecialGift, targetID);
 }

@@ -93,8 +93,9 @@ void TimerService::Tick(float scaledDt, float realDt) {
     if (t.paused) continue;
     t.elapsed += t.opt.useRealTime ? realDt : scaledDt;
     if (t.opt.onUpdate) {
-      auto cb = t.opt.onUpdate;  // the callback may cancel its own timer
-      cb(static_cast<float>(std::min<double>(t.elapsed, t.duration)));
+      // Called in place, not copied (a copy allocates every frame): cancelling only marks a timer,
+      // and timers registered meanwhile wait in added_, so the callback stays where it is.
+      t.opt.onUpdate(static_cast<float>(std::min<double>(t.elapsed, t.duration)));
       if (timers_[i].done) continue;
     }
     Timer& cur = timers_[i];
@@ -105,8 +106,7 @@ void TimerService::Tick(float scaledDt, float realDt) {
         cur.elapsed = cur.duration > 0 ? std::fmod(cur.elapsed, static_cast<double>(cur.duration)) : 0;
       else
         cur.done = true;
-      auto cb = cur.onComplete;
-      if (cb) cb();
+      if (cur.onComplete) cur.onComplete();
     }
   }
   ticking_ = false;
