@@ -7,9 +7,13 @@
 #include "engine/ui/JsonProps.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/idle/GoldExchangeView.h"
 #include "screens/idle/MainViewComponent.h"
 #include "screens/idle/MainViewPlaneRotate.h"
+#include "screens/idle/OfflineView.h"
 #include "screens/idle/RewardTipView.h"
+#include "screens/idle/SpeedUpAnimView.h"
+#include "screens/idle/SpeedUpView.h"
 #include "screens/idle/TipView.h"
 #include "screens/idle/TopBannerView.h"
 
@@ -42,4 +46,9 @@ void RegisterIdleScreenTypes() {
   reg.Register<MainViewPlaneRotate>("MainViewPlaneRotate").Props(PlaneRotateProps);
 
   reg.Register<MainViewComponent>("MainViewComponent").Props(NoProps);
+
+  reg.Register<SpeedUpViewComponent>("SpeedUpViewComponent").Props(NoProps);
+  reg.Register<SpeedUpAnimViewComponent>("SpeedUpAnimViewComponent").Props(NoProps);
+  reg.Register<OfflineViewComponent>("OfflineViewComponent").Props(NoProps);
+  reg.Register<GoldExchangeViewComponent>("GoldExchangeViewComponent").Props(NoProps);
 }
