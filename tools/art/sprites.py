@@ -256,6 +256,11 @@ def catalogue():
     c["exchange_row"] = lambda: panel(860, 210, NIGHT, light(BLUE, 0.3), radius=36, alpha=0.9)
     c["speedup_bar_bg"] = lambda: panel(760, 70, NIGHT, light(BLUE, 0.3), radius=30)
     c["speedup_burst"] = lambda: speed_rays(800)
+    c["newplane_bg"] = lambda: panel(900, 1200, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60,
+                                     header=light(ORANGE, 0.1))
+    c["newplane_bar_bg"] = lambda: panel(400, 56, NIGHT, light(BLUE, 0.3), radius=24)
+    c["newplane_place"] = lambda: panel(640, 110, mix(GREEN, NIGHT, 0.3), light(GREEN, 0.3), radius=40)
+    c["icon_tap"] = icon_only(60, lambda a, x, y, s: icons.play(a, x, y, s, WHITE, GREEN))
     c["btn_close"] = lambda: button(100, 100, RED, icons.cross, at=(0.5, 0.48), icon_size=56)
     c["btn_video"] = lambda: button(360, 130, BLUE, icons.video, at=(0.16, 0.48), icon_size=64,
                                     shape="pill")

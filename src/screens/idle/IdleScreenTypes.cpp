@@ -10,6 +10,7 @@
 #include "screens/idle/GoldExchangeView.h"
 #include "screens/idle/MainViewComponent.h"
 #include "screens/idle/MainViewPlaneRotate.h"
+#include "screens/idle/NewPlaneView.h"
 #include "screens/idle/OfflineView.h"
 #include "screens/idle/RewardTipView.h"
 #include "screens/idle/SpeedUpAnimView.h"
@@ -51,4 +52,5 @@ void RegisterIdleScreenTypes() {
   reg.Register<SpeedUpAnimViewComponent>("SpeedUpAnimViewComponent").Props(NoProps);
   reg.Register<OfflineViewComponent>("OfflineViewComponent").Props(NoProps);
   reg.Register<GoldExchangeViewComponent>("GoldExchangeViewComponent").Props(NoProps);
+  reg.Register<NewPlaneViewComponent>("NewPlaneViewComponent").Props(NoProps);
 }
