@@ -256,6 +256,17 @@ def catalogue():
     c["exchange_row"] = lambda: panel(860, 210, NIGHT, light(BLUE, 0.3), radius=36, alpha=0.9)
     c["speedup_bar_bg"] = lambda: panel(760, 70, NIGHT, light(BLUE, 0.3), radius=30)
     c["speedup_burst"] = lambda: speed_rays(800)
+    # The plane shop.
+    c["shop_bg"] = lambda: panel(960, 1600, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60,
+                                 header=light(ORANGE, 0.1))
+    c["shop_row"] = lambda: panel(880, 220, NIGHT, light(BLUE, 0.3), radius=36, alpha=0.92)
+    c["level_badge"] = lambda: level_cell(60, 60, ORANGE, YELLOW)
+    c["shop_discount"] = icon_only(70, lambda a, x, y, s: a.star(x, y, s * 0.5, fill=RED))
+    c["btn_shop_gold"] = lambda: button(240, 100, GREEN, icons.coin, at=(0.17, 0.48), icon_size=48)
+    c["btn_shop_diamond"] = lambda: button(240, 100, PURPLE, icons.diamond, at=(0.17, 0.48),
+                                           icon_size=48)
+    c["btn_shop_video"] = lambda: button(240, 100, BLUE, icons.video, at=(0.17, 0.48), icon_size=48)
+    c["btn_shop_lock"] = lambda: button(240, 100, STEEL, icons.lock, at=(0.2, 0.48), icon_size=52)
     c["newplane_bg"] = lambda: panel(900, 1200, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60,
                                      header=light(ORANGE, 0.1))
     c["newplane_bar_bg"] = lambda: panel(400, 56, NIGHT, light(BLUE, 0.3), radius=24)

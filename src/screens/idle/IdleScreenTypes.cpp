@@ -13,6 +13,7 @@
 #include "screens/idle/NewPlaneView.h"
 #include "screens/idle/OfflineView.h"
 #include "screens/idle/RewardTipView.h"
+#include "screens/idle/ShopView.h"
 #include "screens/idle/SpeedUpAnimView.h"
 #include "screens/idle/SpeedUpView.h"
 #include "screens/idle/TipView.h"
@@ -53,4 +54,6 @@ void RegisterIdleScreenTypes() {
   reg.Register<OfflineViewComponent>("OfflineViewComponent").Props(NoProps);
   reg.Register<GoldExchangeViewComponent>("GoldExchangeViewComponent").Props(NoProps);
   reg.Register<NewPlaneViewComponent>("NewPlaneViewComponent").Props(NoProps);
+  reg.Register<ShopViewComponent>("ShopViewComponent").Props(NoProps);
+  reg.Register<ShopPlaneItem>("ShopPlaneItem").Props(NoProps);
 }

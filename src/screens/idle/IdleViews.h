@@ -1,19 +1,19 @@
 #pragma once
 // The idle-side and feature screens that start-up registers. (Seams, except the main screen, the
 // top banner, the toast, the reward tip, the speed-up popup and overlay, the offline popup, the
-// gold exchange and the new-plane popup.)
+// gold exchange, the new-plane popup and the plane shop.)
 #include "core/ui/SeamView.h"
 #include "screens/idle/GoldExchangeView.h"
 #include "screens/idle/MainView.h"
 #include "screens/idle/NewPlaneView.h"
 #include "screens/idle/OfflineView.h"
 #include "screens/idle/RewardTipView.h"
+#include "screens/idle/ShopView.h"
 #include "screens/idle/SpeedUpAnimView.h"
 #include "screens/idle/SpeedUpView.h"
 #include "screens/idle/TipView.h"
 #include "screens/idle/TopBannerView.h"
 
-VELMORA_SEAM_VIEW(ShopView, "ui_shopview", 100)
 VELMORA_SEAM_VIEW(SupplyCrateView, "ui_supplycrateview", 100)
 VELMORA_SEAM_VIEW(BackgroundView, "ui_backgroundview", 20)
 VELMORA_SEAM_VIEW(AirdropView, "ui_airdropview", 100)

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "screens/idle/IdleViews.h"
 #include "screens/idle/NewPlayerGuideViewMediator.h"
+#include "screens/idle/PlaneBars.h"
 #include "screens/idle/Sounds.h"
 #include "services/ads/InterstitialAdSManager.h"
 #include "services/analytics/AnalyzeManager.h"
@@ -45,12 +46,11 @@ NewPlaneViewComponent& NewPlaneViewMediator::c() {
 
 float NewPlaneViewMediator::GetSpeedValueRatio(const MergeTargetStruct& plane, const MergeTargetStruct& top,
                                                float width) {
-  if (top.Speed <= 0) return 0;
-  return width * static_cast<float>(plane.Speed / top.Speed);
+  return idle::SpeedBarWidth(plane, top, width);
 }
 
 float NewPlaneViewMediator::GetGoldValueRatio(const MergeTargetStruct& plane, float width) {
-  return std::min(width, static_cast<float>(plane.Level) * width / 50.0f);
+  return idle::GoldBarWidth(plane, width);
 }
 
 void NewPlaneViewMediator::OnRegister() {
