@@ -256,6 +256,8 @@ def catalogue():
     c["exchange_row"] = lambda: panel(860, 210, NIGHT, light(BLUE, 0.3), radius=36, alpha=0.9)
     c["speedup_bar_bg"] = lambda: panel(760, 70, NIGHT, light(BLUE, 0.3), radius=30)
     c["speedup_burst"] = lambda: speed_rays(800)
+    c["automerge_bg"] = lambda: panel(900, 900, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60,
+                                      header=light(BLUE, 0.1))
     # The plane shop.
     c["shop_bg"] = lambda: panel(960, 1600, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60,
                                  header=light(ORANGE, 0.1))

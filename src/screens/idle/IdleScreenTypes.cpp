@@ -7,6 +7,7 @@
 #include "engine/ui/JsonProps.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/idle/AutoMergeView.h"
 #include "screens/idle/GoldExchangeView.h"
 #include "screens/idle/MainViewComponent.h"
 #include "screens/idle/MainViewPlaneRotate.h"
@@ -56,4 +57,5 @@ void RegisterIdleScreenTypes() {
   reg.Register<NewPlaneViewComponent>("NewPlaneViewComponent").Props(NoProps);
   reg.Register<ShopViewComponent>("ShopViewComponent").Props(NoProps);
   reg.Register<ShopPlaneItem>("ShopPlaneItem").Props(NoProps);
+  reg.Register<ui_autoMergeViewComponent>("ui_autoMergeViewComponent").Props(NoProps);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The idle-side and feature screens that start-up registers. (Seams, except the main screen, the
 // top banner, the toast, the reward tip, the speed-up popup and overlay, the offline popup, the
-// gold exchange, the new-plane popup and the plane shop.)
+// gold exchange, the new-plane popup, the plane shop and the
+// auto-merge popup.)
 #include "core/ui/SeamView.h"
+#include "screens/idle/AutoMergeView.h"
 #include "screens/idle/GoldExchangeView.h"
 #include "screens/idle/MainView.h"
 #include "screens/idle/NewPlaneView.h"
@@ -27,7 +29,6 @@ VELMORA_SEAM_VIEW(LuckDrawView, "ui_luckdrawview", 100)
 VELMORA_SEAM_VIEW(VipView, "ui_vipview", 100)
 VELMORA_SEAM_VIEW(SceneView, "ui_sceneview", 100)
 VELMORA_SEAM_VIEW(GradeView, "ui_gradeview", 110)
-VELMORA_SEAM_VIEW(AutoMergeView, "ui_autoMergeview", 100)
 VELMORA_SEAM_VIEW(DailyTaskView, "ui_dailytaskview", 100)
 VELMORA_SEAM_VIEW(WaitGuideView, "ui_waitguideview", 100)
 VELMORA_SEAM_VIEW(PurchaseView, "ui_purchaseview", 100)
