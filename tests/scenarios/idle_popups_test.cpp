@@ -8,7 +8,9 @@
 #include <string>
 
 #include "ScenarioRunner.h"
+#include "core/LanguageConfig.h"
 #include "core/base/GameUtils.h"
+#include "engine/text/TextFormat.h"
 
 namespace {
 
@@ -91,6 +93,35 @@ TEST_F(IdlePopupScenario, AShortGoldBuyOpensTheExchangeWhoseTiersPayShareOfTheHo
     EXPECT_TRUE(Active(after, kExchange)) << "a purchase leaves the exchange open";
     before = std::move(after);
   }
+}
+
+// The speed-up bought with a video from the popup the main screen's "+" opens: earning rate 2, so
+// the banner shows 18,160 a second and plane 12 pays its 9,080 x 6.1 every 3.05 s instead of 6.1 s;
+// once the 150 s are over the rate is back to 1.
+TEST_F(IdlePopupScenario, AVideoSpeedUpDoublesTheEarningsFor150Seconds) {
+  SeedPlane12("0");
+  const std::string speedUp = "MainCanvas/LayerUI_100/ui_speedupview(Clone)";
+  const std::string perSecond = "MainCanvas/LayerUI_50/ui_topbannerview(Clone)/bar/txt_second_gold";
+  std::string script = "wait 3\ntap MainCanvas/LayerUI_50/ui_mainview(Clone)/btn_speedup_add\nwait 0.5\n" +
+                       Dump("popup.json") + "tap " + speedUp + "/panel/btn_ads\n" + Dump("bought.json") +
+                       "tap " + speedUp + "/panel/btn_close\nwait 151\n" + Dump("over.json");
+  auto r = scenario::Run(dir, script, "--start-time 1800000000");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  json popup = Read("popup.json"), bought = Read("bought.json"), over = Read("over.json");
+  ASSERT_TRUE(Active(popup, speedUp)) << "the control opens the speed-up popup";
+  EXPECT_EQ(Text(popup, speedUp + "/panel/txt_time"), "00:00");
+  EXPECT_FLOAT_EQ(bought["game"]["state"]["speedUpRate"].get<float>(), 2.0f);
+  EXPECT_EQ(Text(bought, speedUp + "/panel/txt_time"), "02:30");
+  EXPECT_EQ(Text(bought, perSecond),
+            engine::Format(LanguageConfig::topbanner_second, GameUtils::DoubleToUnit3(18160.0)));
+  EXPECT_FLOAT_EQ(over["game"]["state"]["speedUpRate"].get<float>(), 1.0f);
+  EXPECT_DOUBLE_EQ(over["game"]["state"]["speedupTime"].get<double>(), 0.0);
+  EXPECT_EQ(Text(over, perSecond),
+            engine::Format(LanguageConfig::topbanner_second, GameUtils::DoubleToUnit3(9080.0)));
+  // 151 s: about 150 s at rate 2 and the last second at rate 1.
+  double paid = Gold(over) - Gold(bought);
+  EXPECT_GE(paid, 48 * 55388.0 - 1) << "at least 48 payouts of 9,080 x 6.1 at rate 2";
+  EXPECT_LE(paid, 50 * 55388.0 + 1);
 }
 
 }  // namespace
