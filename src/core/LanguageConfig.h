@@ -54,6 +54,7 @@
   X(goldEx_detail3, 21, "获得大量金币")                                                        \
   X(goldEx_detail4, 22, "获得海量金币")                                                        \
   X(goldEx_introduce, 305, "钻石兑换金币")                                                     \
+  X(goldEx_noEarning, 0, "No plane is earning yet: nothing to exchange")                       \
   X(guide_detail1, 24, "点击购买飞机")                                                         \
   X(guide_detail2, 25, "拖动两架相同的飞机进行合成")                                           \
   X(guide_detail3, 26, "点击开始战斗")                                                         \

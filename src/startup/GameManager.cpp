@@ -70,7 +70,7 @@ void RegisterViews(UIViewManager& ui, std::vector<std::string>& keys) {
   add((ShopView*)nullptr);
   add((OfflineView*)nullptr);
   add((NewPlaneView*)nullptr);
-  add((DragonbonesView*)nullptr);
+  add((SpeedUpAnimView*)nullptr);
   add((TipView*)nullptr);
   add((SpeedUpView*)nullptr);
   add((SupplyCrateView*)nullptr);

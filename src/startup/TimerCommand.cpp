@@ -70,6 +70,8 @@ void TimerCommand::OnSecond(float elapsed) {
     G::speedUpRate = 1;
     MergeSystem::Instance().SetEarningTime(1);
     GameTimerHelper::Instance().Cancel(GameTimers::GAMETIMER_SPEED_UP);
+    // The banner showed the doubled gold a second; it shows the plain one again.
+    ApplicationFacade::Instance().SendNotification("TOP_BANNER_UPDATE_SECOND_GOLD");
   }
   ApplicationFacade::Instance().SendNotification("MAIN_VIEW_SET_SPEED_UP");
 }

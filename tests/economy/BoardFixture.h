@@ -17,6 +17,7 @@
 #include "core/res/SpriteResComponent.h"
 #include "core/res/SpriteResHelper.h"
 #include "core/ui/UIViewManager.h"
+#include "core/widgets/WidgetTypes.h"
 #include "data/GameDataHelper.h"
 #include "data/GameDataManager.h"
 #include "data/GameGlobalData.h"
@@ -43,6 +44,7 @@
 #include "engine/settings/DataDir.h"
 #include "engine/sprite/SpriteTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "screens/idle/IdleScreenTypes.h"
 #include "screens/idle/IdleViews.h"
 #include "support/TempDir.h"
 
@@ -123,6 +125,9 @@ class BoardTest : public ::testing::Test {
     engine::RegisterAnimTypes();
     engine::RegisterSpriteTypes();
     SpriteResComponent::Register();
+    // The popups the board opens are built screens with their own widgets.
+    RegisterWidgetTypes();
+    RegisterIdleScreenTypes();
     auto rec = std::make_unique<Recorder>(std::vector<std::string>{
         "SET_GOLD", "SET_DIAMOND", "TIP_VIEW_SHOW", "TOP_BANNER_UPDATE_SECOND_GOLD", "NEW_PLANE_VIEW_INIT",
         "PLANE_UP_VIEW_INIT", "MAIN_VIEW_SALE", "MAIN_VIEW_BUY", "SET_TEMP_GOLD", "SET_TEMP_DIAMOND",

@@ -97,4 +97,14 @@ const nlohmann::json* DumpedObject(const nlohmann::json& dump, const std::string
   return nullptr;
 }
 
+std::string Text(const nlohmann::json& dump, const std::string& path) {
+  const nlohmann::json* o = DumpedObject(dump, path);
+  return o && o->contains("text") ? (*o)["text"].get<std::string>() : "<no label at " + path + ">";
+}
+
+bool Active(const nlohmann::json& dump, const std::string& path) {
+  const nlohmann::json* o = DumpedObject(dump, path);
+  return o && (*o)["active"].get<bool>();
+}
+
 }  // namespace scenario

@@ -53,5 +53,9 @@ void UseEnglishTexts();
 
 // The entry of the dump's object list at `path`, or null.
 const nlohmann::json* DumpedObject(const nlohmann::json& dump, const std::string& path);
+// The text of the dumped label at `path`, or a text saying there is none.
+std::string Text(const nlohmann::json& dump, const std::string& path);
+// Whether the dumped object at `path` exists and is active.
+bool Active(const nlohmann::json& dump, const std::string& path);
 
 }  // namespace scenario

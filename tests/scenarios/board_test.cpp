@@ -249,6 +249,8 @@ TEST(BoardScenario, BuyThenMergeAndSellByDragging) {
   // A new board holds plane 1 on slot 0; the first purchase takes slot 1.
   std::string script = kWarmUp + buy + dump("bought.json");
   script += "drag " + first + " LayerUI_70/place_0\nwait 0.5\n" + dump("merged.json");
+  // The merge made a new best plane: its popup is closed before the board is played on.
+  script += "tap MainCanvas/LayerUI_130/ui_newplaneview(Clone)/panel/btn_close\n";
   script += buy + dump("rebought.json");
   script += "drag " + first + " " + main + "/btn_select_model\n" + dump("chosen.json");
   script += "drag " + best + " " + sale + "\n" + dump("kept.json");

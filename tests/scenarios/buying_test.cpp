@@ -47,14 +47,8 @@ int FirstFree(const json& dump) {
     if (!s["locked"].get<bool>() && s["plane"] == 0 && s["gift"] == 0) return s["index"].get<int>();
   return -1;
 }
-std::string Text(const json& dump, const std::string& path) {
-  const json* o = scenario::DumpedObject(dump, path);
-  return o && o->contains("text") ? (*o)["text"].get<std::string>() : "<no label at " + path + ">";
-}
-bool Active(const json& dump, const std::string& path) {
-  const json* o = scenario::DumpedObject(dump, path);
-  return o && (*o)["active"].get<bool>();
-}
+using scenario::Active;
+using scenario::Text;
 // How often `name` was sent after `before` was dumped, up to `after`.
 int SentBetween(const json& before, const json& after, const std::string& name) {
   const json& all = after["game"]["notifications"];

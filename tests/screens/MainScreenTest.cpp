@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "IdleScreenFixture.h"
+#include "BoardScreenFixture.h"
 #include "core/base/DateTime.h"
 #include "core/base/GameUtils.h"
 #include "data/GameDataManager.h"
@@ -26,12 +26,9 @@ namespace {
 
 using G = GameGlobalData;
 
-class MainScreen : public idletest::IdleScreenFixture {
+class MainScreen : public idletest::BoardScreenFixture {
  protected:
   MainScreen() {
-    engine::SetDataDir(data.path());
-    rt.SetClock(std::make_unique<engine::ManualClock>(Noon()));
-    BuildBoard();
     G::planeID = 1;
     G::unlockID = 1;
     G::NewPlayerGuideIndex = -1;
@@ -40,24 +37,6 @@ class MainScreen : public idletest::IdleScreenFixture {
     Register<MainView>();
     Register<TipView>();
   }
-  ~MainScreen() override { engine::SetDataDir({}); }
-
-  // The board as start-up builds it, on a fresh store.
-  static void BuildBoard() {
-    G::LoadTables();
-    GameDataManager::Instance().InitData();
-    UIViewManager& ui = UIViewManager::Instance();
-    auto& board = MergeSystem::Instance();
-    board.SetMergeRule();
-    board.SetMergeEvent();
-    board.InitEarningTip(ui.GetLayerTran(80));
-    board.Init(ui.GetLayerTran(70), MergeTargetData::FromTable(G::mergeTargetJson()));
-    board.InitPlaceAndTarget(MergePlaceSetting::ForScreenHeightHalf(9.6f));
-    board.InitGift(MergeGiftData::FromTable(G::mergeGiftJson()), std::make_unique<PlaneMGiftHelper>());
-    board.InitOffline(OfflineSetting{});
-    board.Start();
-  }
-  static double Noon() { return DateTime::FromCivil(2026, 12, 31, 12, 0).SecondsSince1970(); }
 
   void Open() {
     UIViewManager::Instance().ShowView<TipView>();
@@ -67,8 +46,6 @@ class MainScreen : public idletest::IdleScreenFixture {
   MainViewMediator& mediator() {
     return *ApplicationFacade::Instance().RetrieveMediator<MainViewMediator>(MainViewMediator::NAME);
   }
-  TempDir data;
-
   static bool On(engine::Object* o) { return o->activeSelf(); }
   static bool On(engine::Component* c) { return c->object().activeSelf(); }
 };
@@ -469,6 +446,23 @@ TEST_F(PlaneRotate, TurnsOnItsFlaggedAxesByTheGameTime) {
   EXPECT_THROW(type->apply(engine::Object::Create("typo").AddComponent<MainViewPlaneRotate>(),
                            nlohmann::json::parse(R"({"m_sped": 2})")),
                std::exception);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainScreen, TheSpeedUpControlOpensTheSpeedUpPopup) {
+  Register<SpeedUpView>();
+  Open();
+  ASSERT_NE(c().btnSpeedAdd, nullptr);
+  EXPECT_TRUE(c().btnSpeedAdd->object().activeInHierarchy());
+  c().btnSpeedAdd->onClick.Invoke();
+  EXPECT_TRUE(Registered<SpeedUpView>()->IsShow());
+  auto* popup =
+      ApplicationFacade::Instance().RetrieveMediator<SpeedUpViewMediator>(SpeedUpViewMediator::NAME);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->isInit());
 }
 
 }  // namespace

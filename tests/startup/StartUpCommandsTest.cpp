@@ -165,9 +165,11 @@ TEST_F(StartUpTest, TheCountDownEndsTheSpeedUpAndStillTellsTheMainScreen) {
   EXPECT_EQ(G::speedupTime, 0);
   EXPECT_EQ(G::speedUpRate, 1);
   EXPECT_EQ(MergeSystem::Instance().earningSpeedRate(), 1);
-  EXPECT_EQ(sent, std::vector<std::string>(3, "MAIN_VIEW_SET_SPEED_UP"));
+  // The end also has the banner show the gold a second at the plain rate again.
+  EXPECT_EQ(sent, (std::vector<std::string>{"MAIN_VIEW_SET_SPEED_UP", "MAIN_VIEW_SET_SPEED_UP",
+                                            "TOP_BANNER_UPDATE_SECOND_GOLD", "MAIN_VIEW_SET_SPEED_UP"}));
   rt.StepSeconds(3.0);
-  EXPECT_EQ(sent.size(), 3u) << "the count-down stopped";
+  EXPECT_EQ(sent.size(), 4u) << "the count-down stopped";
   EXPECT_TRUE(GameTimerHelper::Instance().HasTimer(GameTimers::GAMETIMER_SPEED_UP)) << "the key stays";
 }
 

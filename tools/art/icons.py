@@ -52,6 +52,13 @@ def check(a, x, y, s, colour=WHITE):
            stroke=colour, width=s * 0.14, shadow=False)
 
 
+def cross(a, x, y, s, colour=WHITE):
+    for d in (1, -1):
+        pts = [(x - s * 0.3, y - s * 0.3 * d), (x + s * 0.3, y + s * 0.3 * d)]
+        a.line(pts, stroke=INK, width=s * 0.26)
+        a.line(pts, stroke=colour, width=s * 0.14, shadow=False)
+
+
 def lock(a, x, y, s, colour=STEEL):
     a.path("M%g,%g v%g a%g,%g 0 0 1 %g,0 v%g" % (x - s * 0.22, y, -s * 0.1, s * 0.22, s * 0.22,
                                                  s * 0.44, s * 0.1),

@@ -92,15 +92,17 @@ def plane_frame():
     return a
 
 
-def speed_rays():
-    """The speed-up's burst around the plane: rays and a ring."""
-    a = Art(200, 200, shadow=0)
+def speed_rays(size=200):
+    """The speed-up's burst: rays and a ring (around the plane, or over the screen when bought)."""
+    a = Art(size, size, shadow=0)
+    k = size / 200
+    c = size / 2
     for i in range(12):
         ang = math.tau * i / 12
-        x0, y0 = 100 + 52 * math.cos(ang), 100 + 52 * math.sin(ang)
-        x1, y1 = 100 + 96 * math.cos(ang), 100 + 96 * math.sin(ang)
-        a.line([(x0, y0), (x1, y1)], stroke=YELLOW if i % 2 else ORANGE, width=8, opacity=0.85)
-    a.circle(100, 100, 48, stroke=YELLOW, width=5, opacity=0.7)
+        x0, y0 = c + 52 * k * math.cos(ang), c + 52 * k * math.sin(ang)
+        x1, y1 = c + 96 * k * math.cos(ang), c + 96 * k * math.sin(ang)
+        a.line([(x0, y0), (x1, y1)], stroke=YELLOW if i % 2 else ORANGE, width=8 * k, opacity=0.85)
+    a.circle(c, c, 48 * k, stroke=YELLOW, width=5 * k, opacity=0.7)
     return a
 
 
@@ -327,6 +329,39 @@ def catalogue():
     c["tip_bg"] = lambda: tinted_panel(900, 140)
     c["rewardtip_bg"] = lambda: panel(800, 760, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60,
                                       header=light(BLUE, 0.1))
+    # The speed-up, offline and gold exchange popups.
+    c["speedup_bg"] = lambda: panel(900, 900, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60,
+                                    header=light(BLUE, 0.1))
+    c["offline_bg"] = lambda: panel(900, 1000, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60,
+                                    header=light(BLUE, 0.1))
+    c["goldexchange_bg"] = lambda: panel(960, 1400, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60,
+                                         header=light(ORANGE, 0.1))
+    c["exchange_row"] = lambda: panel(860, 210, NIGHT, light(BLUE, 0.3), radius=36, alpha=0.9)
+    c["speedup_bar_bg"] = lambda: panel(760, 70, NIGHT, light(BLUE, 0.3), radius=30)
+    c["speedup_burst"] = lambda: speed_rays(800)
+    c["automerge_bg"] = lambda: panel(900, 900, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60,
+                                      header=light(BLUE, 0.1))
+    # The plane shop.
+    c["shop_bg"] = lambda: panel(960, 1600, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60,
+                                 header=light(ORANGE, 0.1))
+    c["shop_row"] = lambda: panel(880, 220, NIGHT, light(BLUE, 0.3), radius=36, alpha=0.92)
+    c["level_badge"] = lambda: level_cell(60, 60, ORANGE, YELLOW)
+    c["shop_discount"] = icon_only(70, lambda a, x, y, s: a.star(x, y, s * 0.5, fill=RED))
+    c["btn_shop_gold"] = lambda: button(240, 100, GREEN, icons.coin, at=(0.17, 0.48), icon_size=48)
+    c["btn_shop_diamond"] = lambda: button(240, 100, PURPLE, icons.diamond, at=(0.17, 0.48),
+                                           icon_size=48)
+    c["btn_shop_video"] = lambda: button(240, 100, BLUE, icons.video, at=(0.17, 0.48), icon_size=48)
+    c["btn_shop_lock"] = lambda: button(240, 100, STEEL, icons.lock, at=(0.2, 0.48), icon_size=52)
+    c["newplane_bg"] = lambda: panel(900, 1200, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60,
+                                     header=light(ORANGE, 0.1))
+    c["newplane_bar_bg"] = lambda: panel(400, 56, NIGHT, light(BLUE, 0.3), radius=24)
+    c["newplane_place"] = lambda: panel(640, 110, mix(GREEN, NIGHT, 0.3), light(GREEN, 0.3), radius=40)
+    c["icon_tap"] = icon_only(60, lambda a, x, y, s: icons.play(a, x, y, s, WHITE, GREEN))
+    c["btn_close"] = lambda: button(100, 100, RED, icons.cross, at=(0.5, 0.48), icon_size=56)
+    c["btn_video"] = lambda: button(360, 130, BLUE, icons.video, at=(0.16, 0.48), icon_size=64,
+                                    shape="pill")
+    c["btn_diamond"] = lambda: button(360, 130, PURPLE, icons.diamond, at=(0.16, 0.48), icon_size=64,
+                                      shape="pill")
     c["icon_gold"] = icon_only(70, icons.coin)
     c["icon_diamond"] = icon_only(70, icons.diamond)
     c["icon_lock"] = icon_only(60, icons.lock)

@@ -7,9 +7,16 @@
 #include "engine/ui/JsonProps.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/idle/AutoMergeView.h"
+#include "screens/idle/GoldExchangeView.h"
 #include "screens/idle/MainViewComponent.h"
 #include "screens/idle/MainViewPlaneRotate.h"
+#include "screens/idle/NewPlaneView.h"
+#include "screens/idle/OfflineView.h"
 #include "screens/idle/RewardTipView.h"
+#include "screens/idle/ShopView.h"
+#include "screens/idle/SpeedUpAnimView.h"
+#include "screens/idle/SpeedUpView.h"
 #include "screens/idle/TipView.h"
 #include "screens/idle/TopBannerView.h"
 
@@ -42,4 +49,13 @@ void RegisterIdleScreenTypes() {
   reg.Register<MainViewPlaneRotate>("MainViewPlaneRotate").Props(PlaneRotateProps);
 
   reg.Register<MainViewComponent>("MainViewComponent").Props(NoProps);
+
+  reg.Register<SpeedUpViewComponent>("SpeedUpViewComponent").Props(NoProps);
+  reg.Register<SpeedUpAnimViewComponent>("SpeedUpAnimViewComponent").Props(NoProps);
+  reg.Register<OfflineViewComponent>("OfflineViewComponent").Props(NoProps);
+  reg.Register<GoldExchangeViewComponent>("GoldExchangeViewComponent").Props(NoProps);
+  reg.Register<NewPlaneViewComponent>("NewPlaneViewComponent").Props(NoProps);
+  reg.Register<ShopViewComponent>("ShopViewComponent").Props(NoProps);
+  reg.Register<ShopPlaneItem>("ShopPlaneItem").Props(NoProps);
+  reg.Register<ui_autoMergeViewComponent>("ui_autoMergeViewComponent").Props(NoProps);
 }

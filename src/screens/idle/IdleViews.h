@@ -1,17 +1,21 @@
 #pragma once
 // The idle-side and feature screens that start-up registers. (Seams, except the main screen, the
-// top banner, the toast and the reward tip.)
+// top banner, the toast, the reward tip, the speed-up popup and overlay, the offline popup, the
+// gold exchange, the new-plane popup, the plane shop and the
+// auto-merge popup.)
 #include "core/ui/SeamView.h"
+#include "screens/idle/AutoMergeView.h"
+#include "screens/idle/GoldExchangeView.h"
 #include "screens/idle/MainView.h"
+#include "screens/idle/NewPlaneView.h"
+#include "screens/idle/OfflineView.h"
 #include "screens/idle/RewardTipView.h"
+#include "screens/idle/ShopView.h"
+#include "screens/idle/SpeedUpAnimView.h"
+#include "screens/idle/SpeedUpView.h"
 #include "screens/idle/TipView.h"
 #include "screens/idle/TopBannerView.h"
 
-VELMORA_SEAM_VIEW(ShopView, "ui_shopview", 100)
-VELMORA_SEAM_VIEW(OfflineView, "ui_offlineview", 100)
-VELMORA_SEAM_VIEW(NewPlaneView, "ui_newplaneview", 130)
-VELMORA_SEAM_VIEW(DragonbonesView, "ui_dragonbonesview", 100)
-VELMORA_SEAM_VIEW(SpeedUpView, "ui_speedupview", 100)
 VELMORA_SEAM_VIEW(SupplyCrateView, "ui_supplycrateview", 100)
 VELMORA_SEAM_VIEW(BackgroundView, "ui_backgroundview", 20)
 VELMORA_SEAM_VIEW(AirdropView, "ui_airdropview", 100)
@@ -25,8 +29,6 @@ VELMORA_SEAM_VIEW(LuckDrawView, "ui_luckdrawview", 100)
 VELMORA_SEAM_VIEW(VipView, "ui_vipview", 100)
 VELMORA_SEAM_VIEW(SceneView, "ui_sceneview", 100)
 VELMORA_SEAM_VIEW(GradeView, "ui_gradeview", 110)
-VELMORA_SEAM_VIEW(AutoMergeView, "ui_autoMergeview", 100)
-VELMORA_SEAM_VIEW(GoldExchangeView, "ui_goldexchange", 110)
 VELMORA_SEAM_VIEW(DailyTaskView, "ui_dailytaskview", 100)
 VELMORA_SEAM_VIEW(WaitGuideView, "ui_waitguideview", 100)
 VELMORA_SEAM_VIEW(PurchaseView, "ui_purchaseview", 100)

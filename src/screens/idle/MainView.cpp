@@ -173,6 +173,7 @@ void MainViewMediator::OnRegister() {
   w.btnSale->onClick.AddListener([] {});
   withSound(w.btnShop, open([] { Ui().ShowView<ShopView>("SHOP_VIEW_INIT"); }));
   withSound(w.btnSpeed, [this] { ClickWeapon(); });
+  withSound(w.btnSpeedAdd, [this] { ClickSpeedAdd(); });
   withSound(w.btnSelect, open([] { Ui().ShowViewCallBack<SelectView>("Select_VIEW_INIT"); }));
   withSound(w.btnSelectModel, open([] { Ui().ShowViewCallBack<SelectView>("Select_VIEW_INIT"); }));
   withSound(w.btnSignIn, open([] { Ui().ShowView<SignInView>("SIGN_IN_VIEW_INIT"); }));
@@ -616,6 +617,10 @@ void MainViewMediator::StartVirus() {
     PlayerManager::Instance().SetTouchState(true);
   else
     Ui().ShowView<GuidelineView>("GUIDELINE_VIEW_INIT");
+}
+
+void MainViewMediator::ClickSpeedAdd() {
+  Ui().ShowView<SpeedUpView>("SPEEDUP_VIEW_INIT");
 }
 
 void MainViewMediator::ClickWeapon() {

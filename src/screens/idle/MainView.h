@@ -50,6 +50,8 @@ class MainViewMediator : public ScreenMediator<MainView> {
   void ClickEndless();
   void StartVirus();
   void ClickWeapon();
+  // Opens the speed-up popup.
+  void ClickSpeedAdd();
   void ClickStorage();
 
   engine::Object* planeModel() const { return _objPlane.get(); }

@@ -93,4 +93,5 @@ class MainViewComponent : public engine::Behaviour {
   VELMORA_BIND(engine::Label*, txtMap);
   VELMORA_BIND(engine::Button*, btn_purchase);
   VELMORA_BIND(engine::Label*, txtPurchase);
+  VELMORA_BIND(engine::Button*, btnSpeedAdd);  // opens the speed-up popup
 };
