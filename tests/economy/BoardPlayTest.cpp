@@ -60,7 +60,8 @@ TEST_F(Board, AVideoOpensTheFirstLockedSlotAndNewLevelsAddSlots) {
   engine::log::LogCapture log;
   board().UnlockPlaceByAD();
   EXPECT_FALSE(Slot(4).IsLock);
-  EXPECT_EQ(EffectHelper::Instance().Count("Effect/eff_place_unlock"), 1) << "the opened slot shows its effect";
+  EXPECT_EQ(EffectHelper::Instance().Count("Effect/eff_place_unlock"), 1)
+      << "the opened slot shows its effect";
   EXPECT_FALSE(log.Contains("eff_place_unlock"));
   EXPECT_TRUE(Slot(5).IsLock);
   board().UnlockPlace(4);  // 10 slots, the lock moves to the last
