@@ -3,11 +3,9 @@
 // effect spawn. The "allocs" counter is the heap allocations per frame; it should be 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "AllocCounter.h"
 #include "battle/common/BattleTypes.h"
 #include "battle/common/BulletManager.h"
 #include "battle/common/EffectManager.h"
@@ -23,22 +21,6 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/sprite/SpriteTypes.h"
 #include "engine/ui/UiTypes.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -82,13 +64,14 @@ void BM_FiringFrame(benchmark::State& state) {
       elapsed += 1.0 / 60;
     };
     for (int k = 0; k < 600; ++k) frame();  // warm: pools at their size
-    long long before = allocations.load();
+    long long before = bench::allocations.load();
     long long frames = 0;
     for (auto _ : state) {
       frame();
       ++frames;
     }
-    state.counters["allocs"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs"] =
+        static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames);
     state.counters["bullets"] = BulletManager::Instance().LiveCount();
   }
   SingletonRegistry::ResetAll();

@@ -6,7 +6,11 @@
 #include "app/NotificationLog.h"
 #include "battle/common/BulletManager.h"
 #include "battle/common/EffectManager.h"
+#include "battle/common/Player.h"
 #include "battle/common/PlayerManager.h"
+#include "battle/common/Weapon.h"
+#include "battle/common/WeaponBear.h"
+#include "battle/common/Wingman.h"
 #include "battle/cubes/BulletManagerr.h"
 #include "battle/cubes/CubeManager.h"
 #include "battle/cubes/GameItemMgr.h"
@@ -18,6 +22,7 @@
 #include "core/ui/UIViewManager.h"
 #include "data/GameGlobalData.h"
 #include "data/TestData.h"
+#include "data/WeaponCostManager.h"
 #include "economy/AirdropManager.h"
 #include "economy/EarningBuffManager.h"
 #include "economy/MergeAutoManager.h"
@@ -128,6 +133,53 @@ json Board() {
   return out;
 }
 
+// The player's side: the plane (null before the first battle), its side weapon and wingman.
+json PlayerDump(const PlayerManager& m) {
+  const Player* p = m.GetLeaderObj();
+  if (!p) return nullptr;
+  glm::vec3 at = p->transform().localPosition;
+  const Wingman* w = m.wingman();
+  bool armed = p->weapon(0) || p->weapon(1);
+  return {{"planeId", G::planeID},
+          {"x", at.x},
+          {"y", at.y},
+          {"alive", !p->PlayerDead()},
+          {"shield", p->shieldShown()},
+          {"sideWeapon", armed ? G::PreWeaponID : -1},
+          {"wingman", w && w->object().activeInHierarchy()},
+          {"volleys", p->volleys},
+          {"bullets", p->bulletsFired},
+          {"firing", p->CurIsFire()},
+          {"touch", p->isTouch()},
+          {"weaponShots", armed ? json::array({p->weapon(0) ? p->weapon(0)->shots : 0,
+                                               p->weapon(1) ? p->weapon(1)->shots : 0})
+                                : json::array()},
+          {"mount", m.weaponSlip() ? json{{"x", m.weaponSlip()->transform().localPosition.x},
+                                          {"y", m.weaponSlip()->transform().localPosition.y},
+                                          {"inUse", m.weaponSlip()->isUse()}}
+                                   : json(nullptr)}};
+}
+
+// The upgrade counters and the next power price of every weapon of the table.
+json WeaponCosts() {
+  json out = json::array();
+  if (!G::TablesLoaded()) return out;
+  auto& costs = WeaponCostManager::Instance();
+  for (const auto& row : G::WeaponConfig()) {
+    int id = 0;
+    try {
+      id = std::stoi(row.ID);
+    } catch (const std::exception&) {
+      continue;
+    }
+    out.push_back({{"id", id},
+                   {"rate", costs.GetWeaponCostTimes(row.ID, 0)},
+                   {"fire", costs.GetWeaponCostTimes(row.ID, 1)},
+                   {"fireCost", costs.GetFireCost(id)}});
+  }
+  return out;
+}
+
 json Battle() {
   json b = json::object();
   if (auto* c = GameManager::cubeMgr()) {
@@ -149,6 +201,7 @@ json Battle() {
     json dropped = json::array();
     for (auto t : PlayerManager::Instance().droppedItems) dropped.push_back(static_cast<int>(t));
     b["droppedItems"] = dropped;
+    b["player"] = PlayerDump(PlayerManager::Instance());
   }
   b["bullets"] = BulletManager::HasInstance() ? BulletManager::Instance().LiveCount() : 0;
   if (EffectManager::HasInstance()) b["effectActions"] = EffectManager::Instance().actions().size();
@@ -193,6 +246,7 @@ json GameDump(engine::Runtime& rt) {
   d["screens"] = Screens();
   d["board"] = Board();
   d["battle"] = Battle();
+  d["weaponCosts"] = WeaponCosts();
   d["audio"] = Audio();
   d["ads"] = Ads();
   d["speedUpTimer"] =

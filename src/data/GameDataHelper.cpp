@@ -27,8 +27,24 @@ const T& ClampedRow(const std::vector<T>& rows, int index) {
   return rows[std::clamp(index, 0, Size(rows) - 1)];
 }
 
-// The battle's blast pool plays the super rush's closing blast here once the cube battle exists.
-void PlaySuperRushBlast(int rings) {}
+std::function<void(int)>& SuperRushBlast() {
+  static std::function<void(int)> blast;
+  return blast;
+}
+
+// The super rush ends with an area blast over the screen; the battle's blast pool, which lives
+// above, registers it.
+void PlaySuperRushBlast(int rings) {
+  if (SuperRushBlast()) SuperRushBlast()(rings);
+}
+
+}  // namespace
+
+void GameDataHelper::SetSuperRushBlast(std::function<void(int rings)> blast) {
+  SuperRushBlast() = std::move(blast);
+}
+
+namespace {
 
 void SetNormalSpeed() {
   switch (G::gameType) {

@@ -6,6 +6,7 @@
 // Row rules: a plane or item id past its table gives the last row with a warning; a level index at
 // or past the end gives the last level row. Indices before a table's start, which the formulas
 // could reach with short tables or corrupt state, give the first row instead of reading outside.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ class GameDataHelper : public Singleton<GameDataHelper> {
   friend Singleton<GameDataHelper>;
 
  public:
+  // The super rush's closing blast over `rings` rings; start-up registers the battle's blast pool.
+  static void SetSuperRushBlast(std::function<void(int rings)> blast);
+
   // Plane rows and strength.
   const MergeTargetStruct& GetPlaneStruct(int id);
   std::string GetPlaneResID(int id);

@@ -10,6 +10,7 @@
 #include "core/base/InvariantText.h"
 #include "data/GamePrefsHelper.h"
 #include "data/TableRules.h"
+#include "data/WeaponCostManager.h"
 #include "engine/log/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/text/NumberText.h"
@@ -88,8 +89,15 @@ void RaiseLevel(std::vector<int>& levels) {
   if (id >= 0 && id < static_cast<int>(levels.size())) levels[id] += 1;
 }
 
-// The upgrade-task progress of the daily tasks; they count weapon upgrades here once they exist.
-void AddUpgradeTaskProgress() {}
+std::function<void()>& UpgradeTaskHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+// Every weapon upgrade counts towards the daily upgrade task.
+void AddUpgradeTaskProgress() {
+  if (UpgradeTaskHook()) UpgradeTaskHook()();
+}
 
 // 2^(divideCount-1) whole hits: a virus that splits n times needs that many last-generation kills.
 int HitsOfDivision(int divideCount) {
@@ -358,6 +366,15 @@ bool GameGlobalData::IsDiamondLvUp() {
   const auto& rows = WeaponLevelConfig();
   if (level < 0 || level >= static_cast<int>(rows.size())) return false;
   return diamond >= GetWeaponScaleCostTxt(WeaponID, rows[level]);
+}
+
+bool GameGlobalData::IsGoldLvUp() {
+  if (WeaponID < 0 || !GetCurPower()) return false;
+  return gold >= WeaponCostManager::Instance().GetFireCost(WeaponID);
+}
+
+void GameGlobalData::SetUpgradeTaskHook(std::function<void()> hook) {
+  UpgradeTaskHook() = std::move(hook);
 }
 
 int GameGlobalData::GetWeaponUnlock(int level) {

@@ -7,6 +7,7 @@
 // and stop with a message naming the file, the row and the field when one is missing or malformed.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string>
@@ -262,6 +263,10 @@ class GameGlobalData {
   static float GetWeaponScaleCostTxt(int weaponID, const WeaponLevelStruct& row);
   static float GetWeaponFireCostTxt(int weaponID, const WeaponLevelStruct& row);
   static bool IsDiamondLvUp();
+  // The chosen weapon's next power upgrade can be bought with the gold at hand.
+  static bool IsGoldLvUp();
+  // What a weapon upgrade reports to the daily tasks, which live above; start-up registers it.
+  static void SetUpgradeTaskHook(std::function<void()> hook);
   static int GetWeaponUnlock(int level);
 
   // Virus battle.

@@ -48,7 +48,7 @@ namespace {
 UIViewManager& Ui() {
   return UIViewManager::Instance();
 }
-PlayerManager& Player() {
+PlayerManager& Planes() {
   return PlayerManager::Instance();
 }
 AnalyzeManager& Analyze() {
@@ -103,7 +103,7 @@ void GameCommand::NewWeaponCheck() {
     G::IsGetNewWeapon = false;
   }
   Send("WEAPON_VIEW_REFRESH");
-  Player().SetLeaderStopShooting();
+  Planes().SetLeaderStopShooting();
 }
 
 void GameCommand::BattleReady() {
@@ -111,7 +111,7 @@ void GameCommand::BattleReady() {
   G::GameState = GameState::BattleReady;
   G::MaxWeaponState = 0;
   if (G::gameType == LevelType::Virus) {
-    Player().WingmanOut();
+    Planes().WingmanOut();
     Ui().HideView<VenomBattleView>();
     G::ShowValue = G::NeedHitCount = G::HitCount = 0;
     G::BossIsDie = false;
@@ -120,7 +120,7 @@ void GameCommand::BattleReady() {
   G::CurMaxWeapon = -1;
   G::UsePartner = -1;
   GameDataManager::Instance().SaveData();
-  Player().LeaderRest();
+  Planes().LeaderRest();
   Ui().ShowView<BattleReadyView>("BATTLE_READY_VIEW_INIT");
 }
 
@@ -150,8 +150,8 @@ bool GameCommand::Start(const engine::mvc::Notification& n) {
   auto& helper = GameDataHelper::Instance();
   if (G::levelDynamicRate == 0) G::levelDynamicRate = helper.GetLevelDynamicRate(G::levelID, G::unlockID);
   Ui().HideView<VenomWeaponView>();
-  Player().LeaderSpawn();
-  Player().LeaderRest();
+  Planes().LeaderSpawn();
+  Planes().LeaderRest();
   G::isBossAttack = false;
 
   CubeManager* cubes = GameManager::cubeMgr();
@@ -227,7 +227,7 @@ void GameCommand::Fail() {
   G::isCanPause = false;
   VibrateUtil::Heavy();
   BulletManager::Instance().Clean();
-  Player().PauseLeader(false, false);
+  Planes().PauseLeader(false, false);
   With(GameManager::cubeMgr(), [](CubeManager& c) { c.Pause(); });
   With(GameManager::FsmMgr(), [](FsmManager& f) { f.Pause(); });
   GameItemManager::Instance().PauseAllItems();
@@ -236,9 +236,9 @@ void GameCommand::Fail() {
     if (G::gameType == LevelType::Virus) {
       G::curReviveCount += 1;
       SetTimeScale(1);
-      Player().LeaderDropItems(CoinManager::ItemType::FastFireRate);
-      Player().LeaderDropItems(CoinManager::ItemType::WeakenVenom);
-      Player().LeaderDropItems(CoinManager::ItemType::EnhanceBulletDamage);
+      Planes().LeaderDropItems(CoinManager::ItemType::FastFireRate);
+      Planes().LeaderDropItems(CoinManager::ItemType::WeakenVenom);
+      Planes().LeaderDropItems(CoinManager::ItemType::EnhanceBulletDamage);
     } else if (G::gameType == LevelType::Endless) {
       G::curReviveCount += 1;
     }
@@ -258,8 +258,8 @@ void GameCommand::Continue() {
   G::isDie = false;
   G::isGoldLevelWin = false;
   G::isRevive = true;
-  Player().ContinueLeader(true, true);
-  Player().SetWeaponsShooting(true);
+  Planes().ContinueLeader(true, true);
+  Planes().SetWeaponsShooting(true);
   With(GameManager::cubeMgr(), [](CubeManager& c) { c.OnResume(); });
   With(GameManager::FsmMgr(), [](FsmManager& f) { f.OnResume(); });
   GameItemManager::Instance().ContinueAllItems();
@@ -275,7 +275,7 @@ bool GameCommand::Success(const engine::mvc::Notification& n) {
       return false;
     }
   }
-  Player().WingmanOut();
+  Planes().WingmanOut();
   Tindrel::GradeManager::Instance().winLv = true;
   G::isCanPause = false;
   G::GameState = GameState::Pass;
@@ -299,11 +299,11 @@ bool GameCommand::Success(const engine::mvc::Notification& n) {
       break;
   }
   BulletManager::Instance().Clean();
-  Player().PauseLeader(false, false);
+  Planes().PauseLeader(false, false);
   if (passedAtOnce && !*passedAtOnce)
     Send("GAME_RESULT", true);
   else
-    Player().EndGameAnim();
+    Planes().EndGameAnim();
   return true;
 }
 
@@ -317,8 +317,8 @@ bool GameCommand::Result(const engine::mvc::Notification& n) {
   CubeManager* cubes = GameManager::cubeMgr();
   With(cubes, [](CubeManager& c) { c.Pause(); });
   With(GameManager::FsmMgr(), [](FsmManager& f) { f.Pause(); });
-  Player().WingmanOut();
-  Player().ResetWeaponSlip();
+  Planes().WingmanOut();
+  Planes().ResetWeaponSlip();
   GameItemManager::Instance().PauseAllItems();
   G::isPass = passed;
   G::GameState = GameState::Result;
@@ -362,10 +362,10 @@ bool GameCommand::Result(const engine::mvc::Notification& n) {
       Ui().HideView<VenomBattleView>();
       break;
   }
-  Player().ClearItemEffect();
+  Planes().ClearItemEffect();
   float delay = 0.2f;
   if (!passed) {
-    Player().LeaderDie();
+    Planes().LeaderDie();
     AudioManager::Instance().PlaySound(G::gameType == LevelType::Endless ? "Sound/victory" : "Sound/drop");
     delay = 1.3f;
   }
@@ -378,7 +378,7 @@ bool GameCommand::Result(const engine::mvc::Notification& n) {
 void GameCommand::Pause(const engine::mvc::Notification& n) {
   G::GameState = GameState::Pause;
   BulletManager::Instance().Clean();
-  Player().PauseLeader(false, false);
+  Planes().PauseLeader(false, false);
   GameItemManager::Instance().PauseAllItems();
   With(GameManager::cubeMgr(), [](CubeManager& c) { c.Pause(); });
   With(GameManager::FsmMgr(), [](FsmManager& f) { f.Pause(); });
@@ -413,8 +413,8 @@ void GameCommand::Main() {
   grade.GradeShowLevelType();
   G::MaxWeaponState = 0;
   if (G::gameType == LevelType::Virus) {
-    Player().WingmanOut();
-    Player().ResetWeaponSlip();
+    Planes().WingmanOut();
+    Planes().ResetWeaponSlip();
     Ui().HideView<VenomBattleView>();
     G::ShowValue = G::NeedHitCount = G::HitCount = 0;
     G::BossIsDie = false;
@@ -434,7 +434,7 @@ void GameCommand::Main() {
 void GameCommand::InitDate() {
   EffectHelper::Clean();
   With(GameManager::bulletMgr(), [](BulletManagerr& b) { b.OnCancel(); });
-  Player().ClearItemEffect();
+  Planes().ClearItemEffect();
   Ui().HideView<BattleGoldView>();
   Ui().HideView<BattleView>();
   Ui().HideView<BattleEndlessView>();
@@ -467,7 +467,7 @@ void GameCommand::InitDate() {
   G::inGame = false;
   G::isCanPause = true;
   G::isRevive = false;
-  Player().Reset(true);
+  Planes().Reset(true);
   GameItemManager::Instance().CleanAllItems();
   SetTimeScale(1);
 }

@@ -3,13 +3,18 @@
 #include <memory>
 #include <string>
 
+#include "battle/cubes/BulletManagerr.h"
 #include "core/base/ApplicationFacade.h"
+#include "data/GameDataHelper.h"
+#include "data/GameGlobalData.h"
 #include "economy/CoinCommand.h"
+#include "economy/DailyTaskHandle.h"
 #include "economy/GoldLevelProxy.h"
 #include "economy/LuckDrawProxy.h"
 #include "economy/SceneProxy.h"
 #include "services/VideoCommand.h"
 #include "startup/GameCommand.h"
+#include "startup/GameManager.h"
 #include "startup/LoginCommand.h"
 #include "startup/SaveSteps.h"
 #include "startup/TimerCommand.h"
@@ -52,6 +57,11 @@ void InstallFacadeRegistrations() {
 void InstallRegistrations() {
   InstallFacadeRegistrations();
   InstallSaveSteps();
+  GameDataHelper::SetSuperRushBlast([](int rings) {
+    if (BulletManagerr* blasts = GameManager::bulletMgr()) blasts->PlayAreaBlast(1.07f, rings, 0.01f, {0, 0});
+  });
+  GameGlobalData::SetUpgradeTaskHook(
+      [] { DailyTaskHandle::Instance().AddProgress(DailyTaskType::UpGrade_5, 1); });
 }
 
 }  // namespace startup

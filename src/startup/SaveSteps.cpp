@@ -2,6 +2,7 @@
 
 #include "core/base/MergeUtils.h"
 #include "data/GameDataManager.h"
+#include "data/WeaponCostManager.h"
 #include "economy/AirdropManager.h"
 #include "economy/EarningBuffManager.h"
 #include "economy/MergeAutoManager.h"
@@ -46,6 +47,9 @@ void Place(GameDataManager& m) {
                                  [] { MergeAutoManager::Instance().Save(); }});
   m.InsertStep("auto-merge", {"interstitial time stamps",
                               [] { InterstitialAdSManager::Instance().InitTimestamp(); }, nullptr});
+  m.InsertStep("interstitial time stamps",
+               {"weapon upgrade counters", [] { WeaponCostManager::Instance().Init(); },
+                [] { WeaponCostManager::Instance().Save(); }});
 }
 
 }  // namespace

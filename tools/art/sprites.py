@@ -281,6 +281,70 @@ def blast(colour):
     return a
 
 
+def plane_glow():
+    """A soft light under the battle plane's model."""
+    a = Art(128, 128, shadow=0)
+    a.circle(64, 64, 60, fill=CYAN, stroke=None, opacity=0.18)
+    a.circle(64, 64, 36, fill=WHITE, stroke=None, opacity=0.2)
+    return a
+
+
+def gun_fire():
+    """The muzzle flash: a short flame pointing up."""
+    a = Art(48, 64, shadow=0)
+    a.path("M24 0 C34 20 40 36 40 48 A16 16 0 0 1 8 48 C8 36 14 20 24 0 Z", fill=YELLOW, stroke=None, opacity=0.8)
+    a.path("M24 20 C30 32 32 40 32 48 A8 8 0 0 1 16 48 C16 40 18 32 24 20 Z", fill=WHITE, stroke=None)
+    return a
+
+
+def plane_tail():
+    """The engine trail: a fading streak pointing down."""
+    a = Art(48, 128, shadow=0)
+    a.path("M8 0 L40 0 L28 128 L20 128 Z", fill=CYAN, stroke=None, opacity=0.45)
+    a.path("M18 0 L30 0 L25 96 L23 96 Z", fill=WHITE, stroke=None, opacity=0.8)
+    return a
+
+
+def plane_shield():
+    """The shield pickup on the plane: a bright bubble."""
+    a = Art(256, 256, shadow=0)
+    a.circle(128, 128, 120, fill=CYAN, stroke=WHITE, width=8, opacity=0.35)
+    a.circle(96, 90, 26, fill=WHITE, stroke=None, opacity=0.6)
+    return a
+
+
+def weapon_mount():
+    """The bar that carries the two side weapons under the plane."""
+    a = Art(256, 64, shadow=2)
+    a.rect(8, 22, 240, 20, 10, fill=STEEL, width=3)
+    a.circle(28, 32, 18, fill=dark(STEEL, 0.2), width=3)
+    a.circle(228, 32, 18, fill=dark(STEEL, 0.2), width=3)
+    a.circle(128, 32, 12, fill=CLOUD, width=3)
+    return a
+
+
+def weapon_pod(colour, mark):
+    """A side weapon: a pod with the colour and the mark of its shot."""
+    a = Art(96, 128, shadow=2)
+    a.path("M48 4 C70 20 76 44 76 92 L20 92 C20 44 26 20 48 4 Z", fill=colour, width=3)
+    a.rect(30, 88, 36, 30, 8, fill=dark(colour, 0.3), width=3)
+    mark(a)
+    return a
+
+
+def wingman():
+    """The wingman: a small plane of the first tier, seen from above."""
+    return planes.plane(3, 160)
+
+
+def laser_glow():
+    a = Art(128, 128, shadow=0)
+    a.circle(64, 64, 58, fill=CYAN, stroke=None, opacity=0.3)
+    a.star(64, 64, 56, points=8, inner=0.3, fill=WHITE, stroke=None, opacity=0.7)
+    a.circle(64, 64, 18, fill=WHITE, stroke=None)
+    return a
+
+
 def catalogue():
     c = {}
     for n in range(1, planes.COUNT + 1):
@@ -401,6 +465,19 @@ def catalogue():
     c["bullet_weapon4_bomb"] = lambda: blast(ORANGE)
     c["bullet_weapon5"] = lambda: orb(64, PURPLE, YELLOW, rays=6)
     c["bullet_weapon5_bomb"] = lambda: blast(PURPLE)
+    # The battle plane, its mount, its side weapons and the wingman.
+    c["plane_glow"] = plane_glow
+    c["gun_fire"] = gun_fire
+    c["plane_tail"] = plane_tail
+    c["plane_shield"] = plane_shield
+    c["weapon_mount"] = weapon_mount
+    c["player_weapon_1"] = lambda: weapon_pod(GREEN, lambda a: a.circle(48, 48, 14, fill=light(GREEN, 0.5)))
+    c["player_weapon_2"] = lambda: weapon_pod(ORANGE, lambda a: a.circle(48, 48, 14, fill=YELLOW))
+    c["player_weapon_3"] = lambda: weapon_pod(CYAN, lambda a: a.rect(42, 20, 12, 56, 6, fill=WHITE))
+    c["player_weapon_4"] = lambda: weapon_pod(RED, lambda a: a.poly([(48, 24), (60, 64), (36, 64)], fill=CLOUD))
+    c["player_weapon_5"] = lambda: weapon_pod(PURPLE, lambda a: a.star(48, 50, 18, points=6, inner=0.45, fill=YELLOW))
+    c["player_wingman"] = wingman
+    c["weapon_laser_glow"] = laser_glow
     # Hit and blast effects.
     c["eff_hit_light"] = hit_light
     c["eff_venom_bomb"] = venom_bomb

@@ -4,8 +4,12 @@
 
 #include "battle/common/EffectBehaviour.h"
 #include "battle/common/LineSprite.h"
+#include "battle/common/Player.h"
 #include "battle/common/SideBullets.h"
 #include "battle/common/SmallBullet.h"
+#include "battle/common/Weapon.h"
+#include "battle/common/WeaponBear.h"
+#include "battle/common/Wingman.h"
 #include "core/pool/EffectHelper.h"
 #include "core/widgets/ParticleSystemWidget.h"
 #include "engine/anim/Animator.h"
@@ -46,6 +50,33 @@ engine::res::ComponentRegistry::Builder<T> RegisterSide() {
   });
 }
 
+// The plane, its mount, its side weapons and the wingman.
+void RegisterPlayerSide() {
+  auto& reg = engine::res::ComponentRegistry::Instance();
+  reg.Register<Player>(Player::kTypeName)
+      .Bind("tranShield", &Player::tranShield)
+      .Bind("anim", &Player::anim)
+      .Bind("sprPlaneRenderer", &Player::sprPlaneRenderer)
+      .Bind("playerTail", &Player::playerTail)
+      .Bind("modelTail", &Player::modelTail)
+      .Bind("colliderMagnet", &Player::colliderMagnet)
+      .Bind("WeaponParticle", &Player::WeaponParticle)
+      .Bind("objFire", &Player::objFire);
+  reg.Register<WeaponBear>(WeaponBear::kTypeName).Bind("weaponParents", &WeaponBear::weaponParents);
+  reg.Register<WeaponParticleBear>(WeaponParticleBear::kTypeName);
+  reg.Register<Wingman>(Wingman::kTypeName).Bind("objFire", &Wingman::objFire);
+  reg.Register<Quorvel::GreenBallWeapon>(Quorvel::GreenBallWeapon::kTypeName)
+      .Bind("tranBullet", &Quorvel::GreenBallWeapon::tranBullet);
+  reg.Register<Quorvel::FireBallWeapon>(Quorvel::FireBallWeapon::kTypeName);
+  reg.Register<LaserWeapon>(LaserWeapon::kTypeName)
+      .Bind("anim", &LaserWeapon::anim)
+      .Bind("point", &LaserWeapon::point);
+  reg.Register<Quorvel::FollowRocketWeapon>(Quorvel::FollowRocketWeapon::kTypeName)
+      .Bind("ObjRocket", &Quorvel::FollowRocketWeapon::ObjRocket);
+  reg.Register<Quorvel::ThunderWeapon>(Quorvel::ThunderWeapon::kTypeName)
+      .Bind("anim", &Quorvel::ThunderWeapon::anim);
+}
+
 }  // namespace
 
 void RegisterBattleTypes() {
@@ -74,4 +105,5 @@ void RegisterBattleTypes() {
   RegisterSide<RockBombBullet>();
   RegisterSide<ThunderBullet>();
   RegisterSide<ThunderBombBullet>().Bind("anim", &ThunderBombBullet::anim);
+  RegisterPlayerSide();
 }

@@ -2,19 +2,321 @@
 
 #include <algorithm>
 
+#include "battle/common/Player.h"
+#include "battle/common/WeaponBear.h"
+#include "battle/common/Wingman.h"
 #include "core/base/ApplicationFacade.h"
 #include "core/base/GameUtils.h"
+#include "core/res/ResLoadManager.h"
+#include "core/ui/UIViewManager.h"
 #include "data/GameDataHelper.h"
 #include "data/GameGlobalData.h"
+#include "engine/Runtime.h"
 #include "engine/log/Log.h"
-
-void PlayerManager::EndGameAnim() {
-  ApplicationFacade::Instance().SendNotification("GAME_RESULT", true);
-}
+#include "engine/scene/Object.h"
 
 namespace {
 
 using G = GameGlobalData;
+
+engine::Transform& SpriteLayer() {
+  return UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_SPRITE_75);
+}
+
+void CancelTimer(engine::TimerHandle h) {
+  auto& timers = engine::Runtime::Current().timers();
+  if (h && !timers.IsDone(h)) timers.Cancel(h);
+}
+
+}  // namespace
+
+Player* PlayerManager::GetLeaderObj() const {
+  engine::Object* o = _leader.get();
+  return o ? o->GetComponent<Player>() : nullptr;
+}
+
+engine::Transform* PlayerManager::GetLeader() const {
+  if (Player* p = GetLeaderObj()) return &p->transform();
+  return _leaderStandIn;
+}
+
+WeaponBear* PlayerManager::weaponSlip() const {
+  engine::Object* o = _weaponSlip.get();
+  return o ? o->GetComponent<WeaponBear>() : nullptr;
+}
+
+Wingman* PlayerManager::wingman() const {
+  engine::Object* o = _wingman.get();
+  return o ? o->GetComponent<Wingman>() : nullptr;
+}
+
+RoleBase* PlayerManager::Spawn(const PlayerVO& vo, engine::Transform*) {
+  auto it = _Dic.find(vo.name);
+  if (it != _Dic.end())
+    if (engine::Object* o = it->second.get()) {
+      o->SetActive(true);
+      return o->GetComponent<RoleBase>();
+    }
+  engine::Object* o = ResLoadManager::Instance().ResLoad(vo.name);
+  if (!o) return nullptr;
+  _Dic[vo.name] = o->handle();
+  return o->GetComponent<RoleBase>();
+}
+
+Player* PlayerManager::LeaderSpawn() {
+  if (Player* p = GetLeaderObj()) return p;
+  engine::log::Info("=========Player=LeaderSpawn====");
+  PlayerVO vo = CreatePlayerVO();
+  engine::Transform& layer = SpriteLayer();
+  auto* leader = dynamic_cast<Player*>(Spawn(vo, &layer));
+  if (!leader) {
+    engine::log::Error("{} carries no Player; there is no plane", vo.name);
+    return nullptr;
+  }
+  _leader = leader->object().handle();
+  leader->Init(vo, &layer);
+  // The mount goes with the plane; a plane replaced later keeps the mount and is followed by it.
+  WeaponBear* mount = weaponSlip();
+  if (!mount) {
+    mount = ResLoadManager::Instance().ResLoad<WeaponBear>(kMountPath);
+    if (mount) _weaponSlip = mount->object().handle();
+  }
+  if (mount) {
+    mount->Init(layer, leader->transform());
+    for (std::size_t i = 0; i < 2 && i < mount->weaponParents.size(); ++i)
+      if (engine::Object* socket = mount->weaponParents[i])
+        leader->shooterOtherPosArry[i] = &socket->transform();
+  }
+  return leader;
+}
+
+void PlayerManager::LeaderRest() {
+  Player* leader = GetLeaderObj();
+  if (!leader) return;
+  PlayerVO vo = CreatePlayerVO();
+  leader->ClearCounts();
+  leader->SetShooter(vo.shooter, false);
+  if (G::gameType == LevelType::Virus) {
+    ChangeLeaderWeapon();
+  } else {
+    leader->RecycleWeaponObj();
+    leader->SetShooting(true);
+  }
+  if (G::gameType == LevelType::Virus && G::WeaponID >= 0 && vo.weapons)
+    leader->SetWeapon(*vo.weapons, false);
+  leader->SetMagnetCollider(false, 1);
+  leader->SetObjEnable(false);
+  leader->CreateModel(G::planeID);
+  ContinueLeader(false, false);
+}
+
+void PlayerManager::LeaderSetVip() {
+  if (engine::Object* old = _leader.get()) {
+    if (Player* p = old->GetComponent<Player>()) p->RecycleWeaponObj();
+    old->scene().Destroy(*old);
+  }
+  _leader = nullptr;
+  _Dic.erase(kLeaderPath);
+  Player* leader = LeaderSpawn();
+  // The wingman follows the new plane, not the destroyed one.
+  if (Wingman* w = wingman(); w && leader) w->Init(leader->GetPlayerVO(), &SpriteLayer());
+}
+
+void PlayerManager::ChangeLeaderWeapon() {
+  if (Player* leader = GetLeaderObj()) leader->ChangeWeapon(CreateWeaponVO());
+}
+
+void PlayerManager::ChangeLeaderShooter(ShooterType type, bool, bool isRestShoot) {
+  Player* leader = GetLeaderObj();
+  if (!leader) return;
+  ShooterVO vo = CreateShooterVO();
+  vo.Type = type;
+  leader->SetShooter(vo, true);
+  leader->SetShooting(false);
+  if (isRestShoot) leader->ResetShoot();
+  ChangeWingmanShooter(type);
+}
+
+void PlayerManager::ChangeWingmanShooter(ShooterType type) {
+  Wingman* w = wingman();
+  if (!w || !w->object().activeInHierarchy()) return;
+  ShooterVO vo = CreateShooterVO();
+  vo.Type = type;
+  w->SetShooter(vo, true);
+}
+
+void PlayerManager::PauseLeader(bool isMove, bool isUnActiveCollider) {
+  Player* leader = GetLeaderObj();
+  if (!leader) return;
+  leader->SetShooting(false);
+  leader->SetEnabled(isMove);
+  leader->StopFade();
+  leader->SetWeaponsSetShooting(false);
+  if (isUnActiveCollider) leader->SetCollider2DEnable(false);
+  PauseItemEffect();
+}
+
+void PlayerManager::ContinueLeader(bool protect, bool isShoot) {
+  Player* leader = GetLeaderObj();
+  if (!leader) return;
+  bool wasEnabled = leader->enabled();
+  leader->SetEnabled(true);
+  if (protect) {
+    leader->Protect();
+  } else if (!wasEnabled && isShoot) {
+    leader->ResetShoot();
+  }
+  ResumeItemEffect();
+}
+
+void PlayerManager::SetWeaponsShooting(bool isShoot) {
+  Player* leader = GetLeaderObj();
+  if (!leader || !leader->enabled()) return;
+  leader->SetShootWeaponState(false);
+  leader->SetWeaponsSetShooting(isShoot);
+}
+
+void PlayerManager::PauseLeaderWeapon() {
+  if (Player* leader = GetLeaderObj()) leader->SetWeaponsSetShooting(false);
+}
+
+void PlayerManager::SetLeaderStopShooting() {
+  if (Player* leader = GetLeaderObj()) leader->SetShooting(false);
+}
+
+void PlayerManager::SetTouchState(bool state, bool weaponState) {
+  Player* leader = GetLeaderObj();
+  if (!leader) return;
+  leader->SetTouchState(state);
+  if (state) {
+    leader->SetShooting(true);
+    leader->SetWeaponsSetShooting(weaponState);
+  }
+}
+
+bool PlayerManager::IsLeaderTouch() const {
+  Player* leader = GetLeaderObj();
+  return leader && leader->isTouch();
+}
+
+void PlayerManager::Reset(bool isTouch) {
+  if (Player* leader = GetLeaderObj()) leader->Reset(isTouch);
+}
+
+void PlayerManager::LeaderDie() {
+  if (Player* leader = GetLeaderObj()) leader->Die();
+}
+
+void PlayerManager::EndGameAnim() {
+  if (Player* leader = GetLeaderObj()) {
+    leader->EndAnim();
+    return;
+  }
+  ApplicationFacade::Instance().SendNotification("GAME_RESULT", true);
+}
+
+void PlayerManager::DOMoveY(float y) {
+  if (Player* leader = GetLeaderObj()) leader->DOMoveY(y);
+}
+
+void PlayerManager::UseWeaponSlip() {
+  if (WeaponBear* mount = weaponSlip()) mount->UseThis();
+}
+
+void PlayerManager::ResetWeaponSlip() {
+  if (WeaponBear* mount = weaponSlip()) mount->Reset();
+}
+
+Wingman* PlayerManager::WingmanSpawn() {
+  Player* leader = GetLeaderObj();
+  if (!leader) return nullptr;
+  PlayerVO vo = leader->GetPlayerVO();
+  PlayerVO path = vo;
+  path.name = kWingmanPath;
+  auto* w = dynamic_cast<Wingman*>(Spawn(path, &SpriteLayer()));
+  if (!w) {
+    engine::log::Error("{} carries no Wingman; there is no wingman", kWingmanPath);
+    return nullptr;
+  }
+  _wingman = w->object().handle();
+  w->Init(vo, &SpriteLayer());
+  w->SetShooter(vo.shooter, false);
+  return w;
+}
+
+void PlayerManager::WingmanOut() {
+  if (Wingman* w = wingman()) w->Stop();
+}
+
+void PlayerManager::WingmanPause() {
+  if (Wingman* w = wingman()) w->SetShootingOwn(false);
+}
+
+void PlayerManager::WingmanPlay() {
+  if (Wingman* w = wingman()) w->SetShootingOwn(true);
+}
+
+void PlayerManager::AddItemEffect(const std::string& key, ItemEffect itemEffect) {
+  auto it = _itemDic.find(key);
+  if (it != _itemDic.end()) {
+    CancelTimer(it->second.timer);
+    CancelTimer(it->second.timerFinish);
+    it->second = std::move(itemEffect);
+    return;
+  }
+  _itemDic.emplace(key, std::move(itemEffect));
+}
+
+void PlayerManager::PauseItemEffect() {
+  auto& timers = engine::Runtime::Current().timers();
+  for (auto& [key, e] : _itemDic)
+    if (e.timer) timers.Pause(e.timer);
+}
+
+void PlayerManager::ResumeItemEffect() {
+  auto& timers = engine::Runtime::Current().timers();
+  for (auto& [key, e] : _itemDic)
+    if (e.timer) timers.Resume(e.timer);
+}
+
+void PlayerManager::ClearItemEffect() {
+  auto& timers = engine::Runtime::Current().timers();
+  // An effect whose timer has ended was undone when it ended: only those still in force are undone.
+  auto items = std::move(_itemDic);
+  _itemDic.clear();
+  for (auto& [key, e] : items) {
+    bool inForce = e.timer && !timers.IsDone(e.timer);
+    CancelTimer(e.timer);
+    if (inForce && e.onClear) e.onClear();
+  }
+}
+
+void PlayerManager::SetItemShield(bool isActive) {
+  if (Player* leader = GetLeaderObj()) leader->SetItemShield(isActive);
+}
+
+void PlayerManager::SetSuperRush(bool isActive) {
+  if (Player* leader = GetLeaderObj()) leader->SetItemRushEff(isActive);
+}
+
+void PlayerManager::SetItemFlash(bool isActive) {
+  if (Player* leader = GetLeaderObj()) leader->SetItemFlashEff(isActive);
+}
+
+void PlayerManager::SetMagnet(bool isActive) {
+  if (isActive == G::isMagnet) return;
+  G::isMagnet = isActive;
+  if (Player* leader = GetLeaderObj()) {
+    leader->SetMagnetCollider(isActive, 4);
+    leader->SetItemMagnetEff(isActive);
+  }
+}
+
+void PlayerManager::SetMagnetCollider(bool isActive, float radius) {
+  if (Player* leader = GetLeaderObj()) leader->SetMagnetCollider(isActive, radius);
+}
+
+namespace {
 
 bool MaxTryOutInForce() {
   return G::MaxWeaponState == 1 || G::MaxWeaponState == 2 || G::MaxWeaponState == 4;

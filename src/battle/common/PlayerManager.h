@@ -1,35 +1,95 @@
 #pragma once
-// The player's plane. (Seam: the battle commands' calls; the plane, its weapons and its wingman
-// arrive with the battle machinery. No call fails while there is no plane.)
+// The one way the game reaches the player's side of a battle: the plane (spawned once and kept),
+// its weapon mount, the wingman, the timed pickup effects and the firing records. Calls that need
+// a plane do nothing while there is none.
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "battle/common/CoinManager.h"
 #include "battle/common/ShooterVO.h"
 #include "core/base/Singleton.h"
+#include "engine/TypeName.h"
+#include "engine/scene/Handle.h"
+#include "engine/time/TimerService.h"
 
 namespace engine {
+class Object;
 class Transform;
-}
+}  // namespace engine
+
+class Player;
+class RoleBase;
+class WeaponBear;
+class Wingman;
+
+// A timed pickup effect in force: its duration timer, a second timer of the same effect (the super
+// rush's end), and what undoes it.
+struct ItemEffect {
+  engine::TimerHandle timer;
+  engine::TimerHandle timerFinish;
+  std::function<void()> onClear;
+};
 
 class PlayerManager : public Singleton<PlayerManager> {
  public:
-  void LeaderSpawn() {}
-  void LeaderRest() {}
-  void WingmanOut() {}
-  void ResetWeaponSlip() {}
-  void SetLeaderStopShooting() {}
-  void PauseLeader(bool isMove, bool isUnActiveCollider) {}
-  void ContinueLeader(bool protect, bool isShoot) {}
-  void SetWeaponsShooting(bool isShoot) {}
-  void LeaderDropItems(CoinManager::ItemType type) { droppedItems.push_back(type); }
-  void LeaderDie() {}
-  // Plays the exit flight; when it ends, "GAME_RESULT" with true. Without a plane there is no flight.
+  static constexpr const char* kLeaderPath = "Plane/player_plane";
+  static constexpr const char* kWingmanPath = "VenomPlayer/player_wingman";
+  static constexpr const char* kMountPath = "VenomPlayer/Weapon";
+
+  // The one plane: made by the first call, kept afterwards (a second call builds nothing).
+  Player* LeaderSpawn();
+  RoleBase* Spawn(const PlayerVO& vo, engine::Transform* parent);
+  void LeaderRest();
+  // A fresh plane in place of the old one; the mount and the wingman follow the new one.
+  void LeaderSetVip();
+  void ChangeLeaderWeapon();
+  void ChangeLeaderShooter(ShooterType type, bool isEffect, bool isRestShoot);
+  void ChangeWingmanShooter(ShooterType type);
+
+  void PauseLeader(bool isMove, bool isUnActiveCollider);
+  void ContinueLeader(bool protect, bool isShoot);
+  void SetWeaponsShooting(bool isShoot);
+  void PauseLeaderWeapon();
+  void SetLeaderStopShooting();
+  void SetTouchState(bool state) { SetTouchState(state, true); }
+  void SetTouchState(bool state, bool weaponState);
+  bool IsLeaderTouch() const;
+  void Reset(bool isTouch);
+  void LeaderDie();
+  // The fly-out; its second leg sends "GAME_RESULT" true. Without a plane the result goes at once.
   void EndGameAnim();
-  void ClearItemEffect() {}
-  void Reset(bool isTouch) {}
-  // The virus start: touch steering off until the start is settled; the weapon mount flies in.
-  void SetTouchState(bool isTouch) {}
-  void UseWeaponSlip() {}
+  void DOMoveY(float y);
+  void LeaderDropItems(CoinManager::ItemType type) { droppedItems.push_back(type); }
+
+  void UseWeaponSlip();
+  void ResetWeaponSlip();
+  WeaponBear* weaponSlip() const;
+
+  Wingman* WingmanSpawn();
+  void WingmanOut();
+  void WingmanPause();
+  void WingmanPlay();
+  Wingman* wingman() const;
+
+  // The timed pickup effects, keyed by the pickup's class.
+  template <class T>
+  void AddItemEffect(ItemEffect itemEffect) {
+    AddItemEffect(engine::TypeName(typeid(T)), std::move(itemEffect));
+  }
+  void AddItemEffect(const std::string& key, ItemEffect itemEffect);
+  void PauseItemEffect();
+  void ResumeItemEffect();
+  // Undoes the effects still in force and empties the registry.
+  void ClearItemEffect();
+  const std::map<std::string, ItemEffect>& itemEffects() const { return _itemDic; }
+
+  void SetItemShield(bool isActive);
+  void SetSuperRush(bool isActive);
+  void SetItemFlash(bool isActive);
+  void SetMagnet(bool isActive);
+  void SetMagnetCollider(bool isActive, float radius);
 
   // The firing records, built afresh from the tables and the game state on every call.
   // The main gun follows the best plane unlocked (unlockID), not the plane shown.
@@ -41,9 +101,10 @@ class PlayerManager : public Singleton<PlayerManager> {
   PlayerVO CreatePlayerVO() const;
 
   // The plane's transform, which the laser and the thunder ball start above; none until a plane
-  // is spawned (the plane sets it).
-  engine::Transform* GetLeader() const { return _leader; }
-  void SetLeader(engine::Transform* leader) { _leader = leader; }
+  // is spawned. SetLeader stands a transform in for it (tests).
+  engine::Transform* GetLeader() const;
+  void SetLeader(engine::Transform* leader) { _leaderStandIn = leader; }
+  Player* GetLeaderObj() const;
 
   // The pickups dropped at the plane, in order.
   std::vector<CoinManager::ItemType> droppedItems;
@@ -51,5 +112,8 @@ class PlayerManager : public Singleton<PlayerManager> {
  private:
   friend Singleton<PlayerManager>;
   PlayerManager() = default;
-  engine::Transform* _leader = nullptr;
+  engine::Transform* _leaderStandIn = nullptr;
+  std::map<std::string, engine::Handle<engine::Object>> _Dic;
+  engine::Handle<engine::Object> _leader, _wingman, _weaponSlip;
+  std::map<std::string, ItemEffect> _itemDic;
 };

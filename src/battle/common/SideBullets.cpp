@@ -59,11 +59,16 @@ void GreenBallBullet::InitCount() {
 
 void GreenBallBullet::Init() {
   Bullet::Init();
-  if (spriteRenderer)
-    engine::Tween::RotateBy(spriteRenderer->object(), {0, 0, 30}, 1)
-        .SetEase(engine::Ease::Linear)
-        .SetLoops(-1, engine::LoopType::Incremental)
-        .SetTarget(spriteRenderer->object());
+  // The spin is made once and paused while the ball is parked: a launch allocates nothing.
+  if (_spin.IsActive()) {
+    _spin.Play();
+  } else if (spriteRenderer) {
+    _spin = engine::Tween::RotateBy(spriteRenderer->object(), {0, 0, 30}, 1)
+                .SetEase(engine::Ease::Linear)
+                .SetLoops(-1, engine::LoopType::Incremental)
+                .SetTarget(spriteRenderer->object())
+                .SetAutoKill(false);
+  }
 }
 
 void GreenBallBullet::SetProperty(float atk, float scale, float speed) {
@@ -105,7 +110,7 @@ void GreenBallBullet::PlaySound() {
 void GreenBallBullet::Clean() {
   InitCount();
   KillTweens(object());
-  if (spriteRenderer) KillTweens(spriteRenderer->object());
+  _spin.Pause();
   Bullet::Clean();
 }
 

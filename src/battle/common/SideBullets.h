@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/common/Bullet.h"
+#include "engine/tween/Tween.h"
 
 class IEffectAction;
 namespace engine {
@@ -51,6 +52,7 @@ class GreenBallBullet : public Bullet {
   float _wideHalf = 0;
   float _unscaledWideHalf = 0;
   float _angle = 20;
+  engine::Tween _spin;
 };
 
 // A short-range shot: bursts by itself after climbing 7 units of height; leaves through a side or the

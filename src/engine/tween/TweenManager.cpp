@@ -33,11 +33,15 @@ void TweenManager::Add(const std::shared_ptr<TweenNode>& node) {
 
 template <class Fn>
 void TweenManager::EachRoot(Fn&& fn) const {
-  // Copies: a callback run by `fn` may add or kill tweens.
+  // A callback run by `fn` may add or kill tweens: only the tweens there at the start are visited,
+  // by index (nothing leaves the lists outside Tick), each held alive through its call. No copy of
+  // the list, so killing a pooled object's tweens allocates nothing.
   for (auto* list : {&tweens_, &added_}) {
-    auto nodes = *list;
-    for (auto& n : nodes)
+    const std::size_t count = list->size();
+    for (std::size_t i = 0; i < count; ++i) {
+      std::shared_ptr<TweenNode> n = (*list)[i];
       if (!n->killed() && !n->nested()) fn(*n);
+    }
   }
 }
 
