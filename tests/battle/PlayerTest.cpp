@@ -178,6 +178,35 @@ TEST_F(PlayerSide, TheMagnetSetsItsRadiusOnce) {
   EXPECT_FLOAT_EQ(p.colliderMagnet->radius(), 1);
 }
 
+// The pickup visuals are made once and shown or hidden with their pickup; the death leaves its
+// burst where the plane was.
+TEST_F(PlayerSide, PickupVisualsAndTheDeathBurstComeFromTheirTemplates) {
+  Player& p = Spawn();
+  engine::log::LogCapture log;
+  struct Visual {
+    void (Player::*show)(bool);
+    const char* path;
+  };
+  const Visual visuals[] = {{&Player::SetItemRushEff, "Effect/eff_item_rush_plane"},
+                            {&Player::SetItemRushEff, "Effect/eff_item_rush_line"},
+                            {&Player::SetItemFlashEff, "Effect/eff_item_get_flash"},
+                            {&Player::SetItemMagnetEff, "Effect/eff_item_magnet"}};
+  for (const auto& v : visuals) {
+    SCOPED_TRACE(v.path);
+    (p.*v.show)(true);
+    (p.*v.show)(false);
+    (p.*v.show)(true);
+    EXPECT_EQ(EffectHelper::Instance().Count(v.path), 1) << "made on the first use, then reused";
+  }
+  p.SetItemMagnetEff(false);
+  Step(120);  // a visual that plays until it is hidden outlives its particles
+  p.SetItemRushEff(true);
+  EXPECT_EQ(EffectHelper::Instance().Count("Effect/eff_item_rush_plane"), 1);
+  p.Die();
+  EXPECT_EQ(EffectHelper::Instance().Count("Effect/eff_plane_die"), 1);
+  EXPECT_FALSE(log.Contains("template")) << log.messages().front();
+}
+
 // Times (from the start) of the shots of a weapon pair with the green ball's record, period P.
 struct WeaponTimes {
   float period;
