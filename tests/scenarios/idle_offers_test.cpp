@@ -109,7 +109,9 @@ TEST_F(IdleOfferScenario, ShopPricesGrowAndOnePurchaseBecomesTheFreePlaneUpOffer
   EXPECT_EQ(Text(Read("buy1.json"), priceText), GameUtils::FloatToUnit(price2));
   EXPECT_EQ(Text(Read("buy2.json"), priceText), GameUtils::FloatToUnit(price3));
   EXPECT_FALSE(Active(Read("buy1.json"), kPlaneUp)) << "the first purchase never offers";
-  if (!second) EXPECT_TRUE(Active(Read("buy3.json"), kPlaneUp)) << "the third offers when the second did not";
+  if (!second) {
+    EXPECT_TRUE(Active(Read("buy3.json"), kPlaneUp)) << "the third offers when the second did not";
+  }
 
   json end = Read("end.json");
   EXPECT_FALSE(Active(end, kPlaneUp));
