@@ -169,6 +169,7 @@ TEST_F(IdleOfferScenario, TheCrateOpenedThroughItsPopupFillsTwoSlotsAndQueuesTwo
 // draws the earning boost (kind 1: +500 % for 150 s), so the banner is B x 2 x 6; scene 2 bought in
 // the scene shop adds its +10 % for good (the seeded free scenes add nothing): B x 2 x 6.1 taken as
 // a float. Once the speed-up and the boost have run out, the rate is 1 and only the scene is left.
+// The first airdrop flies 15 s after the login; it is tapped a few seconds into its flight.
 TEST_F(IdleOfferScenario, SpeedUpAirdropBoostAndABoughtSceneMakeTheBanner) {
   scenario::Seed(dir,
                  {{"PlayerNewGuideIndex", -1},
@@ -180,10 +181,10 @@ TEST_F(IdleOfferScenario, SpeedUpAirdropBoostAndABoughtSceneMakeTheBanner) {
   std::string script =
       "wait 3\nsend DIAMOND_UPDATE float 120\ntap " + kMain + "/btn_speedup_add\nwait 0.5\ntap " + kSpeedUp +
       "/panel/btn_ads\ntap " + kSpeedUp + "/panel/btn_close\nwait 0.5\n" + Dump("speed.json") +
-      "until object:" + kAirdrop + ".active == true\nwait 2\ntap " + kAirdrop + "/btn_open\nwait 0.5\n" +
-      Dump("drop.json") + "tap " + kAirdropView + "/panel/btn_free\nwait 0.5\n" + Dump("boosted.json") +
-      "tap " + kMain + "/btn_storage\nwait 0.5\ntap " + kMain + "/storage/btn_scene\nwait 0.8\ntap " +
-      kScenes + "/panel/btn_buy\nwait 0.2\n" + Dump("scene.json") + "wait 160\n" + Dump("over.json");
+      "wait 15\ntap " + kAirdrop + "/btn_open\nwait 0.5\n" + Dump("drop.json") + "tap " + kAirdropView +
+      "/panel/btn_free\nwait 0.5\n" + Dump("boosted.json") + "tap " + kMain + "/btn_storage\nwait 0.5\ntap " +
+      kMain + "/storage/btn_scene\nwait 0.8\ntap " + kScenes + "/panel/btn_buy\nwait 0.2\n" +
+      Dump("scene.json") + "wait 160\n" + Dump("over.json");
   auto r = scenario::Run(dir, script, Args(kAirdropSeed));
   ASSERT_EQ(r.exitCode, 0) << r.output;
   json speed = Read("speed.json"), drop = Read("drop.json"), boosted = Read("boosted.json"),
