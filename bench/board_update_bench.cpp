@@ -1,8 +1,8 @@
 // One frame of the merge board at its busiest: twelve slots (eight planes of different ids and four
 // supply crates, which stand until tapped), a long queue of pending boxes waiting for a slot, a timed
 // earning boost and an auto-merge run. Reports the heap allocations per frame after the warm-up and
-// the share of frames that allocate at all: only those in which a plane pays and its earning tip
-// rises.
+// the share of frames that allocate at all; both are 0 on a steady board, paying planes, their
+// earning tips and the once-a-second count-downs included.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -12,6 +12,7 @@
 #include <new>
 #include <string>
 
+#include "core/audio/AudioManager.h"
 #include "core/res/SpriteResComponent.h"
 #include "data/GameDataManager.h"
 #include "data/GameGlobalData.h"
@@ -64,6 +65,8 @@ void BM_BoardUpdate(benchmark::State& state) {
     engine::RegisterAnimTypes();
     engine::RegisterSpriteTypes();
     SpriteResComponent::Register();
+    // The coin sound the earning tips play, loaded as start-up loads the game's sounds.
+    AudioManager::Instance().Init({"Sound/coin"});
     G::LoadTables();
     GameDataManager::Instance().InitData();
     engine::Object& layer70 = engine::Object::Create(rt.scene(), "SpriteLayer70");
@@ -95,7 +98,9 @@ void BM_BoardUpdate(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) helper->AddCache(PlaneMGiftHelper::Height);
     EarningBuffManager::Instance().AddListAndStart(5, 1e6);
     MergeAutoManager::Instance().Start();
-    for (int i = 0; i < 600; ++i) rt.Step(1.0f / 60);  // the drops end, the timers settle
+    // The drops end, the timers settle, and the earning tips' pool grows to what the planes' payouts
+    // in flight together need (their random delays make the peak rare).
+    for (int i = 0; i < 60 * 120; ++i) rt.Step(1.0f / 60);
 
     long before = allocations.load();
     long framesAllocating = 0;
@@ -107,13 +112,12 @@ void BM_BoardUpdate(benchmark::State& state) {
     long after = allocations.load();
     auto frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(after - before) / frames);
-    // The frames in which a plane pays: its earning tip rises (a tween and a text), the one heap
-    // work a steady board does.
     state.counters["allocating_frames"] = benchmark::Counter(static_cast<double>(framesAllocating) / frames);
     state.counters["board_full"] = board.IsFull() ? 1 : 0;
     MergeSystem::ResetForTests();
     MergeAutoManager::ResetForTests();
     EarningBuffManager::ResetForTests();
+    AudioManager::ResetForTests();
   }
   std::filesystem::remove_all(dir);
 }

@@ -21,6 +21,16 @@ int MergeAutoManager::Now() {
   return static_cast<int>(std::trunc(MergeUtils::GetCurrentTime()));
 }
 
+namespace {
+
+// Sent once a second: the name is made once, so the count-down builds no string.
+const std::string& UpdateTimeName() {
+  static const std::string name = "UPDATE_AUTO_MERGE_TIME";
+  return name;
+}
+
+}  // namespace
+
 void MergeAutoManager::Init() {
   autoMergeTimes = GamePrefsHelper::Instance().prefs.GetIntInRange(kTimesKey, 0, 0, 1 << 30);
 }
@@ -60,14 +70,14 @@ void MergeAutoManager::Start() {
   RestartTimer();
   _GAP = kFirstGap;
   _gap = 0;
-  notify::Send("UPDATE_AUTO_MERGE_TIME", SecondsLeft());
+  notify::Send(UpdateTimeName(), SecondsLeft());
 }
 
 void MergeAutoManager::Resume() {
   Rebase();
   RestartTimer();
   _gap = 0;
-  notify::Send("UPDATE_AUTO_MERGE_TIME", SecondsLeft());
+  notify::Send(UpdateTimeName(), SecondsLeft());
 }
 
 void MergeAutoManager::ResumAuto() {
@@ -80,12 +90,12 @@ void MergeAutoManager::UpdateEverySecond() {
   Rebase();
   int left = SecondsLeft();
   if (G::MergeAutoTime > 0 && left > 0) {
-    notify::Send("UPDATE_AUTO_MERGE_TIME", left);
+    notify::Send(UpdateTimeName(), left);
     return;
   }
   PluginExtensions::PauseGracefully(_timer);
   G::MergeAutoTime = 0;
-  notify::Send("UPDATE_AUTO_MERGE_TIME", 0);
+  notify::Send(UpdateTimeName(), 0);
 }
 
 void MergeAutoManager::UpdatePerFrame() {

@@ -5,26 +5,13 @@
 
 #include "BoardFixture.h"
 #include "services/ads/AdManager.h"
+#include "support/ScriptedRandom.h"
 
 namespace {
 
 using board::BoardTest;
 using board::G;
 using Tindrel::AirdropManager;
-
-// Dice that give the scripted integers in order (then the low end of each range).
-class ScriptedRandom : public engine::Random {
- public:
-  std::deque<int> next;
-  int Range(int min, int maxExclusive) override {
-    if (next.empty()) return min;
-    int v = next.front();
-    next.pop_front();
-    EXPECT_GE(v, min);
-    EXPECT_LT(v, maxExclusive);
-    return v;
-  }
-};
 
 class Offers : public BoardTest {
  protected:

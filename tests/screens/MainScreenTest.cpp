@@ -465,4 +465,14 @@ TEST_F(MainScreen, TheSpeedUpControlOpensTheSpeedUpPopup) {
   EXPECT_TRUE(popup->isInit());
 }
 
+TEST_F(MainScreen, TheSceneButtonOpensTheSceneShop) {
+  Register<SceneView>();
+  Open();
+  c().btnScene->btnClick->onClick.Invoke();
+  EXPECT_TRUE(Registered<SceneView>()->IsShow());
+  auto* shop = ApplicationFacade::Instance().RetrieveMediator<SceneViewMediator>(SceneViewMediator::NAME);
+  ASSERT_NE(shop, nullptr);
+  EXPECT_FALSE(shop->list().empty()) << "its cells are built on opening";
+}
+
 }  // namespace

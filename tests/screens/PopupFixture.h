@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "BoardScreenFixture.h"
+#include "economy/merge/MergeGift.h"
+#include "economy/merge/MergeGiftMgr.h"
+#include "economy/merge/MergePlace.h"
 #include "economy/merge/MergeTargetMgr.h"
 #include "engine/device/AnalyticsSink.h"
 #include "screens/idle/IdleViews.h"
@@ -57,6 +60,26 @@ class PopupFixture : public BoardScreenFixture {
     for (MergeTarget* t : board.targetMgr()->GetList()) board.Remove(*t);
     ASSERT_NE(board.SpawnNewTarget(id), nullptr) << "plane " << id;
   }
+
+  // The planes the gift boxes on the board hold, slot by slot (0: none).
+  static std::vector<int> Boxes() {
+    std::vector<int> out;
+    for (MergePlace* p : MergeSystem::Instance().GetAllPlaces()) {
+      auto* gift = p->GetTarget<MergeGift>();
+      out.push_back(gift ? gift->targetID() : 0);
+    }
+    return out;
+  }
+  static int BoxesHolding(int id) {
+    int n = 0;
+    for (int b : Boxes()) n += b == id;
+    return n;
+  }
+  static void FillBoard() {
+    auto& board = MergeSystem::Instance();
+    for (int i = 0; i < 64 && !board.IsFull(); ++i) ASSERT_NE(board.SpawnNewTarget(1), nullptr);
+  }
+  static std::size_t Queued() { return MergeSystem::Instance().giftMgr()->giftHelper()->cacheList().size(); }
 
   TempDir events;
 };

@@ -4,6 +4,7 @@
 #include "economy/merge/MergeGift.h"
 #include "economy/merge/MergeGiftMgr.h"
 #include "economy/merge/MergePlace.h"
+#include "economy/merge/MergeTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -36,25 +37,6 @@ class Shop : public idletest::PopupFixture {
     if (On(r.btnLock2)) return "lock2";
     return "";
   }
-  // The planes the gift boxes on the board hold, slot by slot (0: none).
-  static std::vector<int> Boxes() {
-    std::vector<int> out;
-    for (MergePlace* p : MergeSystem::Instance().GetAllPlaces()) {
-      auto* gift = p->GetTarget<MergeGift>();
-      out.push_back(gift ? gift->targetID() : 0);
-    }
-    return out;
-  }
-  static int BoxesHolding(int id) {
-    int n = 0;
-    for (int b : Boxes()) n += b == id;
-    return n;
-  }
-  static void FillBoard() {
-    auto& board = MergeSystem::Instance();
-    for (int i = 0; i < 64 && !board.IsFull(); ++i) ASSERT_NE(board.SpawnNewTarget(1), nullptr);
-  }
-  static std::size_t Queued() { return MergeSystem::Instance().giftMgr()->giftHelper()->cacheList().size(); }
 };
 
 // With plane 12 the best unlocked: rows up to its GoldMaxLevel for gold, its VideoMaxLevel row for a
@@ -158,6 +140,20 @@ TEST_F(Shop, AVideoRewardOnABoardFilledMeanwhileIsParked) {
   mediator().AdCallback(9, true);
   EXPECT_EQ(Queued(), before + 1);
   EXPECT_EQ(Boxes(), boxes) << "nothing stands on the board without a slot";
+  const auto& queue = MergeSystem::Instance().giftMgr()->giftHelper()->cacheList();
+  ASSERT_FALSE(queue.empty());
+  EXPECT_EQ(queue.front(), (PlaneMGiftHelper::Entry{PlaneMGiftHelper::Supply, 1, 9}))
+      << "the entry holds the row's plane and opens as the shop's kind-1 box";
+  // The slot that frees first gets that box, holding that plane.
+  auto& board = MergeSystem::Instance();
+  for (MergePlace* p : board.GetAllPlaces())
+    if (auto* plane = p->GetTarget<MergeTarget>()) {
+      board.Remove(*plane);
+      break;
+    }
+  Seconds(0.1);
+  EXPECT_EQ(BoxesHolding(9), 1);
+  EXPECT_EQ(Queued(), before);
 }
 
 TEST_F(Shop, GoldChangesRefreshTheRowsOnTheFirstAndThenEverySixth) {

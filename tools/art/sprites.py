@@ -431,6 +431,19 @@ def catalogue():
     c["icon_lock"] = icon_only(60, icons.lock)
     c["icon_video"] = icon_only(60, icons.video)
     c["notice_dot"] = notice_dot
+    # The plane-up, supply crate, airdrop and scene shop popups.
+    c["planeup_bg"] = lambda: panel(900, 1000, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60,
+                                    header=light(ORANGE, 0.1))
+    c["planeup_arrow"] = icon_only(120, lambda a, x, y, s: icons.play(a, x, y, s, YELLOW))
+    c["supplycrate_bg"] = lambda: panel(900, 1000, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60,
+                                        header=light(GREEN, 0.1))
+    c["airdrop_bg"] = lambda: panel(900, 1000, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60,
+                                    header=light(CYAN, 0.1))
+    c["scene_bg"] = lambda: panel(960, 1500, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60,
+                                  header=light(CYAN, 0.1))
+    c["scene_item"] = lambda: panel(860, 230, NIGHT, light(BLUE, 0.3), radius=36, alpha=0.92)
+    c["scene_select"] = lambda: panel(880, 250, YELLOW, YELLOW, radius=40, alpha=0.35)
+    c["scene_using"] = lambda: panel(200, 64, GREEN, light(GREEN, 0.3), radius=28)
     # The board: slots, gift boxes, the flying coin (six frames of its spin) and diamond.
     c["place_bg"] = place()
     c["place_line"] = place(line=True)

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/Runtime.h"
 #include "engine/scene/Transform.h"
@@ -26,15 +28,20 @@ enum class Decimals { One, Three };
 // the general text (7 for float, 15 for double) at which the scientific form begins.
 template <class T>
 std::string ToUnitText(T value, Decimals decimals) {
-  std::string general = engine::GeneralText(value);
-  if (!std::isfinite(value)) return general;
+  if (!std::isfinite(value)) return engine::GeneralText(value);
+  // The general text (as engine::GeneralText writes it, in a buffer of our own so that the common
+  // case builds no string on the heap).
+  char buf[64];
+  constexpr int kDigits = std::is_same_v<T, float> ? 7 : 15;
+  const char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, kDigits).ptr;
+  std::string_view general(buf, static_cast<std::size_t>(end - buf));
   T x = value;
   int exponent = 0;
   // A large value's decimal exponent is read off its scientific text, which is rounded to the
   // general digits. Tiny values also print in scientific form; they are floored like any other value
   // below the thousands rather than misread as large.
-  auto e = general.find('E');
-  if (e != std::string::npos && general[e + 1] == '+') {
+  auto e = general.find('e');
+  if (e != std::string_view::npos && general[e + 1] == '+') {
     std::from_chars(general.data() + e + 2, general.data() + general.size(), exponent);
   } else {
     x = std::floor(value);

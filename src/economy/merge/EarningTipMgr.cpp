@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
-EarningTipMgr::EarningTipMgr(engine::Object& parent) : _pool(kTemplate, &parent) {}
+EarningTipMgr::EarningTipMgr(engine::Object& parent) : _pool(kTemplate, &parent) {
+  // Room for the tips of a full board in flight together, so that a rare peak does not grow the
+  // lists during play.
+  _list.reserve(kReserved);
+  _cachelist.reserve(kReserved);
+}
 
 void EarningTipMgr::OnUpdate() {
   _list.insert(_list.end(), _cachelist.begin(), _cachelist.end());

@@ -10,6 +10,7 @@
 class EarningTipMgr {
  public:
   static constexpr const char* kTemplate = "Effect/eff_earning_tip";
+  static constexpr std::size_t kReserved = 64;
 
   // The tips are made under `parent` (UI layer 80).
   explicit EarningTipMgr(engine::Object& parent);

@@ -93,6 +93,8 @@ void PlaneAdsMGift::OnMouseDownEvent() {
     else
       g->TimeOut();
   };
+  // The crate dims the board behind its popup; the popup turns the dimmer off on every way out.
+  UIViewManager::Instance().SetSpriteMarkActive(true);
   UIViewManager::Instance().ShowViewByName(economy_screens::kSupplyCrate, "SUPPLYCRATE_VIEW_CALLBACK",
                                            callback);
 }

@@ -22,9 +22,18 @@ void PlaneEarningTip::OnShow(const EarningTipArg& arg) {
   if (canvasGroup) canvasGroup->SetAlpha(1.0f);
   tran->localScale = glm::vec3(0.0f);
 
-  auto self = handle<PlaneEarningTip>();
-  engine::CanvasGroup* group = canvasGroup;
+  _baseY = tran->localPosition.y;
+
   float delay = 0.2f * static_cast<float>(engine::Runtime::Current().random().Range(0, 10));
+  // One timeline per tip, built on its first show and replayed on every later one, so that a
+  // paying plane costs no heap work.
+  if (!_sequence.IsActive()) BuildSequence();
+  _sequence.SetDelay(delay);
+  _sequence.Restart();
+}
+
+void PlaneEarningTip::BuildSequence() {
+  auto self = handle<PlaneEarningTip>();
   _sequence = engine::Sequence::Create();
   _sequence.InsertCallback(0, [self] {
     if (PlaneEarningTip* t = self.get()) {
@@ -32,22 +41,33 @@ void PlaneEarningTip::OnShow(const EarningTipArg& arg) {
       AudioManager::Instance().PlaySound("Sound/coin");
     }
   });
-  _sequence.Append(engine::Tween::MoveLocalY(object(), tran->localPosition.y + 100.0f, 0.3f));
-  _sequence.Join(engine::Tween::Scale(object(), 1.0f, 0.3f));
-  _sequence.Append(engine::Tween::To<float>([group] { return group ? group->alpha() : 0.0f; },
-                                            [group](const float& a) {
-                                              if (group) group->SetAlpha(a);
+  // The rise of 100 units and the growth from nothing share one eased progress from 0 to 1; both
+  // start from the values OnShow set, whatever the tip's position.
+  _sequence.Append(engine::Tween::To<float>([] { return 0.0f; },
+                                            [self](const float& p) {
+                                              if (PlaneEarningTip* t = self.get()) {
+                                                t->tran->localPosition.y = t->_baseY + 100.0f * p;
+                                                t->tran->localScale = glm::vec3(p);
+                                              }
+                                            },
+                                            1.0f, 0.3f)
+                       .SetTarget(object()));
+  _sequence.Append(engine::Tween::To<float>([] { return 1.0f; },
+                                            [self](const float& a) {
+                                              PlaneEarningTip* t = self.get();
+                                              if (t && t->canvasGroup) t->canvasGroup->SetAlpha(a);
                                             },
                                             0.0f, 0.3f)
                        .SetTarget(object()));
-  _sequence.SetDelay(delay);
+  _sequence.SetAutoKill(false);
   _sequence.OnComplete([self] {
     if (PlaneEarningTip* t = self.get()) t->OnRecycle();
   });
 }
 
 void PlaneEarningTip::OnRecycle() {
-  _sequence.Kill();
+  // Kept for the next show; paused so that a tip recycled early does not finish its flight.
+  _sequence.Pause();
   object().SetActive(false);
   if (_mgr) _mgr->Recycle<PlaneEarningTip>(*this);
 }

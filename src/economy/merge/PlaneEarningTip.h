@@ -26,6 +26,9 @@ class PlaneEarningTip : public EarningTip {
   void SetManager(EarningTipMgr& mgr) { _mgr = &mgr; }
 
  private:
+  void BuildSequence();
+
   engine::Sequence _sequence;
+  float _baseY = 0;
   EarningTipMgr* _mgr = nullptr;
 };

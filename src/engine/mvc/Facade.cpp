@@ -1,18 +1,51 @@
 #include "engine/mvc/Facade.h"
 
+#include <deque>
+
 namespace engine::mvc {
 
 void Facade::SendNotification(const std::string& name, Body body, const std::string& type) {
+  // Nobody to tell: the notification is not built (its name is copied into it, which may allocate).
+  if (!monitor_ && observers_.find(name) == observers_.end()) return;
   NotifyObservers(Notification(name, std::move(body), type));
 }
+
+namespace {
+
+// The observers a notification goes to, copied because handlers may register or remove observers of
+// this very name while it goes round. One list per nesting depth, kept with its capacity, so that a
+// steady stream of notifications allocates nothing; a deque, so that a deeper list added by a nested
+// notification leaves the outer ones where they are.
+template <class T>
+class SnapshotScope {
+ public:
+  explicit SnapshotScope(const std::vector<T>& items) {
+    if (lists_.size() <= depth_) lists_.emplace_back();
+    list_ = &lists_[depth_++];
+    list_->assign(items.begin(), items.end());
+  }
+  ~SnapshotScope() {
+    list_->clear();
+    --depth_;
+  }
+  SnapshotScope(const SnapshotScope&) = delete;
+  SnapshotScope& operator=(const SnapshotScope&) = delete;
+  const std::vector<T>& list() const { return *list_; }
+
+ private:
+  static thread_local inline std::deque<std::vector<T>> lists_;
+  static thread_local inline std::size_t depth_ = 0;
+  std::vector<T>* list_;
+};
+
+}  // namespace
 
 void Facade::NotifyObservers(const Notification& notification) {
   if (monitor_) monitor_(notification);
   auto it = observers_.find(notification.name());
   if (it == observers_.end()) return;
-  // A copy: handlers may register or remove observers of this very name while we go through it.
-  const std::vector<std::shared_ptr<Observer>> snapshot = it->second;
-  for (const auto& o : snapshot)
+  SnapshotScope<std::shared_ptr<Observer>> snapshot(it->second);
+  for (const auto& o : snapshot.list())
     if (o->active) o->notify(notification);
 }
 

@@ -128,8 +128,13 @@ void SequenceNode::Move(double from, double to, bool fire, bool includeStart) {
     Item& it = items_[i];
     if (!it.node) {
       if (fire && it.callback && due(it.at)) {
-        auto cb = it.callback;
+        // Moved out rather than copied (a copy may allocate): a callback may kill the timeline,
+        // which drops its items; it goes back to its place when the timeline is still there.
+        auto cb = std::move(it.callback);
+        it.callback = nullptr;
         cb();
+        if (!killed_ && i < items_.size() && !items_[i].node && !items_[i].callback)
+          items_[i].callback = std::move(cb);
       }
       return;
     }

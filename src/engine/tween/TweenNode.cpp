@@ -63,14 +63,20 @@ void TweenNode::Goto(double pos, bool fire) {
   const bool wasAtEnd = started_ && position_ >= full;
   ApplyAt(pos, fire);
   if (!fire || killed_) return;
+  // A callback may kill the node, which drops its callbacks: each is moved out while it runs (a copy
+  // may allocate) and put back unless the node was killed or the callback set another.
   if (onUpdate) {
-    auto cb = onUpdate;  // the callback may kill the node, which drops its callbacks
+    auto cb = std::move(onUpdate);
+    onUpdate = nullptr;
     cb();
     if (killed_) return;
+    if (!onUpdate) onUpdate = std::move(cb);
   }
   if (!wasAtEnd && position_ >= full && onComplete) {
-    auto cb = onComplete;
+    auto cb = std::move(onComplete);
+    onComplete = nullptr;
     cb();
+    if (!killed_ && !onComplete) onComplete = std::move(cb);
   }
 }
 

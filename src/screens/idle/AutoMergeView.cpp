@@ -17,26 +17,6 @@
 
 namespace {
 
-// SEAM(c20-managers): the run belongs to MergeAutoManager, which has neither `IsFirstShow()`,
-// `GetMergeTimes()`, `GetDurationFirst()`, `GetDuration()` nor `Start()` yet. These stand in on
-// what it has: its saved run count, the two run lengths, and a start that counts the run and
-// announces its length to the main screen (the board merges nothing until the manager's run).
-namespace seam {
-constexpr int kDurationFirst = 120;
-constexpr int kDuration = 600;
-bool IsFirstShow(const MergeAutoManager& m) {
-  return m.IsShowBtn() && m.autoMergeTimes == 0;
-}
-int GetMergeTimes(const MergeAutoManager& m) {
-  return m.autoMergeTimes;
-}
-void Start(MergeAutoManager& m) {
-  int seconds = m.autoMergeTimes < 1 ? kDurationFirst : kDuration;
-  ++m.autoMergeTimes;
-  idle::Send("UPDATE_AUTO_MERGE_TIME", seconds);
-}
-}  // namespace seam
-
 void SetActive(engine::Component* c, bool on) {
   if (c) c->object().SetActive(on);
 }
@@ -73,10 +53,10 @@ void AutoMergeViewMediator::Open() {
   c().txt_content_dia_Tex->SetText(std::to_string(static_cast<int>(_diamondCost)));
   idle::TintDiamondPrice(c().txt_content_dia_Tex, _diamondCost);
   auto& manager = MergeAutoManager::Instance();
-  bool first = seam::IsFirstShow(manager);
+  bool first = manager.IsFirstShow();
   InitBtn(first);
   if (!first) RefreshAdState();
-  int minutes = (seam::GetMergeTimes(manager) < 1 ? seam::kDurationFirst : seam::kDuration) / 60;
+  int minutes = (manager.GetMergeTimes() < 1 ? manager.GetDurationFirst() : manager.GetDuration()) / 60;
   c().txt_content_Tex->SetText(engine::Format(LanguageConfig::automerge_content, minutes));
 }
 
@@ -96,7 +76,7 @@ void AutoMergeViewMediator::RefreshAdState() {
 
 void AutoMergeViewMediator::ClickFree() {
   AnalyzeManager::Instance().AutoMergeFree();
-  seam::Start(MergeAutoManager::Instance());
+  MergeAutoManager::Instance().Start();
   ClickClose();
 }
 
@@ -107,7 +87,7 @@ void AutoMergeViewMediator::ClickAds() {
 void AutoMergeViewMediator::AdCallback(bool isReward) {
   idle::OnVideoReward(isReward, kTag,
                       {.report = [] { AnalyzeManager::Instance().AutoMergeVideo(); },
-                       .grant = [] { seam::Start(MergeAutoManager::Instance()); },
+                       .grant = [] { MergeAutoManager::Instance().Start(); },
                        .close = [this] { ClickClose(); }});
 }
 
@@ -118,7 +98,7 @@ void AutoMergeViewMediator::ClickDimaond() {
   }
   AnalyzeManager::Instance().AutoMergeDiamond();
   idle::PayDiamond(_diamondCost);
-  seam::Start(MergeAutoManager::Instance());
+  MergeAutoManager::Instance().Start();
   ClickClose();
 }
 

@@ -7,16 +7,20 @@
 #include "engine/ui/JsonProps.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/idle/AirdropView.h"
 #include "screens/idle/AutoMergeView.h"
 #include "screens/idle/GoldExchangeView.h"
 #include "screens/idle/MainViewComponent.h"
 #include "screens/idle/MainViewPlaneRotate.h"
 #include "screens/idle/NewPlaneView.h"
 #include "screens/idle/OfflineView.h"
+#include "screens/idle/PlaneUpView.h"
 #include "screens/idle/RewardTipView.h"
+#include "screens/idle/SceneView.h"
 #include "screens/idle/ShopView.h"
 #include "screens/idle/SpeedUpAnimView.h"
 #include "screens/idle/SpeedUpView.h"
+#include "screens/idle/SupplyCrateView.h"
 #include "screens/idle/TipView.h"
 #include "screens/idle/TopBannerView.h"
 
@@ -58,4 +62,10 @@ void RegisterIdleScreenTypes() {
   reg.Register<ShopViewComponent>("ShopViewComponent").Props(NoProps);
   reg.Register<ShopPlaneItem>("ShopPlaneItem").Props(NoProps);
   reg.Register<ui_autoMergeViewComponent>("ui_autoMergeViewComponent").Props(NoProps);
+  reg.Register<PlaneUpComponent>("PlaneUpComponent").Props(NoProps);
+  reg.Register<SupplyCrateViewComponent>("SupplyCrateViewComponent").Props(NoProps);
+  reg.Register<AirdropObjComponent>("AirdropObjComponent").Props(NoProps);
+  reg.Register<AirdropViewComponent>("AirdropViewComponent").Props(NoProps);
+  reg.Register<SceneViewComponent>("SceneViewComponent").Props(NoProps);
+  reg.Register<SceneViewItem>("SceneViewItem").Props(NoProps);
 }

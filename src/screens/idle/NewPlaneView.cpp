@@ -29,10 +29,10 @@ using G = GameGlobalData;
 
 namespace {
 
-// SEAM(c20-managers): a closed new-plane popup counts towards the plane-up offer once the offer is
-// open (`PlaneUpManager::CheckOpenPlaneUpLv()`, then `++PlaneUpManager::times`); the manager has
-// neither yet, so nothing is counted.
-void CountTowardsPlaneUp(PlaneUpManager&) {}
+// A closed new-plane popup counts towards the plane-up offer once the offer is open.
+void CountTowardsPlaneUp(PlaneUpManager& m) {
+  m.InitTimes();
+}
 
 void SetActive(engine::Object* o, bool on) {
   if (o) o->SetActive(on);

@@ -49,22 +49,14 @@ bool VideoLoaded() {
   return AdManager::Instance().IsLoad(idle::PlacementId(idle::Placement::Common), ShopViewMediator::kTag);
 }
 
+PlaneMGiftHelper* GiftHelper() {
+  auto* gifts = MergeSystem::Instance().giftMgr();
+  return gifts ? gifts->giftHelper() : nullptr;
+}
+
 const MergeTargetStruct& TopPlane(const MergeTargetStruct& fallback) {
   const auto& table = G::mergeTargetJson();
   return table.empty() ? fallback : table.back();
-}
-
-// SEAM(c20-managers): a video's plane that finds the board full (it filled while the video played)
-// waits as a pending box holding that plane, `PlaneMGiftHelper::AddCache(weight, planeId)`. The
-// helper's queue holds no plane yet, so the entry waits as a low entry and opens as a common box.
-void ParkGift(int planeId) {
-  auto* gifts = MergeSystem::Instance().giftMgr();
-  auto* helper = gifts ? gifts->giftHelper() : nullptr;
-  if (!helper) {
-    engine::log::Error("no gift queue to park the shop's plane {} in", planeId);
-    return;
-  }
-  helper->AddCache(PlaneMGiftHelper::Low);
 }
 
 }  // namespace
@@ -146,6 +138,8 @@ void ShopViewMediator::InitPlaneList() {
       return;
     }
     int id = static_cast<int>(i) + 1;
+    // Each row by its plane, so that a path names one row.
+    built.object->SetName(std::string("ui_shopview_item_") + std::to_string(id));
     item->btnBuyGold->btnClick->onClick.AddListener([this, id] { ClickItemBuyGold(id); });
     item->btnBuyDiamond->btnClick->onClick.AddListener([this, id] { ClickItemBuyDiamond(id); });
     item->btnBuyAds->btnClick->onClick.AddListener([this, id] { ClickItemFree(id); });
@@ -317,11 +311,12 @@ void ShopViewMediator::AdCallback(int id, bool isReward) {
                       {.report = [planeId] { AnalyzeManager::Instance().ShopBuyByADS(planeId); },
                        .grant =
                            [this, planeId] {
-                             // The board may have filled while the video played: the plane waits.
-                             if (MergeSystem::Instance().IsFull())
-                               ParkGift(planeId);
+                             // The board may have filled while the video played: then the plane
+                             // waits in the gift queue as a pending box holding it.
+                             if (auto* helper = GiftHelper())
+                               helper->PlaceOrQueue(PlaneMGiftHelper::Supply, planeId, kGiftKind);
                              else
-                               MergeSystem::Instance().SpawnNewGift(kGiftKind, planeId);
+                               engine::log::Error("no gift queue for the shop's plane {}", planeId);
                              RefreshPlaneItems();
                              AudioManager::Instance().PlaySound(idle::kSoundPayment);
                            },
