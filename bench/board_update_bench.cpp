@@ -5,13 +5,12 @@
 // earning tips and the once-a-second count-downs included.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "AllocCounter.h"
 #include "core/audio/AudioManager.h"
 #include "core/res/SpriteResComponent.h"
 #include "data/GameDataManager.h"
@@ -30,22 +29,6 @@
 #include "engine/settings/DataDir.h"
 #include "engine/sprite/SpriteTypes.h"
 #include "engine/ui/UiTypes.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -102,14 +85,14 @@ void BM_BoardUpdate(benchmark::State& state) {
     // in flight together need (their random delays make the peak rare).
     for (int i = 0; i < 60 * 120; ++i) rt.Step(1.0f / 60);
 
-    long before = allocations.load();
+    long long before = bench::allocations.load();
     long framesAllocating = 0;
     for (auto _ : state) {
-      long at = allocations.load();
+      long long at = bench::allocations.load();
       rt.Step(1.0f / 60);
-      framesAllocating += allocations.load() != at;
+      framesAllocating += bench::allocations.load() != at;
     }
-    long after = allocations.load();
+    long long after = bench::allocations.load();
     auto frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(after - before) / frames);
     state.counters["allocating_frames"] = benchmark::Counter(static_cast<double>(framesAllocating) / frames);

@@ -4,36 +4,15 @@
 // heap allocations inside the timed passes once warm; it must stay 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "AllocCounter.h"
 #include "engine/Runtime.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Object.h"
-
-namespace {
-std::atomic<std::uint64_t> g_allocs{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions, over malloc and free (GCC cannot see
-// that they pair up).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -88,13 +67,13 @@ void BM_ContactPass(benchmark::State& state) {
   };
   for (int i = 0; i < 120; ++i) pass();  // warm: every buffer at its steady size
 
-  std::uint64_t before = g_allocs.load();
+  long long before = bench::allocations.load();
   std::uint64_t passes = 0;
   for (auto _ : state) {
     pass();
     ++passes;
   }
-  std::uint64_t allocs = g_allocs.load() - before;
+  long long allocs = bench::allocations.load() - before;
   state.counters["allocs/pass"] = passes ? static_cast<double>(allocs) / static_cast<double>(passes) : 0;
   state.counters["contacts"] = static_cast<double>(world.contactCount());
   int hits = 0;
