@@ -1,6 +1,6 @@
 // The order start-up gives the saved game: the board's save first, the features (airdrops, earning
-// buffs, auto-merge, the interstitial time stamps) between the run state and the map, as every test
-// program and the game install it.
+// buffs, the daily features, auto-merge, the interstitial time stamps) between the run state and the map, as
+// every test program and the game install it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,9 +12,15 @@
 namespace {
 
 TEST(SaveSteps, StartUpPlacesTheFeaturesInTheGamesOrderOnce) {
-  const std::vector<std::string> order = {
-      "board", "mirror", "run state", "airdrops", "earning buffs", "auto-merge", "interstitial time stamps",
-      "map"};
+  const std::vector<std::string> order = {"board",
+                                          "mirror",
+                                          "run state",
+                                          "airdrops",
+                                          "earning buffs",
+                                          "daily",
+                                          "auto-merge",
+                                          "interstitial time stamps",
+                                          "map"};
   GameDataManager::ResetForTests();
   EXPECT_EQ(GameDataManager::Instance().StepNames(), order) << "a manager made after a reset";
   startup::InstallSaveSteps();

@@ -58,4 +58,5 @@ void RegisterIdleScreenTypes() {
   reg.Register<ShopViewComponent>("ShopViewComponent").Props(NoProps);
   reg.Register<ShopPlaneItem>("ShopPlaneItem").Props(NoProps);
   reg.Register<ui_autoMergeViewComponent>("ui_autoMergeViewComponent").Props(NoProps);
+  RegisterDailyScreenTypes();
 }
