@@ -86,10 +86,12 @@ void BM_DestroyedVirus(benchmark::State& state) {
     int slot = tasks.GetIndex(DailyTaskType::Destroy_1000);
     int target = tasks.GetList()[static_cast<std::size_t>(slot)].progressMax;
     // Back to no progress from the saved slots, outside the timing and the count.
+    // (A new handler, so that the reload does not save the old progress first.)
     auto restart = [&] {
-      tasks.SaveAllTaskPrefs();
+      DailyTaskHandle::Instance().SaveAllTaskPrefs();
       DailyTaskHandle::SetTaskPrefs(DailyTaskHandle::KEY_PROGRESS, slot, 0);
-      tasks.Init();
+      DailyTaskHandle::ResetForTests();
+      DailyTaskHandle::Instance().Init();
     };
     restart();
     long counted = 0;
@@ -103,12 +105,14 @@ void BM_DestroyedVirus(benchmark::State& state) {
         state.ResumeTiming();
       }
       long before = allocations.load();
-      tasks.AddProgress(DailyTaskType::Destroy_1000, 1);
+      DailyTaskHandle::Instance().AddProgress(DailyTaskType::Destroy_1000, 1);
       counted += allocations.load() - before;
       ++sinceRestart;
       ++calls;
     }
     state.counters["allocs"] = static_cast<double>(counted) / static_cast<double>(calls);
+    state.counters["progress"] =
+        DailyTaskHandle::Instance().GetList()[static_cast<std::size_t>(slot)].progress;
   });
 }
 BENCHMARK(BM_DestroyedVirus);
@@ -128,6 +132,7 @@ void BM_NoticeCheck(benchmark::State& state) {
     }
     state.counters["allocs"] = static_cast<double>(allocations.load() - before) / static_cast<double>(calls);
     benchmark::DoNotOptimize(seen->shown);
+    ApplicationFacade::Instance().RemoveMediator("BenchDots");
   });
 }
 BENCHMARK(BM_NoticeCheck);

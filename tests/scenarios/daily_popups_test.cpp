@@ -184,4 +184,17 @@ TEST_F(DailyPopupScenario, TwentyShopVideosPayElevenHundredTwentyDiamonds) {
             std::to_string(static_cast<long long>(Diamond(paid))));
 }
 
+TEST(DailyPopupVip, TheVipButtonShowsTheSavedLevelAndTheOfflineLimitFollowsIt) {
+  TempDir dir;
+  scenario::Seed(dir, {{"PlayerNewGuideIndex", -1}, {"Viplv", 2}, {"VipProgress", 3}});
+  const std::string vip = "MainCanvas/LayerUI_100/ui_vipview(Clone)/panel";
+  auto r = scenario::Run(
+      dir, "wait 3\ntap " + kMain + "/btn_vip\nwait 0.5\n" + scenario::DumpStep(dir, "vip.json"), Args());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  json d = scenario::ReadJson(dir, "vip.json");
+  EXPECT_EQ(scenario::Text(d, vip + "/root1/bar/txt_progress"), "3/15");
+  EXPECT_EQ(Daily(d)["vip"]["lv"], 2);
+  EXPECT_EQ(Daily(d)["vip"]["offlineCap"], 120 * 60) << "level 2's 120 minutes";
+}
+
 }  // namespace

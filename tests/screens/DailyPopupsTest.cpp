@@ -5,13 +5,17 @@
 #include "economy/LuckDrawManager.h"
 #include "economy/LuckDrawProxy.h"
 #include "economy/SignInManager.h"
+#include "economy/VipManager.h"
 #include "engine/scene/Object.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "screens/idle/DailyTaskView.h"
+#include "screens/idle/GradeView.h"
 #include "screens/idle/LuckDrawView.h"
 #include "screens/idle/SignInView.h"
+#include "screens/idle/VipView.h"
 
 namespace {
 
@@ -143,6 +147,66 @@ TEST_F(DailyPopups, TheLastRowPaysOnceHoweverOftenItIsPressed) {
   m.OnClickCloseTwoPanel();
   EXPECT_DOUBLE_EQ(G::gold - gold, tasks.GetList()[0].rate);
   EXPECT_EQ(w.taskList[0]->txtProgress->text(), "1/1");
+}
+
+TEST_F(DailyPopups, TheVipPopupShowsTheWayToTheNextLevelAndTheTopLevelItsOwnView) {
+  Register<VipView>();
+  auto& vip = VipManager::Instance();
+  vip.lv = 2;
+  vip.progress = 3;
+  UIViewManager::Instance().ShowView<VipView>("VIP_VIEW_INIT");
+  auto& w = *Registered<VipView>()->component;
+  auto& m = *ApplicationFacade::Instance().RetrieveMediator<VipViewMediator>(VipViewMediator::NAME);
+  // The shipped level 3 asks for 15 videos and pays 30 diamonds.
+  EXPECT_EQ(w.txtVip1->text(), "VIP2");
+  EXPECT_EQ(w.txtVip2->text(), "VIP3");
+  EXPECT_EQ(w.txtProgress->text(), "3/15");
+  EXPECT_EQ(w.txtDiamond->text(), "30");
+  EXPECT_EQ(w.txtVedioDetail->text(), engine::Format(LanguageConfig::vip_VedioDetail, 12));
+  EXPECT_FLOAT_EQ(w.imgProgress->object().GetComponent<engine::RectTransform>()->sizeDelta().x, 110);
+  EXPECT_TRUE(w.root1->activeSelf());
+  m.OnClose();
+  // Level 10 is the shipped table's last: the top view, not a bar towards a level that is not there.
+  vip.lv = 10;
+  UIViewManager::Instance().ShowView<VipView>("VIP_VIEW_INIT");
+  EXPECT_TRUE(w.rootMax->activeSelf());
+  EXPECT_FALSE(w.root1->activeSelf());
+  EXPECT_EQ(w.txtEarningGoldNext->text(), LanguageConfig::vip_Max);
+  EXPECT_FALSE(w.imgNext1->object().activeSelf());
+}
+
+TEST_F(DailyPopups, ASubmittedRatingEndsThePromptAndFourOrFiveStarsOpenTheStorePage) {
+  Register<GradeView>();
+  std::vector<std::string> opened;
+  GradeViewMediator::openUrl = [&](const std::string& url) { opened.push_back(url); };
+  G::GARDE_URL = "store://velmora";
+  struct Case {
+    int star;  // -1: "not now"
+    bool opens;
+    bool answered;
+  };
+  for (const Case& k :
+       {Case{-1, false, false}, Case{2, false, true}, Case{3, true, true}, Case{4, true, true}}) {
+    opened.clear();
+    G::gradeGP = false;
+    UIViewManager::Instance().ShowView<GradeView>("GRADE_VIEW_INIT");
+    auto& m = *ApplicationFacade::Instance().RetrieveMediator<GradeViewMediator>(GradeViewMediator::NAME);
+    auto& w = *Registered<GradeView>()->component;
+    if (k.star < 0) {
+      m.OnNotNow();
+    } else {
+      m.OnClickStar(k.star);
+      EXPECT_EQ(w.imgStars[static_cast<std::size_t>(k.star)]->object().activeSelf(), true);
+      if (k.star < 4) {
+        EXPECT_FALSE(w.imgStars[4]->object().activeSelf());
+      }
+      m.OnSubmit();
+    }
+    EXPECT_EQ(opened.size(), k.opens ? 1u : 0u) << k.star;
+    EXPECT_EQ(G::gradeGP, k.answered) << k.star;
+    EXPECT_FALSE(m.isInit());
+  }
+  GradeViewMediator::openUrl = nullptr;
 }
 
 }  // namespace

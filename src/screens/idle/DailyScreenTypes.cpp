@@ -1,5 +1,5 @@
 // The widget holders of the daily popups: sign-in, daily tasks and their rows, the luck wheel and
-// the diamond shop.
+// the diamond shop, VIP and rating.
 #include "engine/res/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -7,10 +7,12 @@
 #include "engine/ui/JsonProps.h"
 #include "engine/ui/Label.h"
 #include "screens/idle/DailyTaskView.h"
+#include "screens/idle/GradeView.h"
 #include "screens/idle/IdleScreenTypes.h"
 #include "screens/idle/LuckDrawView.h"
 #include "screens/idle/PurchaseView.h"
 #include "screens/idle/SignInView.h"
+#include "screens/idle/VipView.h"
 
 void RegisterDailyScreenTypes() {
   auto& reg = engine::res::ComponentRegistry::Instance();
@@ -20,4 +22,6 @@ void RegisterDailyScreenTypes() {
   reg.Register<UITaskItem>("UITaskItem").Props(none);
   reg.Register<LuckDrawViewComponent>("LuckDrawViewComponent").Props(none);
   reg.Register<PurchaseComponent>("PurchaseComponent").Props(none);
+  reg.Register<VipComponent>("VipComponent").Props(none);
+  reg.Register<GradeComponent>("GradeComponent").Props(none);
 }

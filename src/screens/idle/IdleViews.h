@@ -2,11 +2,12 @@
 // The idle-side and feature screens that start-up registers. (Seams, except the main screen, the
 // top banner, the toast, the reward tip, the speed-up popup and overlay, the offline popup, the
 // gold exchange, the new-plane popup, the plane shop, the auto-merge popup, the sign-in, the daily
-// tasks, the luck wheel and the diamond shop.)
+// tasks, the luck wheel, the diamond shop, VIP and rating.)
 #include "core/ui/SeamView.h"
 #include "screens/idle/AutoMergeView.h"
 #include "screens/idle/DailyTaskView.h"
 #include "screens/idle/GoldExchangeView.h"
+#include "screens/idle/GradeView.h"
 #include "screens/idle/LuckDrawView.h"
 #include "screens/idle/MainView.h"
 #include "screens/idle/NewPlaneView.h"
@@ -19,6 +20,7 @@
 #include "screens/idle/SpeedUpView.h"
 #include "screens/idle/TipView.h"
 #include "screens/idle/TopBannerView.h"
+#include "screens/idle/VipView.h"
 
 VELMORA_SEAM_VIEW(SupplyCrateView, "ui_supplycrateview", 100)
 VELMORA_SEAM_VIEW(BackgroundView, "ui_backgroundview", 20)
@@ -28,9 +30,7 @@ VELMORA_SEAM_VIEW(SelectView, "ui_selectview", 100)
 VELMORA_SEAM_VIEW(PlaneUpView, "ui_planeupview", 110)
 VELMORA_SEAM_VIEW(NewPlayerGuideView, "ui_guideview", 110)
 VELMORA_SEAM_VIEW(SettingView, "ui_settingview", 100)
-VELMORA_SEAM_VIEW(VipView, "ui_vipview", 100)
 VELMORA_SEAM_VIEW(SceneView, "ui_sceneview", 100)
-VELMORA_SEAM_VIEW(GradeView, "ui_gradeview", 110)
 VELMORA_SEAM_VIEW(WaitGuideView, "ui_waitguideview", 100)
 // The developer cheat panel, registered only in test mode.
 VELMORA_SEAM_VIEW(TestView, "ui_testview", 130)
