@@ -72,6 +72,10 @@ void DailyTaskHandle::Init() {
   RebuildIndex();
 }
 
+void DailyTaskHandle::RefreshIfDayOver() {
+  if (!_hasList || G::GetTaskTime() <= NowTicks()) Init();
+}
+
 void DailyTaskHandle::Fill(int slot, DailyTaskType type, int progress, int rewardState) {
   const auto& rows = G::DailyTaskConfig();
   int kind = static_cast<int>(type);

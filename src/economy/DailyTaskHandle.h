@@ -45,6 +45,9 @@ class DailyTaskHandle : public Singleton<DailyTaskHandle> {
 
   // Today's tasks: reloaded while the task day lasts, else drawn anew.
   void Init();
+  // Init when the task day has ended since: a list opened after the clock passed 05:00 shows the
+  // new day's tasks, not yesterday's until its count-down runs out.
+  void RefreshIfDayOver();
   void AddProgress(DailyTaskType type, int value);
   bool IsReward(int index) const;
   bool IsReward() const;

@@ -178,4 +178,16 @@ TEST_F(DailyTasks, ProgressOfAKindNotDrawnTodayIsIgnored) {
   }
 }
 
+TEST_F(DailyTasks, AListAskedForAfterFiveInTheMorningIsTheNewDays) {
+  At(2027, 1, 15, 8, 0);
+  Login();
+  tasks().AddProgress(T::Revive_3, 2);
+  tasks().RefreshIfDayOver();
+  EXPECT_EQ(tasks().GetList()[1].progress, 2) << "the same day keeps its list";
+  At(2027, 1, 16, 5, 0, 1);
+  tasks().RefreshIfDayOver();
+  EXPECT_EQ(tasks().GetList()[1].progress, 0);
+  EXPECT_EQ(tasks().GetList()[0].progress, 0);
+}
+
 }  // namespace

@@ -197,4 +197,18 @@ TEST(DailyPopupVip, TheVipButtonShowsTheSavedLevelAndTheOfflineLimitFollowsIt) {
   EXPECT_EQ(Daily(d)["vip"]["offlineCap"], 120 * 60) << "level 2's 120 minutes";
 }
 
+TEST_F(DailyPopupScenario, PastFiveInTheMorningTheReopenedListIsTheNewDays) {
+  std::string script = "wait 3\ntap " + kMain + "/btn_daily_task\nwait 0.5\n" + Dump("day1.json") + "tap " +
+                       kTasks + "/panel/btn_close\nclock +75600\ntap " + kMain +
+                       "/btn_daily_task\nwait 0.5\n" + Dump("day2.json");
+  auto r = scenario::Run(dir, script, Args());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  json day1 = Read("day1.json"), day2 = Read("day2.json");
+  ASSERT_EQ(Daily(day2)["tasks"].size(), 6u);
+  EXPECT_NE(Daily(day2)["taskTime"], Daily(day1)["taskTime"]) << "a new task day";
+  EXPECT_EQ(Daily(day2)["tasks"][0]["progress"], 0) << "the new day's login task waits for the next start";
+  EXPECT_EQ(scenario::Text(day2, kTasks + "/panel/tasks/task_0/txt_progress"), "0/1");
+  EXPECT_EQ(scenario::Text(day2, kTasks + "/panel/txt_time").rfind("23:59:", 0), 0u) << "a whole day to go";
+}
+
 }  // namespace

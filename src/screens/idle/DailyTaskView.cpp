@@ -95,6 +95,7 @@ void DailyTaskViewMediator::AddCases(std::map<std::string, Handler>& cases) {
   cases["TASK_INIT"] = [this](const engine::mvc::Notification&) {
     _popup.Open();
     SetActive(c().objAdGetRewardPanel, false);
+    DailyTaskHandle::Instance().RefreshIfDayOver();
     SetTaskItems();
     SetTimer();
     GameGlobalData::FinishTaskTips = false;
