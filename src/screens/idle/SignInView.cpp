@@ -91,9 +91,11 @@ void SignInMediator::OnClickAds() {
 
 void SignInMediator::ADSCallback(bool show) {
   // The claim reports itself, with the day it claimed; the popup adds no report of its own.
-  idle::OnVideoReward(
-      show, kTag,
-      {.grant = [] { Tindrel::SignInManager::Instance().Signin(2); }, .close = [this] { Init(); }});
+  idle::OnVideoReward(show, kTag,
+                      {.report = {},
+                       .reportShowVideo = true,
+                       .grant = [] { Tindrel::SignInManager::Instance().Signin(2); },
+                       .close = [this] { Init(); }});
 }
 
 void SignInMediator::OnClose() {
