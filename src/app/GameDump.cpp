@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "app/DailyDump.h"
 #include "app/NotificationLog.h"
 #include "battle/common/BulletManager.h"
 #include "battle/common/EffectManager.h"
@@ -249,6 +250,7 @@ json GameDump(engine::Runtime& rt) {
   d["weaponCosts"] = WeaponCosts();
   d["audio"] = Audio();
   d["ads"] = Ads();
+  d["daily"] = DailyDump();
   d["speedUpTimer"] =
       GameTimerHelper::HasInstance() && GameTimerHelper::Instance().HasTimer(GameTimers::GAMETIMER_SPEED_UP);
   if (auto* gmObj = rt.scene().Find("GameManager"))

@@ -8,5 +8,7 @@ inline constexpr const char* kNewPlane = "NewPlaneView";
 inline constexpr const char* kPlaneUp = "PlaneUpView";
 inline constexpr const char* kSupplyCrate = "SupplyCrateView";
 inline constexpr const char* kAirdropObj = "AirdropObj";
+inline constexpr const char* kGrade = "GradeView";
+inline constexpr const char* kRewardTip = "RewardTipView";
 
 }  // namespace economy_screens

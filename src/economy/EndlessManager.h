@@ -1,7 +1,6 @@
 #pragma once
-// Least interface of the endless run's manager that the main screen reads, until it lands: the
-// endless entry opens past shown level 30 before the first endless run is finished, else past its
-// lock level (30 until the run's own rule lands).
+// The endless run's gate: before the first endless run it opens past ENDLESS_LEVEL_LOCK, after it
+// past level 30; both are 30 as shipped, so the run opens at virus level 31.
 #include "core/base/Singleton.h"
 #include "data/GameGlobalData.h"
 
@@ -9,12 +8,11 @@ class EndlessManager : public Singleton<EndlessManager> {
   friend Singleton<EndlessManager>;
 
  public:
-  static constexpr int kFirstOpenLevel = 30;
-  bool isFirstFinished = false;
-  int lockLevel = 30;
+  static constexpr int kPlayedLock = 30;
+  int ENDLESS_LEVEL_LOCK = 30;
 
   // The shown level past which the entry opens (the number its lock text names).
-  int OpenLevel() const { return isFirstFinished ? lockLevel : kFirstOpenLevel; }
+  int OpenLevel() const { return GameGlobalData::isFirstEndless ? ENDLESS_LEVEL_LOCK : kPlayedLock; }
   bool CanOpen() const { return GameGlobalData::actualVenomLevelID() > OpenLevel(); }
 
  private:

@@ -1,18 +1,20 @@
 #pragma once
-// Least interface of the luck wheel's manager that the main screen reads, until the wheel lands:
-// the wheel opens past level openLv, and its one free spin is offered while isFree is 1 (not yet
-// saved or spent here).
+// The luck wheel's button: it shows past level openLv when the wheel has something to win, and its
+// one free spin is offered while isFree is 1 (saved as "LuckDrawFree").
 #include "core/base/Singleton.h"
-#include "data/GameGlobalData.h"
 
 class LuckDrawManager : public Singleton<LuckDrawManager> {
   friend Singleton<LuckDrawManager>;
 
  public:
+  static constexpr const char* kFreeKey = "LuckDrawFree";
   int openLv = 10;
   int isFree = 1;
 
-  bool CanShowBtn() const { return openLv < GameGlobalData::actualVenomLevelID(); }
+  void Init();
+  void Save() const;
+  void SetNotFree();
+  bool CanShowBtn() const;
   bool CanShowFree() const { return CanShowBtn() && isFree == 1; }
 
  private:

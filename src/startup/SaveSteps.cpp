@@ -4,8 +4,16 @@
 #include "data/GameDataManager.h"
 #include "data/WeaponCostManager.h"
 #include "economy/AirdropManager.h"
+#include "economy/DailyTaskHandle.h"
 #include "economy/EarningBuffManager.h"
+#include "economy/GradeManager.h"
+#include "economy/LuckDrawManager.h"
 #include "economy/MergeAutoManager.h"
+#include "economy/NoticeManager.h"
+#include "economy/SignInManager.h"
+#include "economy/TimeRefreshTask.h"
+#include "economy/VideoPackCounter.h"
+#include "economy/VipManager.h"
 #include "economy/merge/MergeGiftMgr.h"
 #include "economy/merge/MergePrefs.h"
 #include "economy/merge/MergeSystem.h"
@@ -32,6 +40,26 @@ void SaveBoard() {
   prefs->SetOffline(MergeUtils::GetCurrentTimeStamp());
 }
 
+// The daily features in their order: sign-in, VIP, notice dots, daily reset, rating gate, luck
+// wheel, video packs; the daily tasks save their slots.
+void LoadDaily() {
+  Tindrel::SignInManager::Instance().Init();
+  VipManager::Instance().Init();
+  NoticeManager::Instance().Init();
+  Tindrel::TimeRefreshTask::Instance().Init();
+  Tindrel::GradeManager::Instance().Init();
+  LuckDrawManager::Instance().Init();
+  VideoPackCounter::Instance().LoadVideoTimes();
+}
+
+void SaveDaily() {
+  Tindrel::SignInManager::Instance().Save();
+  VipManager::Instance().Save();
+  Tindrel::GradeManager::Instance().Save();
+  LuckDrawManager::Instance().Save();
+  DailyTaskHandle::Instance().SaveAllTaskPrefs();
+}
+
 // The features' steps go between the run state and the map, in this order as they arrive (load,
 // save or both): airdrops (Init), earning buffs (Recovery, Save), sign-in, VIP (Init, Save), notice
 // dots, daily reset (Init), rating gate, luck wheel, auto-merge (Init, Save), the interstitial time
@@ -43,8 +71,9 @@ void Place(GameDataManager& m) {
                {"airdrops", [] { Tindrel::AirdropManager::Instance().Init(); }, nullptr});
   m.InsertStep("airdrops", {"earning buffs", [] { EarningBuffManager::Instance().Recovery(); },
                             [] { EarningBuffManager::Instance().Save(); }});
-  m.InsertStep("earning buffs", {"auto-merge", [] { MergeAutoManager::Instance().Init(); },
-                                 [] { MergeAutoManager::Instance().Save(); }});
+  m.InsertStep("earning buffs", {"daily", LoadDaily, SaveDaily});
+  m.InsertStep("daily", {"auto-merge", [] { MergeAutoManager::Instance().Init(); },
+                         [] { MergeAutoManager::Instance().Save(); }});
   m.InsertStep("auto-merge", {"interstitial time stamps",
                               [] { InterstitialAdSManager::Instance().InitTimestamp(); }, nullptr});
   m.InsertStep("interstitial time stamps",

@@ -18,6 +18,8 @@ TEST(EconomyScreens, TheNamesTheEconomyOpensAreTheRegisteredOnes) {
       {economy_screens::kGoldExchange, UIViewManager::KeyOf<GoldExchangeView>()},
       {economy_screens::kNewPlane, UIViewManager::KeyOf<NewPlaneView>()},
       {economy_screens::kPlaneUp, UIViewManager::KeyOf<PlaneUpView>()},
+      {economy_screens::kGrade, UIViewManager::KeyOf<GradeView>()},
+      {economy_screens::kRewardTip, UIViewManager::KeyOf<RewardTipView>()},
   };
   for (const Case& c : cases) EXPECT_EQ(c.name, c.registered);
 }

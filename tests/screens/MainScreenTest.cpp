@@ -218,13 +218,13 @@ TEST_F(MainScreen, TheEndlessEntryCountsItsFreeEntriesDown) {
   }
   // Locked, the entry names the level it opens after, whichever lock applies.
   auto& endless = EndlessManager::Instance();
-  endless.lockLevel = 35;
-  for (bool firstFinished : {false, true}) {
-    endless.isFirstFinished = firstFinished;
+  endless.ENDLESS_LEVEL_LOCK = 35;
+  for (bool firstEndless : {false, true}) {
+    G::isFirstEndless = firstEndless;
     G::venomLevelID = 0;
     Send("MAIN_VIEW_ENDLESS_LEVEL_STATE");
     EXPECT_TRUE(On(c().txtEndLevelUnlock));
-    EXPECT_EQ(c().txtEndLevelUnlock->text(), firstFinished ? "35关解锁" : "30关解锁");
+    EXPECT_EQ(c().txtEndLevelUnlock->text(), firstEndless ? "35关解锁" : "30关解锁");
   }
 }
 

@@ -1,6 +1,6 @@
 // The order start-up gives the saved game: the board's save first, the features (airdrops, earning
-// buffs, auto-merge, the interstitial time stamps, the weapon upgrade counters) between the run state and the
-// map, as every test program and the game install it.
+// buffs, the daily features, auto-merge, the interstitial time stamps, the weapon upgrade counters)
+// between the run state and the map, as every test program and the game install it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +17,7 @@ TEST(SaveSteps, StartUpPlacesTheFeaturesInTheGamesOrderOnce) {
                                           "run state",
                                           "airdrops",
                                           "earning buffs",
+                                          "daily",
                                           "auto-merge",
                                           "interstitial time stamps",
                                           "weapon upgrade counters",

@@ -190,6 +190,8 @@ TEST_F(StartUpTest, TheLoginQueuesOneBoardGiftPerSavedAirdropGift) {
     auto& sent = Record();
     sent.clear();
     Send("MAIN_LOGIN");
+    // The day's first login also finishes the login task, which says so with a toast.
+    std::erase(sent, std::string("TIP_VIEW_SHOW"));
     EXPECT_EQ(sent, (std::vector<std::string>{"MAIN_LOGIN", "PLANE_GIFT_AIRDROP_INIT"}));
     const auto queue = MergeSystem::Instance().giftMgr()->giftHelper()->weights();
     EXPECT_EQ(queue.size(), n);

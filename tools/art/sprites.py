@@ -345,6 +345,24 @@ def laser_glow():
     return a
 
 
+def luck_wheel():
+    """The luck wheel's disc: six sectors of alternating colours, sector 0 at the top."""
+    size = 760
+    a = Art(size, size)
+    c = size / 2
+    r = c - a.shadow * 2
+    colours = [ORANGE, BLUE, GREEN, PURPLE, RED, CYAN]
+    for i in range(6):
+        a0 = math.radians(90 - 30 - 60 * i)
+        a1 = math.radians(90 + 30 - 60 * i)
+        pts = [(c, c)] + [(c + r * math.cos(a0 + (a1 - a0) * t / 8), c - r * math.sin(a0 + (a1 - a0) * t / 8))
+                          for t in range(9)]
+        a.poly(pts, fill=colours[i], stroke=WHITE, width=6, shadow=(i == 0))
+    a.circle(c, c, r, stroke=YELLOW, width=14)
+    a.circle(c, c, r * 0.18, fill=YELLOW, stroke=WHITE, width=6)
+    return a
+
+
 def catalogue():
     c = {}
     for n in range(1, planes.COUNT + 1):
@@ -461,6 +479,33 @@ def catalogue():
     c["luckdraw_jingbi6_icon"] = icon_only(160, lambda a, x, y, s: icons.coins(a, x, y, s, 6))
     c["luckdraw_shouyi_icon"] = icon_only(160, icons.boost)
     c["luckdraw_jingbi1_icon"] = icon_only(160, lambda a, x, y, s: icons.coins(a, x, y, s, 1))
+    # The daily popups: sign-in, daily tasks, the luck wheel, the diamond shop, VIP and rating.
+    c["signin_bg"] = lambda: panel(900, 1000, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60, header=light(GREEN, 0.1))
+    c["signin_day"] = lambda: panel(180, 240, NIGHT, light(BLUE, 0.3), radius=30, alpha=0.92)
+    c["signin_day_cur"] = lambda: panel(180, 240, mix(GREEN, NIGHT, 0.35), YELLOW, radius=30)
+    c["signin_day_got"] = lambda: panel(180, 240, mix(STEEL, NIGHT, 0.4), light(STEEL, 0.3), radius=30)
+    c["signin_glow"] = lambda: speed_rays(240)
+    c["dailytask_bg"] = lambda: panel(960, 1500, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60, header=light(GREEN, 0.1))
+    c["task_row"] = lambda: panel(880, 180, NIGHT, light(BLUE, 0.3), radius=36, alpha=0.92)
+    c["task_row_special"] = lambda: panel(880, 180, mix(PURPLE, NIGHT, 0.4), YELLOW, radius=36)
+    c["luckdraw_bg"] = lambda: panel(960, 1400, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60, header=light(ORANGE, 0.1))
+    c["luckdraw_wheel"] = luck_wheel
+    c["luckdraw_pointer"] = icon_only(90, lambda a, x, y, s: a.poly(
+        [(x - s * 0.3, y - s * 0.4), (x + s * 0.3, y - s * 0.4), (x, y + s * 0.45)], fill=RED, stroke=WHITE))
+    c["luckdraw_plane"] = icon_only(160, icons.parachute_crate)
+    c["luckdraw_gold"] = icon_only(160, lambda a, x, y, s: icons.coins(a, x, y, s, 1))
+    c["luckdraw_gold_big"] = icon_only(160, lambda a, x, y, s: icons.coins(a, x, y, s, 6))
+    c["luckdraw_diamond"] = icon_only(160, icons.diamond)
+    c["luckdraw_diamond_big"] = icon_only(160, icons.gems)
+    c["luckdraw_speed"] = icon_only(160, icons.boost)
+    c["purchase_bg"] = lambda: panel(960, 1300, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60, header=light(PURPLE, 0.1))
+    c["purchase_row"] = lambda: panel(880, 220, NIGHT, light(PURPLE, 0.3), radius=36, alpha=0.92)
+    c["vip_bg"] = lambda: panel(960, 1200, mix(NIGHT, PURPLE, 0.3), YELLOW, radius=60, header=light(PURPLE, 0.1))
+    c["vip_bar_bg"] = lambda: panel(600, 56, NIGHT, light(PURPLE, 0.3), radius=24)
+    c["vip_badge"] = icon_only(200, icons.crown)
+    c["grade_bg"] = lambda: panel(900, 800, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60, header=light(YELLOW, 0.1))
+    c["grade_star"] = icon_only(100, lambda a, x, y, s: a.star(x, y, s * 0.5, fill=YELLOW))
+    c["grade_star_off"] = icon_only(100, lambda a, x, y, s: a.star(x, y, s * 0.5, fill=STEEL))
     # The speed-up weapons: grey while none is chosen, then one colour per step.
     c["fupao_hui_1"] = weapon(STEEL)
     for i, colour in enumerate(PLANE_TIERS, 1):

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/VipManager.h"
 #include "economy/merge/GameMergeRule.h"
 #include "economy/merge/MergeGiftMgr.h"
 #include "economy/merge/MergePrefs.h"
@@ -28,8 +29,7 @@ void OfflineMgr::CheckOfflineEarning(const std::function<void(int)>& callback) {
 }
 
 int OfflineMgr::GetMaxOfflineTime() const {
-  // The VIP level's longer limit joins here once VIP exists.
-  return _setting.offlineMaxTime;
+  return std::max(_setting.offlineMaxTime, VipManager::Instance().GetOfflineBuff());
 }
 
 double OfflineMgr::GetOfflineByTime(int seconds) const {

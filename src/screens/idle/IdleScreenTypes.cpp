@@ -68,4 +68,5 @@ void RegisterIdleScreenTypes() {
   reg.Register<AirdropViewComponent>("AirdropViewComponent").Props(NoProps);
   reg.Register<SceneViewComponent>("SceneViewComponent").Props(NoProps);
   reg.Register<SceneViewItem>("SceneViewItem").Props(NoProps);
+  RegisterDailyScreenTypes();
 }

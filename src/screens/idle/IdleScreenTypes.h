@@ -3,3 +3,5 @@
 // the fields a template binds are those each holder declares with VELMORA_BIND. The game's widgets
 // must be registered first.
 void RegisterIdleScreenTypes();
+// The daily popups' holders (sign-in, tasks, luck wheel, diamond shop, VIP, rating); called by the above.
+void RegisterDailyScreenTypes();

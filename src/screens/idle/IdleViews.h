@@ -1,35 +1,36 @@
 #pragma once
 // The idle-side and feature screens that start-up registers. (Seams, except the main screen, the
 // top banner, the toast, the reward tip, the speed-up popup and overlay, the offline popup, the
-// gold exchange, the new-plane popup, the plane shop, the
-// auto-merge popup, the plane-up popup, the scene shop, the supply crate popup and the airdrop.)
+// gold exchange, the new-plane popup, the plane shop, the auto-merge popup, the plane-up popup, the
+// scene shop, the supply crate popup, the airdrop, the sign-in, the daily tasks, the luck wheel, the
+// diamond shop, VIP and rating.)
 #include "core/ui/SeamView.h"
 #include "screens/idle/AirdropView.h"
 #include "screens/idle/AutoMergeView.h"
+#include "screens/idle/DailyTaskView.h"
 #include "screens/idle/GoldExchangeView.h"
+#include "screens/idle/GradeView.h"
+#include "screens/idle/LuckDrawView.h"
 #include "screens/idle/MainView.h"
 #include "screens/idle/NewPlaneView.h"
 #include "screens/idle/OfflineView.h"
 #include "screens/idle/PlaneUpView.h"
+#include "screens/idle/PurchaseView.h"
 #include "screens/idle/RewardTipView.h"
 #include "screens/idle/SceneView.h"
 #include "screens/idle/ShopView.h"
+#include "screens/idle/SignInView.h"
 #include "screens/idle/SpeedUpAnimView.h"
 #include "screens/idle/SpeedUpView.h"
 #include "screens/idle/SupplyCrateView.h"
 #include "screens/idle/TipView.h"
 #include "screens/idle/TopBannerView.h"
+#include "screens/idle/VipView.h"
 
 VELMORA_SEAM_VIEW(BackgroundView, "ui_backgroundview", 20)
 VELMORA_SEAM_VIEW(SelectView, "ui_selectview", 100)
 VELMORA_SEAM_VIEW(NewPlayerGuideView, "ui_guideview", 110)
-VELMORA_SEAM_VIEW(SignInView, "ui_signinview", 100)
 VELMORA_SEAM_VIEW(SettingView, "ui_settingview", 100)
-VELMORA_SEAM_VIEW(LuckDrawView, "ui_luckdrawview", 100)
-VELMORA_SEAM_VIEW(VipView, "ui_vipview", 100)
-VELMORA_SEAM_VIEW(GradeView, "ui_gradeview", 110)
-VELMORA_SEAM_VIEW(DailyTaskView, "ui_dailytaskview", 100)
 VELMORA_SEAM_VIEW(WaitGuideView, "ui_waitguideview", 100)
-VELMORA_SEAM_VIEW(PurchaseView, "ui_purchaseview", 100)
 // The developer cheat panel, registered only in test mode.
 VELMORA_SEAM_VIEW(TestView, "ui_testview", 130)
