@@ -3,13 +3,12 @@
 // is the heap allocations per call after the warm-up; both should be 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "AllocCounter.h"
 #include "core/base/ApplicationFacade.h"
 #include "data/GameDataManager.h"
 #include "data/GameGlobalData.h"
@@ -18,22 +17,6 @@
 #include "engine/Runtime.h"
 #include "engine/mvc/Mediator.h"
 #include "engine/settings/DataDir.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -94,7 +77,7 @@ void BM_DestroyedVirus(benchmark::State& state) {
       DailyTaskHandle::Instance().Init();
     };
     restart();
-    long counted = 0;
+    long long counted = 0;
     long calls = 0;
     int sinceRestart = 0;
     for (auto _ : state) {
@@ -104,9 +87,9 @@ void BM_DestroyedVirus(benchmark::State& state) {
         sinceRestart = 0;
         state.ResumeTiming();
       }
-      long before = allocations.load();
+      long long before = bench::allocations.load();
       DailyTaskHandle::Instance().AddProgress(DailyTaskType::Destroy_1000, 1);
-      counted += allocations.load() - before;
+      counted += bench::allocations.load() - before;
       ++sinceRestart;
       ++calls;
     }
@@ -124,13 +107,14 @@ void BM_NoticeCheck(benchmark::State& state) {
     ApplicationFacade::Instance().RegisterMediator(std::move(dots));
     auto& notices = NoticeManager::Instance();
     for (int i = 0; i < 10; ++i) notices.CheckAndShow();
-    long before = allocations.load();
+    long long before = bench::allocations.load();
     long calls = 0;
     for (auto _ : state) {
       notices.CheckAndShow();
       ++calls;
     }
-    state.counters["allocs"] = static_cast<double>(allocations.load() - before) / static_cast<double>(calls);
+    state.counters["allocs"] =
+        static_cast<double>(bench::allocations.load() - before) / static_cast<double>(calls);
     benchmark::DoNotOptimize(seen->shown);
     ApplicationFacade::Instance().RemoveMediator("BenchDots");
   });
