@@ -8,5 +8,6 @@ inline constexpr const char* kNewPlane = "NewPlaneView";
 inline constexpr const char* kPlaneUp = "PlaneUpView";
 inline constexpr const char* kSupplyCrate = "SupplyCrateView";
 inline constexpr const char* kAirdropObj = "AirdropObj";
+inline constexpr const char* kWaitGuide = "WaitGuideView";
 
 }  // namespace economy_screens

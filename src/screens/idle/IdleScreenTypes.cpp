@@ -12,6 +12,7 @@
 #include "screens/idle/MainViewComponent.h"
 #include "screens/idle/MainViewPlaneRotate.h"
 #include "screens/idle/NewPlaneView.h"
+#include "screens/idle/NewPlayerGuideView.h"
 #include "screens/idle/OfflineView.h"
 #include "screens/idle/RewardTipView.h"
 #include "screens/idle/ShopView.h"
@@ -19,6 +20,7 @@
 #include "screens/idle/SpeedUpView.h"
 #include "screens/idle/TipView.h"
 #include "screens/idle/TopBannerView.h"
+#include "screens/idle/WaitGuideView.h"
 
 namespace {
 
@@ -55,6 +57,10 @@ void RegisterIdleScreenTypes() {
   reg.Register<OfflineViewComponent>("OfflineViewComponent").Props(NoProps);
   reg.Register<GoldExchangeViewComponent>("GoldExchangeViewComponent").Props(NoProps);
   reg.Register<NewPlaneViewComponent>("NewPlaneViewComponent").Props(NoProps);
+  reg.Register<NewPlayerGuideViewComponent>("NewPlayerGuideViewComponent").Props(NoProps);
+  reg.Register<GuideMask>("GuideMask").Props(NoProps);
+  reg.Register<GuideConfig>("GuideConfig").Props(NoProps);
+  reg.Register<WaitGuideViewComponent>("WaitGuideViewComponent").Props(NoProps);
   reg.Register<ShopViewComponent>("ShopViewComponent").Props(NoProps);
   reg.Register<ShopPlaneItem>("ShopPlaneItem").Props(NoProps);
   reg.Register<ui_autoMergeViewComponent>("ui_autoMergeViewComponent").Props(NoProps);

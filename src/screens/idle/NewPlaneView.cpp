@@ -19,7 +19,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/idle/IdleViews.h"
-#include "screens/idle/NewPlayerGuideViewMediator.h"
+#include "screens/idle/NewPlayerGuideView.h"
 #include "screens/idle/PlaneBars.h"
 #include "screens/idle/Sounds.h"
 #include "services/ads/InterstitialAdSManager.h"
@@ -74,7 +74,7 @@ void NewPlaneViewMediator::AddCases(std::map<std::string, Handler>& cases) {
 
 void NewPlaneViewMediator::Open(int id) {
   if (G::NewPlayerGuideIndex == 1)
-    idle::Send("NEWPLAYERGUIDE_FINISH", NewPlayerGuideViewMediator::GuideIndexType::Merge);
+    idle::Send("NEWPLAYERGUIDE_FINISH", NewPlayerGuideViewMediator::GuideIndexType::MergePlane);
   UIViewManager::Instance().SetSpriteMarkActive(true);
   if (_isInit) return;
   _isInit = true;
