@@ -14,6 +14,7 @@
 #include "core/LanguageConfig.h"
 #include "core/base/ApplicationFacade.h"
 #include "core/pool/BehviourObjectPoolMgr.h"
+#include "core/pool/EffectHelper.h"
 #include "core/res/SpriteResComponent.h"
 #include "core/res/SpriteResHelper.h"
 #include "core/ui/UIViewManager.h"
@@ -128,6 +129,7 @@ class BoardTest : public ::testing::Test {
     // The popups the board opens are built screens with their own widgets.
     RegisterWidgetTypes();
     RegisterIdleScreenTypes();
+    EffectHelper::RegisterTypes();  // the merge flash and the slot-opening effect
     auto rec = std::make_unique<Recorder>(std::vector<std::string>{
         "SET_GOLD", "SET_DIAMOND", "TIP_VIEW_SHOW", "TOP_BANNER_UPDATE_SECOND_GOLD", "NEW_PLANE_VIEW_INIT",
         "PLANE_UP_VIEW_INIT", "MAIN_VIEW_SALE", "MAIN_VIEW_BUY", "SET_TEMP_GOLD", "SET_TEMP_DIAMOND",

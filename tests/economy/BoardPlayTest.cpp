@@ -1,6 +1,7 @@
 // The board on the shipped tables and templates: slots and locks, buying, earning, merging,
 // swapping, selling and the board's pause.
 #include "BoardFixture.h"
+#include "core/pool/EffectHelper.h"
 #include "data/GameDataHelper.h"
 #include "engine/input/PointerInput.h"
 #include "engine/log/Log.h"
@@ -56,8 +57,12 @@ TEST_F(Board, RowSizesForEveryCount) {
 }
 
 TEST_F(Board, AVideoOpensTheFirstLockedSlotAndNewLevelsAddSlots) {
+  engine::log::LogCapture log;
   board().UnlockPlaceByAD();
   EXPECT_FALSE(Slot(4).IsLock);
+  EXPECT_EQ(EffectHelper::Instance().Count("Effect/eff_place_unlock"), 1)
+      << "the opened slot shows its effect";
+  EXPECT_FALSE(log.Contains("eff_place_unlock"));
   EXPECT_TRUE(Slot(5).IsLock);
   board().UnlockPlace(4);  // 10 slots, the lock moves to the last
   ASSERT_EQ(board().GetAllPlaces().size(), 10u);
@@ -147,6 +152,7 @@ TEST_F(Board, BattleGoldFollowsTheBoardsEarningAndTheHighestPlane) {
 }
 
 TEST_F(Board, TwoEqualPlanesMergeIntoTheNextOnTheTargetsSlot) {
+  engine::log::LogCapture log;
   board().SpawnNewTarget(1);
   int merged = 0;
   board().mergeEvent()->SetOnMergeComplete([&](MergeTarget& t) { merged = t.id; });
@@ -156,6 +162,8 @@ TEST_F(Board, TwoEqualPlanesMergeIntoTheNextOnTheTargetsSlot) {
   EXPECT_EQ(IdOn(0), 2);
   EXPECT_EQ(IdOn(1), 0);
   EXPECT_EQ(merged, 2);
+  EXPECT_EQ(EffectHelper::Instance().Count("fx_hebing"), 1) << "the merged plane shows its flash";
+  EXPECT_FALSE(log.Contains("fx_hebing"));
   EXPECT_EQ(G::unlockID, 2) << "a new highest plane raises the unlocked level";
   EXPECT_EQ(GamePrefsHelper::Instance().GetUnlockID(), 2) << "and saves it at once";
   Seconds(0.1);
