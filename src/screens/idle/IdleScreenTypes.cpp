@@ -7,14 +7,18 @@
 #include "engine/ui/JsonProps.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "screens/idle/AutoMergeView.h"
 #include "screens/idle/GoldExchangeView.h"
+#include "screens/idle/LoadingUIView.h"
 #include "screens/idle/MainViewComponent.h"
 #include "screens/idle/MainViewPlaneRotate.h"
 #include "screens/idle/NewPlaneView.h"
 #include "screens/idle/NewPlayerGuideView.h"
 #include "screens/idle/OfflineView.h"
 #include "screens/idle/RewardTipView.h"
+#include "screens/idle/SelectView.h"
+#include "screens/idle/SettingView.h"
 #include "screens/idle/ShopView.h"
 #include "screens/idle/SpeedUpAnimView.h"
 #include "screens/idle/SpeedUpView.h"
@@ -61,6 +65,10 @@ void RegisterIdleScreenTypes() {
   reg.Register<GuideMask>("GuideMask").Props(NoProps);
   reg.Register<GuideConfig>("GuideConfig").Props(NoProps);
   reg.Register<WaitGuideViewComponent>("WaitGuideViewComponent").Props(NoProps);
+  reg.Register<SelectViewComonent>("SelectViewComonent").Props(NoProps);
+  reg.Register<SelectItemComponent>("SelectItemComponent").Props(NoProps);
+  reg.Register<SettingViewComponent>("SettingViewComponent").Props(NoProps);
+  reg.Register<LoadingUIView>("LoadingUIView").Props(NoProps);
   reg.Register<ShopViewComponent>("ShopViewComponent").Props(NoProps);
   reg.Register<ShopPlaneItem>("ShopPlaneItem").Props(NoProps);
   reg.Register<ui_autoMergeViewComponent>("ui_autoMergeViewComponent").Props(NoProps);

@@ -1,8 +1,8 @@
 #pragma once
 // The idle-side and feature screens that start-up registers. (Seams, except the main screen, the
 // top banner, the toast, the reward tip, the speed-up popup and overlay, the offline popup, the
-// gold exchange, the new-plane popup, the new-player guide, the merge hint, the plane shop and the
-// auto-merge popup.)
+// gold exchange, the new-plane popup, the new-player guide, the merge hint, plane selection,
+// settings, the plane shop and the auto-merge popup.)
 #include "core/ui/SeamView.h"
 #include "screens/idle/AutoMergeView.h"
 #include "screens/idle/GoldExchangeView.h"
@@ -11,6 +11,8 @@
 #include "screens/idle/NewPlayerGuideView.h"
 #include "screens/idle/OfflineView.h"
 #include "screens/idle/RewardTipView.h"
+#include "screens/idle/SelectView.h"
+#include "screens/idle/SettingView.h"
 #include "screens/idle/ShopView.h"
 #include "screens/idle/SpeedUpAnimView.h"
 #include "screens/idle/SpeedUpView.h"
@@ -22,10 +24,8 @@ VELMORA_SEAM_VIEW(SupplyCrateView, "ui_supplycrateview", 100)
 VELMORA_SEAM_VIEW(BackgroundView, "ui_backgroundview", 20)
 VELMORA_SEAM_VIEW(AirdropView, "ui_airdropview", 100)
 VELMORA_SEAM_VIEW(AirdropObj, "ui_airdrop", 60)
-VELMORA_SEAM_VIEW(SelectView, "ui_selectview", 100)
 VELMORA_SEAM_VIEW(PlaneUpView, "ui_planeupview", 110)
 VELMORA_SEAM_VIEW(SignInView, "ui_signinview", 100)
-VELMORA_SEAM_VIEW(SettingView, "ui_settingview", 100)
 VELMORA_SEAM_VIEW(LuckDrawView, "ui_luckdrawview", 100)
 VELMORA_SEAM_VIEW(VipView, "ui_vipview", 100)
 VELMORA_SEAM_VIEW(SceneView, "ui_sceneview", 100)
