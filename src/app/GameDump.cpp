@@ -177,8 +177,7 @@ json Audio() {
 json Guide() {
   json out = {{"index", G::NewPlayerGuideIndex}, {"step", -1}};
   out["hole"] = {{"x", 0}, {"y", 0}, {"w", 0}, {"h", 0}};
-  engine::Object* dimmer = UIViewManager::HasInstance() ? UIViewManager::Instance().spriteMark() : nullptr;
-  out["dimmerHolds"] = dimmer && dimmer->activeSelf() ? 1 : 0;
+  out["dimmerHolds"] = UIViewManager::HasInstance() ? UIViewManager::Instance().spriteMarkHolds() : 0;
   if (!UIViewManager::HasInstance()) return out;
   auto* view = dynamic_cast<NewPlayerGuideView*>(UIViewManager::Instance().GetView("NewPlayerGuideView"));
   if (!view || !view->IsShow() || !view->component) return out;

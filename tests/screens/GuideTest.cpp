@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/idle/NewPlayerGuideView.h"
+#include "screens/idle/SettingView.h"
 #include "screens/idle/WaitGuideView.h"
 
 namespace {
@@ -115,6 +116,34 @@ TEST_F(Guide, TheStepZonesSendTheirActionsOnceAndTheFinishMovesOnOnlyForTheCurre
   Send("NEWPLAYERGUIDE_FINISH", Step::StartGame);
   EXPECT_EQ(G::NewPlayerGuideIndex, -1);
   EXPECT_TRUE(DimmerOn());
+}
+
+TEST_F(Guide, TheDimmerCountsItsHoldersAndAPopupClosedOverADimmedStepLeavesItOn) {
+  auto& ui = UIViewManager::Instance();
+  int a = 0, b = 0;
+  struct Hold {
+    const void* holder;
+    bool hold;
+    int holds;
+  };
+  for (const Hold& k : {Hold{&a, true, 1}, Hold{&a, true, 1}, Hold{&b, true, 2}, Hold{&a, false, 1},
+                        Hold{&a, false, 1}, Hold{&b, false, 0}}) {
+    ui.SetSpriteMarkActive(k.hold, k.holder);
+    EXPECT_EQ(ui.spriteMarkHolds(), k.holds);
+    EXPECT_EQ(DimmerOn(), k.holds > 0);
+  }
+  Register<SettingView>();
+  G::NewPlayerGuideIndex = 0;
+  Show();
+  ui.ShowView<SettingView>("SETTING_VIEW_INIT");
+  ui.ShowView<SettingView>("SETTING_VIEW_INIT");
+  EXPECT_EQ(ui.spriteMarkHolds(), 2) << "a repeated init adds no hold";
+  ApplicationFacade::Instance()
+      .RetrieveMediator<SettingViewMediator>(SettingViewMediator::NAME)
+      ->ClickClose();
+  EXPECT_TRUE(DimmerOn()) << "the guide's step still holds it";
+  Send("NEWPLAYERGUIDE_FINISH", Step::BuyPlane);
+  EXPECT_FALSE(DimmerOn());
 }
 
 TEST_F(Guide, AStepShownAgainGetsItsTapZoneBack) {

@@ -124,7 +124,7 @@ void NewPlayerGuideViewMediator::ShowGuideIndexPanel() {
     _bobs[at] = engine::Tween::MoveLocalY(finger, rest.y + kBobHeight, kBobSeconds)
                     .SetLoops(-1, engine::LoopType::Yoyo);
   }
-  UIViewManager::Instance().SetSpriteMarkActive(guide::StepDims(s));
+  UIViewManager::Instance().SetSpriteMarkActive(guide::StepDims(s), this);
   if (at < w.GuideObjects.size() && w.GuideObjects[at]) w.GuideObjects[at]->SetActive(true);
   // A step shown again (its buy failed) gets its tap zone back, so the guide cannot hang.
   if (at < w.GuideDownCustomEventHandler.size() && w.GuideDownCustomEventHandler[at])
@@ -149,7 +149,7 @@ void NewPlayerGuideViewMediator::GuideFinish(int finished) {
   KillFingers();
   const auto at = static_cast<std::size_t>(finished);
   if (at < w.GuideObjects.size() && w.GuideObjects[at]) w.GuideObjects[at]->SetActive(false);
-  UIViewManager::Instance().SetSpriteMarkActive(false);
+  UIViewManager::Instance().SetSpriteMarkActive(false, this);
   if (w.GuideMaskComponent) w.GuideMaskComponent->StopGuide();
   G::NewPlayerGuideIndex = guide::AfterFinish(G::NewPlayerGuideIndex, finished, Steps());
   _shown = -1;

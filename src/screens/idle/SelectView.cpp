@@ -162,7 +162,7 @@ void SelectViewMediator::AddCases(std::map<std::string, Handler>& cases) {
 }
 
 void SelectViewMediator::Open() {
-  UIViewManager::Instance().SetSpriteMarkActive(true);
+  UIViewManager::Instance().SetSpriteMarkActive(true, this);
   if (_isInit) return;
   _isInit = true;
   const auto& jsons = view()->jsons;
@@ -250,7 +250,7 @@ void SelectViewMediator::OnClickSelect() {
 void SelectViewMediator::OnCloseBtnClick() {
   view()->OnHide(nullptr);
   _isInit = false;
-  UIViewManager::Instance().SetSpriteMarkActive(false);
+  UIViewManager::Instance().SetSpriteMarkActive(false, this);
   if (G::gameType == LevelType::Virus && G::GameState == ::GameState::BattleReady) {
     UIViewManager::Instance().GetLayerTran(75).object().SetActive(true);
     PlayerManager::Instance().LeaderRest();

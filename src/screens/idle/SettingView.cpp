@@ -41,7 +41,7 @@ void SettingViewMediator::OnRegister() {
 
 void SettingViewMediator::AddCases(std::map<std::string, Handler>& cases) {
   cases["SETTING_VIEW_INIT"] = [this](const engine::mvc::Notification&) {
-    UIViewManager::Instance().SetSpriteMarkActive(true);
+    UIViewManager::Instance().SetSpriteMarkActive(true, this);
     InitSound();
     InitShake();
   };
@@ -69,7 +69,7 @@ void SettingViewMediator::ClickShake() {
 
 void SettingViewMediator::ClickClose() {
   view()->OnHide(nullptr);
-  UIViewManager::Instance().SetSpriteMarkActive(false);
+  UIViewManager::Instance().SetSpriteMarkActive(false, this);
 }
 
 std::unique_ptr<engine::mvc::Mediator> SettingView::CreateMediator() {
