@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "screens/idle/AutoMergeView.h"
 #include "screens/idle/GoldExchangeView.h"
+#include "screens/idle/GuidelineView.h"
 #include "screens/idle/LoadingUIView.h"
 #include "screens/idle/MainViewComponent.h"
 #include "screens/idle/MainViewPlaneRotate.h"
@@ -69,6 +70,7 @@ void RegisterIdleScreenTypes() {
   reg.Register<SelectItemComponent>("SelectItemComponent").Props(NoProps);
   reg.Register<SettingViewComponent>("SettingViewComponent").Props(NoProps);
   reg.Register<LoadingUIView>("LoadingUIView").Props(NoProps);
+  reg.Register<GuidelineViewComponent>("GuidelineViewComponent").Props(NoProps);
   reg.Register<ShopViewComponent>("ShopViewComponent").Props(NoProps);
   reg.Register<ShopPlaneItem>("ShopPlaneItem").Props(NoProps);
   reg.Register<ui_autoMergeViewComponent>("ui_autoMergeViewComponent").Props(NoProps);
