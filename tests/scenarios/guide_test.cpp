@@ -191,4 +191,23 @@ TEST(GuideScenario, AnIdlePlayerWithAnEqualPairIsShownTheMergeAndATouchClosesIt)
   EXPECT_FALSE(Shown(r.dump, "WaitGuideView"));
 }
 
+// A popup that opens without a touch (the offline earnings on a return) holds the count: it
+// neither counts on nor starts again while the popup stays open.
+TEST(GuideScenario, APopupOpenForTenSecondsHoldsTheHintsCount) {
+  TempDir dir;
+  scenario::Seed(dir, {{"PlayerNewGuideIndex", -1}});
+  std::string script = kWarmUp + "tap " + kMain + "/btn_buy\nwait 3.5\n";
+  script += "background 3600\nwait 1\n" + scenario::DumpStep(dir, "popup.json") + "wait 10\n";
+  auto r = scenario::Run(dir, script, kArgs);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  json popup = scenario::ReadJson(dir, "popup.json");
+  ASSERT_TRUE(Shown(popup, "OfflineView"));
+  ASSERT_TRUE(Shown(r.dump, "OfflineView"));
+  double held = Game(popup)["hint"]["count"].get<double>();
+  EXPECT_GE(held, 3);
+  EXPECT_LT(held, 6);
+  EXPECT_EQ(Game(r.dump)["hint"]["count"].get<double>(), held);
+  EXPECT_FALSE(Game(r.dump)["hint"]["open"].get<bool>());
+}
+
 }  // namespace
