@@ -26,10 +26,6 @@ namespace {
 
 constexpr const char* kPlaneAtlas = "Sprite/sprites_plane";
 
-void SetActive(engine::Object* o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 template <class Widget>
 void SetActive(Widget* w, bool on) {
   if (w) w->object().SetActive(on);
