@@ -28,14 +28,17 @@
 #include "economy/EarningBuffManager.h"
 #include "economy/MergeAutoManager.h"
 #include "economy/PlaneUpManager.h"
+#include "economy/WaitGuideManager.h"
 #include "economy/merge/MergeGift.h"
 #include "economy/merge/MergeGiftMgr.h"
 #include "economy/merge/MergeSystem.h"
 #include "economy/merge/MergeTarget.h"
+#include "economy/merge/MergeTargetMgr.h"
 #include "economy/merge/OfflineMgr.h"
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneLoader.h"
+#include "screens/idle/NewPlayerGuideView.h"
 #include "screens/idle/Popup.h"
 #include "services/ads/AdManager.h"
 #include "startup/GameManager.h"
@@ -223,6 +226,41 @@ json Audio() {
   return out;
 }
 
+// The new-player guide: its index, the step shown (or -1), the hole in mask units and whether the
+// dimmer is on.
+json Guide() {
+  json out = {{"index", G::NewPlayerGuideIndex}, {"step", -1}};
+  out["hole"] = {{"x", 0}, {"y", 0}, {"w", 0}, {"h", 0}};
+  out["dimmerHolds"] = UIViewManager::HasInstance() ? UIViewManager::Instance().spriteMarkHolds() : 0;
+  if (!UIViewManager::HasInstance()) return out;
+  auto* view = dynamic_cast<NewPlayerGuideView*>(UIViewManager::Instance().GetView("NewPlayerGuideView"));
+  if (!view || !view->IsShow() || !view->component) return out;
+  if (NewPlayerGuideViewMediator* m = view->mediator()) out["step"] = m->shownStep();
+  if (GuideMask* mask = view->component->GuideMaskComponent) {
+    engine::Rect r = mask->hole();
+    out["hole"] = {{"x", r.x}, {"y", r.y}, {"w", r.width}, {"h", r.height}};
+  }
+  return out;
+}
+
+// The merge hint: the count, whether it is open, and the slots of the pair it shows.
+json Hint() {
+  json out = {{"count", 0}, {"open", false}, {"pair", json::array()}};
+  if (!WaitGuideManager::HasInstance()) return out;
+  if (WaitGuide* w = WaitGuideManager::Instance().waitGuide()) {
+    out["count"] = w->curTime();
+    out["open"] = w->isOpen();
+  }
+  if (!MergeSystem::HasInstance() || !MergeSystem::Instance().targetMgr() ||
+      !MergeSystem::Instance().placeMgr())
+    return out;
+  for (engine::Transform* t : MergeSystem::Instance().targetMgr()->GetSameList())
+    for (MergePlace* p : MergeSystem::Instance().GetAllPlaces())
+      if (auto* plane = p->GetTarget<MergeTarget>(); plane && &plane->transform() == t)
+        out["pair"].push_back(p->index);
+  return out;
+}
+
 // Whether the advert network is up and has each rewarded placement ready to show.
 json Ads() {
   json out = json::object();
@@ -251,6 +289,8 @@ json GameDump(engine::Runtime& rt) {
   d["audio"] = Audio();
   d["ads"] = Ads();
   d["daily"] = DailyDump();
+  d["guide"] = Guide();
+  d["hint"] = Hint();
   d["speedUpTimer"] =
       GameTimerHelper::HasInstance() && GameTimerHelper::Instance().HasTimer(GameTimers::GAMETIMER_SPEED_UP);
   if (auto* gmObj = rt.scene().Find("GameManager"))

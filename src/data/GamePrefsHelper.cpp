@@ -143,7 +143,8 @@ void GamePrefsHelper::SetFirstGoldLevel(bool v) {
 }
 
 int GamePrefsHelper::GetPlayerNewGuideIndex() {
-  return prefs.GetIntInRange("PlayerNewGuideIndex", 0, -1, kMaxInt);
+  // Any saved number is read as it stands: one that is not a step ends the guide when it shows.
+  return prefs.GetIntInRange("PlayerNewGuideIndex", 0, std::numeric_limits<int>::min(), kMaxInt);
 }
 void GamePrefsHelper::SetPlayerNewGuideIndex(int v) {
   prefs.SetInt("PlayerNewGuideIndex", v);

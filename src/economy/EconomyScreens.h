@@ -10,5 +10,6 @@ inline constexpr const char* kSupplyCrate = "SupplyCrateView";
 inline constexpr const char* kAirdropObj = "AirdropObj";
 inline constexpr const char* kGrade = "GradeView";
 inline constexpr const char* kRewardTip = "RewardTipView";
+inline constexpr const char* kWaitGuide = "WaitGuideView";
 
 }  // namespace economy_screens

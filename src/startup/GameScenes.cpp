@@ -57,7 +57,12 @@ void BuildMain() {
   auto& url = holder.AddComponent<UrlController>();
   auto& gm = holder.AddComponent<GameManager>();
   gm.urlController = &url;
+  // Test mode comes from a developer build or the setting, never from saved state.
+#ifdef VELMORA_DEV_BUILD
+  gm.isTest = true;
+#else
   gm.isTest = settings.Get("isTest", false);
+#endif
   gm.withOutSDK = settings.Get("withOutSDK", false);
   int state = settings.Get("testState", 0);
   gm.testState = state >= 0 && state <= 3 ? static_cast<GameTestState>(state) : GameTestState::NoTest;

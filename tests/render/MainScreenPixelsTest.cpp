@@ -130,6 +130,7 @@ TEST_P(MainScreenPixels, TheBuyButtonTheBalancesAndAPlaneAreWhereTheTreeSaysInTh
     ASSERT_TRUE(engine::render::TextPainter(probe.renderer()).hasFont())
         << "no font with Latin, Chinese and Korean letters: run scripts/setup (fonts-wqy-microhei)";
   }
+  game.GuideDone();
   ASSERT_TRUE(game.UpToMainScreen([&] { game.host.Frames(1); }));
   ASSERT_EQ(rt().Get<engine::Screen>().size(), glm::vec2(kWidth, kHeight));
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/settings/DataDir.h"
+#include "engine/store/PreferenceStore.h"
 #include "support/TempDir.h"
 
 namespace rendertest {
@@ -39,6 +40,12 @@ class RealGame {
     engine::Object* o = Find(path);
     if (!o) throw std::runtime_error("no active object at " + path);
     return *o;
+  }
+  // A store whose new-player guide is over, for a look at the main screen itself (the guide darkens
+  // all but its step's target). Before the start.
+  void GuideDone() {
+    engine::PreferenceStore(dir.path() / engine::PreferenceStore::kFileName)
+        .SetInt("PlayerNewGuideIndex", -1);
   }
   // Whether the main screen is up over a board with its first plane.
   bool OnMainScreen() {

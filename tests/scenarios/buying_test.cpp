@@ -78,7 +78,8 @@ class BuyingScenario : public ::testing::Test {
 
 TEST_F(BuyingScenario, EachTapChargesThePriceAndPlacesAPlaneUntilTheBoardIsFull) {
   TempDir dir;
-  constexpr int kTaps = 6;  // more than a new board has free slots
+  scenario::Seed(dir, {{"PlayerNewGuideIndex", -1}});  // the guide over: every tap reaches the button
+  constexpr int kTaps = 6;                             // more than a new board has free slots
   std::string script = kWarmUp + scenario::DumpStep(dir, "start.json");
   for (int i = 0; i < kTaps; ++i)
     script += "tap " + kBuy + "\n" + scenario::DumpStep(dir, "tap" + std::to_string(i) + ".json");
@@ -140,7 +141,8 @@ TEST_P(GoldAgainstThePrice, BuysOnlyWhenThePriceIsCovered) {
   const BalanceCase& k = GetParam();
   TempDir dir;
   double balance = basePrice - k.missing;
-  scenario::Seed(dir, {{"VenomLevelID", k.venomLevelID}}, {{"GameGold", std::to_string(balance)}});
+  scenario::Seed(dir, {{"VenomLevelID", k.venomLevelID}, {"PlayerNewGuideIndex", -1}},
+                 {{"GameGold", std::to_string(balance)}});
   auto r = scenario::Run(dir, kWarmUp + scenario::DumpStep(dir, "start.json") + "tap " + kBuy + "\n", Args());
   ASSERT_EQ(r.exitCode, 0) << r.output;
   json before = scenario::ReadJson(dir, "start.json");

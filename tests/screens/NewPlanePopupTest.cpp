@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "screens/idle/NewPlayerGuideViewMediator.h"
+#include "screens/idle/NewPlayerGuideView.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST_F(NewPlanePopup, ASecondOpeningChangesNothingButMayFinishTheTutorialsMergeS
   EXPECT_EQ(rec.Count("NEWPLAYERGUIDE_FINISH"), 2);
   const auto* step = rec.Last<NewPlayerGuideViewMediator::GuideIndexType>("NEWPLAYERGUIDE_FINISH");
   ASSERT_NE(step, nullptr);
-  EXPECT_EQ(*step, NewPlayerGuideViewMediator::GuideIndexType::Merge);
+  EXPECT_EQ(*step, NewPlayerGuideViewMediator::GuideIndexType::MergePlane);
 }
 
 TEST_F(NewPlanePopup, TheCloseRefreshesTheAutoMergeControlAndDuringTheTutorialReopensIt) {
@@ -115,7 +115,8 @@ TEST_F(NewPlanePopup, TheCloseRefreshesTheAutoMergeControlAndDuringTheTutorialRe
     Open(5);
     c().close->onClick.Invoke();
     EXPECT_FALSE(mediator().isInit());
-    EXPECT_FALSE(DimmerOn());
+    // The guide's battle step, shown by the close, dims the world again.
+    EXPECT_EQ(DimmerOn(), k.guideIndex == 2);
     EXPECT_FALSE(Registered<NewPlaneView>()->Root()->activeSelf());
     EXPECT_EQ(rec.Count("MAIN_UPDATE_MERGEAUTO"), 1);
     EXPECT_EQ(rec.Count("NEWPLAYERGUIDE_VIEW_SHOW"), k.tutorialShows) << k.guideIndex;

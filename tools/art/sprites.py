@@ -438,6 +438,19 @@ def catalogue():
                                      header=light(ORANGE, 0.1))
     c["newplane_bar_bg"] = lambda: panel(400, 56, NIGHT, light(BLUE, 0.3), radius=24)
     c["newplane_place"] = lambda: panel(640, 110, mix(GREEN, NIGHT, 0.3), light(GREEN, 0.3), radius=40)
+    # The new-player guide and the merge hint.
+    c["guide_tip_bg"] = lambda: panel(820, 170, NIGHT, YELLOW, radius=50, alpha=0.92)
+    c["guide_finger"] = icon_only(150, _finger)
+    # The plane selection.
+    c["select_bg"] = lambda: panel(960, 1440, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60,
+                                   header=light(BLUE, 0.1))
+    c["select_used"] = lambda: button(360, 130, STEEL, icons.check, at=(0.14, 0.48), icon_size=60,
+                                      shape="pill")
+    # The settings popup and its switches.
+    c["setting_bg"] = lambda: panel(800, 700, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60,
+                                    header=light(BLUE, 0.1))
+    c["switch_on"] = lambda: _switch(True)
+    c["switch_off"] = lambda: _switch(False)
     c["icon_tap"] = icon_only(60, lambda a, x, y, s: icons.play(a, x, y, s, WHITE, GREEN))
     c["btn_close"] = lambda: button(100, 100, RED, icons.cross, at=(0.5, 0.48), icon_size=56)
     c["btn_video"] = lambda: button(360, 130, BLUE, icons.video, at=(0.16, 0.48), icon_size=64,
@@ -544,6 +557,23 @@ def catalogue():
     for i in range(6):
         c["scene_rec_%d" % (i + 1)] = scene(i)
     return c
+
+
+def _switch(on):
+    # A pill with its knob at the right and green when on, at the left and grey when off.
+    a = Art(220, 110)
+    a.rect(8, 10, 200, 86, 43, fill=GREEN if on else STEEL)
+    a.circle(165 if on else 51, 53, 34, fill=WHITE)
+    return a
+
+
+def _finger(a, x, y, s):
+    # A hand pointing up: the raised finger, the fist below it, a thumb on its side.
+    a.rect(x - s * 0.1, y - s * 0.46, s * 0.2, s * 0.52, s * 0.1, fill=WHITE)
+    a.rect(x - s * 0.26, y - s * 0.04, s * 0.52, s * 0.44, s * 0.14, fill=WHITE)
+    a.ellipse(x - s * 0.28, y + s * 0.1, s * 0.1, s * 0.16, fill=WHITE)
+    a.line([(x - s * 0.12, y + s * 0.08), (x + s * 0.2, y + s * 0.08)], stroke=STEEL, width=s * 0.03,
+           shadow=False)
 
 
 def _buy_button():

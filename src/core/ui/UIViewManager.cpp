@@ -1,5 +1,6 @@
 #include "core/ui/UIViewManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/base/ApplicationFacade.h"
@@ -193,9 +194,12 @@ void UIViewManager::SetSpriteMark(int layerName) {
   _spriteMark = mark.handle();
 }
 
-void UIViewManager::SetSpriteMarkActive(bool isActive) {
+void UIViewManager::SetSpriteMarkActive(bool isActive, const void* holder) {
+  auto at = std::find(_spriteMarkHolders.begin(), _spriteMarkHolders.end(), holder);
+  if (isActive && at == _spriteMarkHolders.end()) _spriteMarkHolders.push_back(holder);
+  if (!isActive && at != _spriteMarkHolders.end()) _spriteMarkHolders.erase(at);
   if (engine::Object* mark = _spriteMark.get())
-    mark->SetActive(isActive);
+    mark->SetActive(!_spriteMarkHolders.empty());
   else
     engine::log::Warn("SetSpriteMarkActive before SetSpriteMark");
 }

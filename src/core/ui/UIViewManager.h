@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "core/base/Singleton.h"
 #include "core/ui/UIView.h"
@@ -97,9 +98,13 @@ class UIViewManager : public Singleton<UIViewManager> {
   // goes on with a valid parent.
   engine::Transform& GetLayerTran(int key);
 
-  // The world-space blocker that keeps taps from the world behind open popups.
+  // The world-space blocker that keeps taps from the world behind open popups. It counts its
+  // holders: each open popup (and a guide step that asks for it) holds it once, a repeated hold
+  // adds nothing, and it goes off when the last holder lets go. Screens that do not name themselves
+  // share one hold.
   void SetSpriteMark(int layerName);
-  void SetSpriteMarkActive(bool isActive);
+  void SetSpriteMarkActive(bool isActive, const void* holder = nullptr);
+  int spriteMarkHolds() const { return static_cast<int>(_spriteMarkHolders.size()); }
   engine::Object* spriteMark() const { return _spriteMark.get(); }
 
   // Shakes the layer's local position about the origin; the second form snaps if asked, puts the
@@ -136,6 +141,7 @@ class UIViewManager : public Singleton<UIViewManager> {
   std::map<std::string, std::shared_ptr<UIView>> _viewDic;
   engine::mvc::Facade* _facade;
   engine::Handle<engine::Object> _spriteMark;
+  std::vector<const void*> _spriteMarkHolders;
   float _devWidth = 10.8f;
   static inline const char* viewName[4] = {"ui_mainview(Clone)", "ui_topbannerview(Clone)",
                                            "ui_tipview(Clone)", "ui_airdrop(Clone)"};

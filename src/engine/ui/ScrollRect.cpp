@@ -24,6 +24,10 @@ bool ScrollRect::GetBounds(Bounds& b) const {
   RectTransform* view = viewport();
   RectTransform* content = content_.get();
   if (!view || !content) return false;
+  // A view scaled to nothing (a popup at the start of its scale-in) has no inside to measure the
+  // content in; measuring would give NaN positions that stay for good.
+  glm::vec3 scale = view->transform().lossyScale();
+  if (std::abs(scale.x) < 1e-6f || std::abs(scale.y) < 1e-6f) return false;
   b.view = view->rect();
   auto corners = content->GetWorldCorners();
   glm::vec2 lo(INFINITY), hi(-INFINITY);

@@ -1,6 +1,7 @@
 #pragma once
-// The battle screens that start-up registers. (Seams.)
+// The battle screens that start-up registers. (Seams, and the drag hint shown at a battle's start.)
 #include "core/ui/SeamView.h"
+#include "screens/idle/GuidelineView.h"
 
 VELMORA_SEAM_VIEW(BattleView, "ui_battleview", 100)
 VELMORA_SEAM_VIEW(BattleEndlessView, "ui_battleendlessview", 90)
@@ -10,7 +11,6 @@ VELMORA_SEAM_VIEW(ResultView, "ui_resultview", 100)
 VELMORA_SEAM_VIEW(PauseView, "ui_pauseview", 130)
 VELMORA_SEAM_VIEW(BattleReadyView, "ui_battlereadyview", 50)
 VELMORA_SEAM_VIEW(GetWeaponView, "ui_getweaponview")
-VELMORA_SEAM_VIEW(GuidelineView, "ui_guidelineview", 100)
 VELMORA_SEAM_VIEW(VenomWeaponView, "ui_venomweaponview")
 VELMORA_SEAM_VIEW(VenomTryOutView, "ui_venomtryoutview")
 VELMORA_SEAM_VIEW(VirusMapView, "ui_virusmapview")

@@ -7,22 +7,29 @@
 #include "engine/ui/JsonProps.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "screens/idle/AirdropView.h"
 #include "screens/idle/AutoMergeView.h"
 #include "screens/idle/GoldExchangeView.h"
+#include "screens/idle/GuidelineView.h"
+#include "screens/idle/LoadingUIView.h"
 #include "screens/idle/MainViewComponent.h"
 #include "screens/idle/MainViewPlaneRotate.h"
 #include "screens/idle/NewPlaneView.h"
+#include "screens/idle/NewPlayerGuideView.h"
 #include "screens/idle/OfflineView.h"
 #include "screens/idle/PlaneUpView.h"
 #include "screens/idle/RewardTipView.h"
 #include "screens/idle/SceneView.h"
+#include "screens/idle/SelectView.h"
+#include "screens/idle/SettingView.h"
 #include "screens/idle/ShopView.h"
 #include "screens/idle/SpeedUpAnimView.h"
 #include "screens/idle/SpeedUpView.h"
 #include "screens/idle/SupplyCrateView.h"
 #include "screens/idle/TipView.h"
 #include "screens/idle/TopBannerView.h"
+#include "screens/idle/WaitGuideView.h"
 
 namespace {
 
@@ -59,6 +66,15 @@ void RegisterIdleScreenTypes() {
   reg.Register<OfflineViewComponent>("OfflineViewComponent").Props(NoProps);
   reg.Register<GoldExchangeViewComponent>("GoldExchangeViewComponent").Props(NoProps);
   reg.Register<NewPlaneViewComponent>("NewPlaneViewComponent").Props(NoProps);
+  reg.Register<NewPlayerGuideViewComponent>("NewPlayerGuideViewComponent").Props(NoProps);
+  reg.Register<GuideMask>("GuideMask").Props(NoProps);
+  reg.Register<GuideConfig>("GuideConfig").Props(NoProps);
+  reg.Register<WaitGuideViewComponent>("WaitGuideViewComponent").Props(NoProps);
+  reg.Register<SelectViewComonent>("SelectViewComonent").Props(NoProps);
+  reg.Register<SelectItemComponent>("SelectItemComponent").Props(NoProps);
+  reg.Register<SettingViewComponent>("SettingViewComponent").Props(NoProps);
+  reg.Register<LoadingUIView>("LoadingUIView").Props(NoProps);
+  reg.Register<GuidelineViewComponent>("GuidelineViewComponent").Props(NoProps);
   reg.Register<ShopViewComponent>("ShopViewComponent").Props(NoProps);
   reg.Register<ShopPlaneItem>("ShopPlaneItem").Props(NoProps);
   reg.Register<ui_autoMergeViewComponent>("ui_autoMergeViewComponent").Props(NoProps);

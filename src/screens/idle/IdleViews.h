@@ -3,7 +3,7 @@
 // top banner, the toast, the reward tip, the speed-up popup and overlay, the offline popup, the
 // gold exchange, the new-plane popup, the plane shop, the auto-merge popup, the plane-up popup, the
 // scene shop, the supply crate popup, the airdrop, the sign-in, the daily tasks, the luck wheel, the
-// diamond shop, VIP and rating.)
+// diamond shop, VIP, rating, the new-player guide, the merge hint, plane selection and settings.)
 #include "core/ui/SeamView.h"
 #include "screens/idle/AirdropView.h"
 #include "screens/idle/AutoMergeView.h"
@@ -13,11 +13,14 @@
 #include "screens/idle/LuckDrawView.h"
 #include "screens/idle/MainView.h"
 #include "screens/idle/NewPlaneView.h"
+#include "screens/idle/NewPlayerGuideView.h"
 #include "screens/idle/OfflineView.h"
 #include "screens/idle/PlaneUpView.h"
 #include "screens/idle/PurchaseView.h"
 #include "screens/idle/RewardTipView.h"
 #include "screens/idle/SceneView.h"
+#include "screens/idle/SelectView.h"
+#include "screens/idle/SettingView.h"
 #include "screens/idle/ShopView.h"
 #include "screens/idle/SignInView.h"
 #include "screens/idle/SpeedUpAnimView.h"
@@ -26,11 +29,8 @@
 #include "screens/idle/TipView.h"
 #include "screens/idle/TopBannerView.h"
 #include "screens/idle/VipView.h"
+#include "screens/idle/WaitGuideView.h"
 
 VELMORA_SEAM_VIEW(BackgroundView, "ui_backgroundview", 20)
-VELMORA_SEAM_VIEW(SelectView, "ui_selectview", 100)
-VELMORA_SEAM_VIEW(NewPlayerGuideView, "ui_guideview", 110)
-VELMORA_SEAM_VIEW(SettingView, "ui_settingview", 100)
-VELMORA_SEAM_VIEW(WaitGuideView, "ui_waitguideview", 100)
 // The developer cheat panel, registered only in test mode.
 VELMORA_SEAM_VIEW(TestView, "ui_testview", 130)

@@ -30,7 +30,7 @@
 #include "engine/tween/Tween.h"
 #include "screens/battle/BattleViews.h"
 #include "screens/idle/IdleViews.h"
-#include "screens/idle/NewPlayerGuideViewMediator.h"
+#include "screens/idle/NewPlayerGuideView.h"
 #include "screens/idle/Payment.h"
 #include "screens/idle/Popup.h"
 #include "screens/idle/Sounds.h"
@@ -131,8 +131,8 @@ void MainViewMediator::AddCases(std::map<std::string, Handler>& cases) {
     CheckFreeLuckDraw();
   };
   cases["NEWPLAYERGUIDE_INDEXBUY"] = [this](const N&) {
-    ClickBuy();
-    idle::Send("NEWPLAYERGUIDE_FINISH", NewPlayerGuideViewMediator::GuideIndexType::BuyPlane);
+    // A failed buy (short of gold, full board) has shown its toast; the step shows again.
+    if (ClickBuy()) idle::Send("NEWPLAYERGUIDE_FINISH", NewPlayerGuideViewMediator::GuideIndexType::BuyPlane);
     After(0.2f, [] { Ui().ShowView<NewPlayerGuideView>("NEWPLAYERGUIDE_VIEW_SHOW"); });
   };
   cases["NEWPLAYERGUIDE_INDEXSTARTGAME"] = [this](const N&) {
@@ -517,19 +517,19 @@ void MainViewMediator::CheckPendingRewardTip() {
 
 // --- actions ------------------------------------------------------------------------------------
 
-void MainViewMediator::ClickBuy() {
+bool MainViewMediator::ClickBuy() {
   MergeSystem& board = MergeSystem::Instance();
   if (board.IsFull()) {
     AudioManager::Instance().PlaySound(idle::kSoundNotEnough);
     idle::Toast(LanguageConfig::common_notEnoughPlace);
-    return;
+    return false;
   }
   int id = board.GetMostFavorableCostId();
   float cost = board.GetTargetCost(id);
   float price = GameDataHelper::Instance().GetPlaneCost(cost);
   if (!idle::CanPayGold(price)) {
     GoldExchangeManager::Instance().CheckAndShow();
-    return;
+    return false;
   }
   auto charge = [this, price] {
     idle::ChargeGold(price);
@@ -540,7 +540,7 @@ void MainViewMediator::ClickBuy() {
     charge();
     AudioManager::Instance().PlaySound(idle::kSoundPayment);
     Ui().ShowView<PlaneUpView>("PLANE_UP_VIEW_INIT", id);
-    return;
+    return true;
   }
   // Nothing is paid, and the price does not grow, until the plane stands on its slot.
   MergeTarget* plane = board.SpawnNewTarget(id);
@@ -549,12 +549,13 @@ void MainViewMediator::ClickBuy() {
                        id);
     AudioManager::Instance().PlaySound(idle::kSoundNotEnough);
     idle::Toast(LanguageConfig::common_notEnoughPlace);
-    return;
+    return false;
   }
   board.SetTargetCost(id, cost);
   plane->OnShow();
   charge();
   AudioManager::Instance().PlaySound(idle::kSoundPayment);
+  return true;
 }
 
 void MainViewMediator::StartLevel(const engine::PointerEventData* press) {

@@ -44,7 +44,8 @@ class MainViewMediator : public ScreenMediator<MainView> {
   void OnRegister() override;
 
   // The player's actions.
-  void ClickBuy();
+  // Whether a plane (or the plane-up offer) was paid for.
+  bool ClickBuy();
   void StartLevel(const engine::PointerEventData* press);
   void StartGoldLevel(const engine::PointerEventData* press);
   void ClickEndless();

@@ -19,7 +19,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/idle/IdleViews.h"
-#include "screens/idle/NewPlayerGuideViewMediator.h"
+#include "screens/idle/NewPlayerGuideView.h"
 #include "screens/idle/PlaneBars.h"
 #include "screens/idle/Sounds.h"
 #include "services/ads/InterstitialAdSManager.h"
@@ -74,8 +74,8 @@ void NewPlaneViewMediator::AddCases(std::map<std::string, Handler>& cases) {
 
 void NewPlaneViewMediator::Open(int id) {
   if (G::NewPlayerGuideIndex == 1)
-    idle::Send("NEWPLAYERGUIDE_FINISH", NewPlayerGuideViewMediator::GuideIndexType::Merge);
-  UIViewManager::Instance().SetSpriteMarkActive(true);
+    idle::Send("NEWPLAYERGUIDE_FINISH", NewPlayerGuideViewMediator::GuideIndexType::MergePlane);
+  UIViewManager::Instance().SetSpriteMarkActive(true, this);
   if (_isInit) return;
   _isInit = true;
   InitAllComonent();
@@ -169,7 +169,7 @@ float NewPlaneViewMediator::ShowCloseTextAni(float delay) {
 void NewPlaneViewMediator::OnCloseBtnClick() {
   view()->OnHide(nullptr);
   _isInit = false;
-  UIViewManager::Instance().SetSpriteMarkActive(false);
+  UIViewManager::Instance().SetSpriteMarkActive(false, this);
   Tindrel::AirdropManager::Instance().InitAirdrop();
   CountTowardsPlaneUp(PlaneUpManager::Instance());
   if (_isNewPlace) {

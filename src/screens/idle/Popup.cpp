@@ -19,7 +19,7 @@ const std::string& PlacementId(Placement placement) {
 }
 
 void PopupState::Open() {
-  UIViewManager::Instance().SetSpriteMarkActive(true);
+  UIViewManager::Instance().SetSpriteMarkActive(true, this);
   _isInit = true;
 }
 
@@ -27,7 +27,7 @@ void PopupState::Close(UIView& view, engine::Label* dots) {
   view.OnHide(nullptr);
   if (dots) engine::Runtime::Current().Get<engine::TweenManager>().Kill(dots->object());
   _isInit = false;
-  UIViewManager::Instance().SetSpriteMarkActive(false);
+  UIViewManager::Instance().SetSpriteMarkActive(false, this);
 }
 
 engine::Tween LoadingDots(engine::Label& dots) {

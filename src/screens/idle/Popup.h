@@ -2,8 +2,8 @@
 // The opening and closing of a popup, and its rewarded-video button.
 //
 // A popup is open from its init notification (dimmer on, _isInit set) to its close (hidden at once,
-// the loading dots stopped, _isInit cleared, dimmer off). The dimmer is one shared object; it keeps
-// no count of the popups that asked for it.
+// the loading dots stopped, _isInit cleared, dimmer off). Each popup holds the shared dimmer once;
+// it stays on while another popup holds it.
 //
 // A video button shows whether its placement's video is ready: interactable with the screen's ready
 // text, or disabled with the loading text and three dots typed out behind it once a second, again and

@@ -51,7 +51,7 @@ void RewardTipMediator::AddCases(std::map<std::string, Handler>& cases) {
 }
 
 void RewardTipMediator::Open(const std::vector<std::string>& body) {
-  UIViewManager::Instance().SetSpriteMarkActive(true);
+  UIViewManager::Instance().SetSpriteMarkActive(true, &_popup);  // the popup's own hold
   if (_popup.isInit()) return;
   // The one sender always gives three entries with a whole-number kind; anything else is a fault
   // of the sender, shown as the plain icon rather than read past the end.

@@ -70,6 +70,20 @@ TEST_F(ScrollWidgets, FiveChildrenWithTwoSpacersMakeThreePagesAndADragSnapsToThe
   EXPECT_NEAR(c.scrollRect->horizontalNormalizedPosition(), 1.0f, 0.01f) << "glides to its page";
 }
 
+// A carousel inside a popup that scales in from nothing glides to its page once it has a size,
+// instead of taking a position that is not a number.
+TEST_F(ScrollWidgets, AViewScaledToNothingKeepsItsPositionUntilItHasASize) {
+  auto& c = MakeCarousel<UICenterOnChild>(5);
+  c.InitPageArray();
+  c.SetCurrentPageIndex(2);
+  c.object().transform().localScale = glm::vec3(0.0f);
+  rt.StepSeconds(0.2);
+  c.object().transform().localScale = glm::vec3(1.0f);
+  EXPECT_FALSE(std::isnan(c.scrollRect->horizontalNormalizedPosition()));
+  rt.StepSeconds(1.0);
+  EXPECT_NEAR(c.scrollRect->horizontalNormalizedPosition(), 1.0f, 0.01f);
+}
+
 TEST_F(ScrollWidgets, SteppingStopsAtTheEndsAndTheGlideWaitsWhileDragging) {
   auto& c = MakeCarousel<UICenterOnChild>(5);
   c.InitPageArray();
