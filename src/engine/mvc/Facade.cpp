@@ -5,9 +5,13 @@
 namespace engine::mvc {
 
 void Facade::SendNotification(const std::string& name, Body body, const std::string& type) {
-  // Nobody to tell: the notification is not built (its name is copied into it, which may allocate).
+  // Nobody to tell: the notification is not built.
   if (!monitor_ && observers_.find(name) == observers_.end()) return;
-  NotifyObservers(Notification(name, std::move(body), type));
+  // The facade's own copy of the name, made the first time it is sent and kept for good (the names
+  // are the game's fixed set), so a name too long for the string's inline buffer is not copied again.
+  auto lasting = sentNames_.find(name);
+  if (lasting == sentNames_.end()) lasting = sentNames_.insert(name).first;
+  NotifyObservers(Notification::OfLastingName(*lasting, std::move(body), type));
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -101,6 +102,8 @@ class Facade {
   std::unordered_map<std::string, std::unique_ptr<Proxy>> proxies_;
   std::unordered_map<std::string, MediatorEntry> mediators_;
   std::function<void(const Notification&)> monitor_;
+  // Never shrinks: nodes of an unordered set stay where they are, so notifications may point at them.
+  std::unordered_set<std::string> sentNames_;
 };
 
 }  // namespace engine::mvc

@@ -237,6 +237,27 @@ TEST_F(FacadeTest, UnheardNotificationIsDroppedSilently) {
   EXPECT_TRUE(capture.messages().empty());
 }
 
+// A long name is delivered as the facade's own lasting copy; a handler that keeps the notification
+// keeps a copy that owns its name, readable after the facade is gone.
+TEST(NotificationNames, AKeptNotificationOwnsItsNameBeyondTheFacade) {
+  const std::string name = "A_NAME_LONGER_THAN_THE_INLINE_BUFFER";
+  std::vector<Notification> kept;
+  Trace trace;
+  {
+    Facade facade;
+    facade.RegisterMediator(
+        std::make_unique<TestMediator>("Keeper", std::vector<std::string>{name}, trace,
+                                       [&](TestMediator&, const Notification& n) { kept.push_back(n); }));
+    facade.SendNotification(name, 7);
+    facade.SendNotification(std::string(name), 8);  // a temporary name: the lasting copy is the facade's
+    ASSERT_EQ(kept.size(), 2u);
+  }
+  kept.push_back(kept[0]);
+  for (const Notification& n : kept) EXPECT_EQ(n.name(), name);
+  EXPECT_EQ(*kept[1].As<int>(), 8);
+  EXPECT_EQ(trace, (Trace{"Keeper:registered", "Keeper:" + name, "Keeper:" + name}));
+}
+
 TEST(Notifier, SendingOutsideAFacadeIsDroppedWithAWarning) {
   Trace trace;
   TestMediator loose("Loose", {"X"}, trace);
