@@ -11,7 +11,9 @@
 #include <string>
 
 #include "AllocCounter.h"
+#include "TempDataDir.h"
 #include "core/audio/AudioManager.h"
+#include "core/pool/EffectHelper.h"
 #include "core/res/SpriteResComponent.h"
 #include "data/GameDataManager.h"
 #include "data/GameGlobalData.h"
@@ -34,12 +36,12 @@ namespace {
 
 void BM_BoardUpdate(benchmark::State& state) {
   using G = GameGlobalData;
-  std::string dir = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
-  if (!mkdtemp(dir.data())) {
+  bench::TempDataDir dir;
+  if (!dir.ok()) {
     state.SkipWithError("no temporary data directory");
     return;
   }
-  engine::SetDataDir(dir);
+  engine::SetDataDir(dir.path());
   {
     engine::Runtime rt;
     rt.SetClock(std::make_unique<engine::ManualClock>(1.7e9, 0, true));
@@ -48,6 +50,7 @@ void BM_BoardUpdate(benchmark::State& state) {
     engine::RegisterAnimTypes();
     engine::RegisterSpriteTypes();
     SpriteResComponent::Register();
+    EffectHelper::RegisterTypes();  // the merge flash and the slot-opening effect
     // The coin sound the earning tips play, loaded as start-up loads the game's sounds.
     AudioManager::Instance().Init({"Sound/coin"});
     G::LoadTables();
@@ -102,7 +105,6 @@ void BM_BoardUpdate(benchmark::State& state) {
     EarningBuffManager::ResetForTests();
     AudioManager::ResetForTests();
   }
-  std::filesystem::remove_all(dir);
 }
 
 BENCHMARK(BM_BoardUpdate)->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "AllocCounter.h"
+#include "TempDataDir.h"
 #include "core/base/ApplicationFacade.h"
 #include "data/GameDataManager.h"
 #include "data/GameGlobalData.h"
@@ -37,12 +38,12 @@ class Dots : public engine::mvc::Mediator {
 
 template <class Body>
 void WithGame(benchmark::State& state, Body body) {
-  std::string dir = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
-  if (!mkdtemp(dir.data())) {
+  bench::TempDataDir dir;
+  if (!dir.ok()) {
     state.SkipWithError("no temporary data directory");
     return;
   }
-  engine::SetDataDir(dir);
+  engine::SetDataDir(dir.path());
   {
     engine::Runtime rt;
     rt.SetClock(std::make_unique<engine::ManualClock>(1.8e9, 0, true));
@@ -51,7 +52,6 @@ void WithGame(benchmark::State& state, Body body) {
     GameDataManager::Instance().InitData();
     body();
   }
-  std::filesystem::remove_all(dir);
 }
 
 void BM_DestroyedVirus(benchmark::State& state) {

@@ -10,6 +10,8 @@
 #include <new>
 #include <string>
 
+#include "AllocCounter.h"
+#include "TempDataDir.h"
 #include "app/GameHost.h"
 #include "core/ui/UIViewManager.h"
 #include "data/GameGlobalData.h"
@@ -21,43 +23,25 @@
 #include "screens/idle/SelectView.h"
 
 namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-
-namespace {
 
 // A fresh game on the main screen, in a data directory of its own.
 class FreshGame {
  public:
   FreshGame() {
-    dir_ = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
-    ok_ = mkdtemp(dir_.data()) != nullptr;
+    ok_ = dir_.ok();
     if (!ok_) return;
-    setenv("VELMORA_DATA_DIR", dir_.c_str(), 1);
+    setenv("VELMORA_DATA_DIR", dir_.path().c_str(), 1);
     host.Start();
     host.Frames(600);
   }
   ~FreshGame() {
     if (ok_) host.Quit();
-    std::filesystem::remove_all(dir_);
   }
   bool ok() const { return ok_; }
   app::GameHost host{{.startTime = 1.8e9}};
 
  private:
-  std::string dir_;
+  bench::TempDataDir dir_;
   bool ok_ = false;
 };
 
@@ -72,10 +56,10 @@ void BM_GuideHoleFrame(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 10; ++i) mask->Update();
-  long before = allocations.load();
+  long long before = bench::allocations.load();
   for (auto _ : state) mask->Update();
-  state.counters["allocsPerFrame"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
-                                                        benchmark::Counter::kAvgIterations);
+  state.counters["allocsPerFrame"] = benchmark::Counter(
+      static_cast<double>(bench::allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_HintTickFullBoard(benchmark::State& state) {

@@ -6,18 +6,19 @@
 #include <filesystem>
 #include <string>
 
+#include "TempDataDir.h"
 #include "app/GameHost.h"
 
 namespace {
 
 void BM_IdleFrame(benchmark::State& state) {
   // The game keeps its store under the data directory; a fresh one makes every run a new game.
-  std::string dir = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
-  if (!mkdtemp(dir.data())) {
+  bench::TempDataDir dir;
+  if (!dir.ok()) {
     state.SkipWithError("no temporary data directory");
     return;
   }
-  setenv("VELMORA_DATA_DIR", dir.c_str(), 1);
+  setenv("VELMORA_DATA_DIR", dir.path().c_str(), 1);
   {
     app::GameHost host({.startTime = 1.7e9});
     host.Start();
@@ -25,7 +26,6 @@ void BM_IdleFrame(benchmark::State& state) {
     for (auto _ : state) host.Frames(1);
     host.Quit();
   }
-  std::filesystem::remove_all(dir);
 }
 
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
