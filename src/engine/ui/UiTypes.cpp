@@ -8,6 +8,7 @@
 #include "engine/ui/EmptyGraphic.h"
 #include "engine/ui/HoleGraphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/JsonProps.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
@@ -151,6 +152,12 @@ void RegisterUiTypes() {
     props::CheckKeys(j, {"interactable"});
     If(j, "interactable", [&](const json& v) { b.SetInteractable(v.get<bool>()); });
   });
+  reg.Register<InputField>(InputField::kTypeName)
+      .Props([](InputField& f, const json& j) {
+        props::CheckKeys(j, {"text"});
+        If(j, "text", [&](const json& v) { f.SetText(v.get<std::string>()); });
+      })
+      .Bind("textComponent", &InputField::SetTextComponent);
   reg.Register<Slider>(Slider::kTypeName)
       .Props([](Slider& s, const json& j) {
         props::CheckKeys(j, {"value", "direction"});

@@ -27,6 +27,7 @@
 #include "screens/idle/SpeedUpAnimView.h"
 #include "screens/idle/SpeedUpView.h"
 #include "screens/idle/SupplyCrateView.h"
+#include "screens/idle/TestView.h"
 #include "screens/idle/TipView.h"
 #include "screens/idle/TopBannerView.h"
 #include "screens/idle/WaitGuideView.h"
@@ -73,6 +74,7 @@ void RegisterIdleScreenTypes() {
   reg.Register<SelectViewComonent>("SelectViewComonent").Props(NoProps);
   reg.Register<SelectItemComponent>("SelectItemComponent").Props(NoProps);
   reg.Register<SettingViewComponent>("SettingViewComponent").Props(NoProps);
+  reg.Register<TestViewComponent>("TestViewComponent").Props(NoProps);
   reg.Register<LoadingUIView>("LoadingUIView").Props(NoProps);
   reg.Register<GuidelineViewComponent>("GuidelineViewComponent").Props(NoProps);
   reg.Register<ShopViewComponent>("ShopViewComponent").Props(NoProps);

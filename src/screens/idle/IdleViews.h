@@ -3,7 +3,8 @@
 // top banner, the toast, the reward tip, the speed-up popup and overlay, the offline popup, the
 // gold exchange, the new-plane popup, the plane shop, the auto-merge popup, the plane-up popup, the
 // scene shop, the supply crate popup, the airdrop, the sign-in, the daily tasks, the luck wheel, the
-// diamond shop, VIP, rating, the new-player guide, the merge hint, plane selection and settings.)
+// diamond shop, VIP, rating, the new-player guide, the merge hint, plane selection, settings and the
+// developer cheat panel.)
 #include "core/ui/SeamView.h"
 #include "screens/idle/AirdropView.h"
 #include "screens/idle/AutoMergeView.h"
@@ -26,11 +27,10 @@
 #include "screens/idle/SpeedUpAnimView.h"
 #include "screens/idle/SpeedUpView.h"
 #include "screens/idle/SupplyCrateView.h"
+#include "screens/idle/TestView.h"
 #include "screens/idle/TipView.h"
 #include "screens/idle/TopBannerView.h"
 #include "screens/idle/VipView.h"
 #include "screens/idle/WaitGuideView.h"
 
 VELMORA_SEAM_VIEW(BackgroundView, "ui_backgroundview", 20)
-// The developer cheat panel, registered only in test mode.
-VELMORA_SEAM_VIEW(TestView, "ui_testview", 130)
