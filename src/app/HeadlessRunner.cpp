@@ -11,6 +11,7 @@
 #include "core/base/ApplicationFacade.h"
 #include "engine/device/DesktopBridge.h"
 #include "engine/input/PointerInput.h"
+#include "engine/input/TextEntry.h"
 #include "engine/ui/ScreenPoint.h"
 
 namespace app {
@@ -236,6 +237,17 @@ bool HeadlessRunner::Do(const Step& s) {
       rt.Get<engine::PointerInput>().Release({s.number, s.number2});
       host_.Frames(1);
       return true;
+    case Step::Kind::Type:
+    case Step::Kind::Erase: {
+      auto& text = rt.Get<engine::TextEntry>();
+      if (!text.focused()) return Fail(s, "no text field has the focus (tap one first)");
+      if (s.kind == Step::Kind::Type)
+        text.Type(s.args[0]);
+      else
+        text.Erase();
+      host_.Frames(1);
+      return true;
+    }
     case Step::Kind::Send:
       Send(s);
       host_.Frames(1);

@@ -32,6 +32,9 @@ const std::vector<StepInfo>& ScriptSteps() {
       {"press", K::Press, "press X Y", "pointer down at screen pixels X Y (origin bottom left)"},
       {"move", K::Move, "move X Y", "pointer moves to X Y"},
       {"release", K::Release, "release X Y", "pointer up at X Y"},
+      {"type", K::Type, "type TEXT", "type TEXT into the text field last tapped (quote it to keep spaces)"},
+      {"erase", K::Erase, "erase",
+       "the backspace key: the last character of the text field last tapped goes"},
       {"send", K::Send, "send NAME [TYPE VALUE]",
        "send a notification; TYPE is int, float, double, bool, string, LevelType or TryOutType"},
       {"native", K::Native, "native MESSAGE [ARGUMENT]",
@@ -132,6 +135,7 @@ std::vector<Step> ParseScript(const std::string& text, std::optional<ScriptError
         break;
       case Step::Kind::Tap:
       case Step::Kind::Dump:
+      case Step::Kind::Type:
         if (!need(1)) return fail(words[0] + " needs one argument");
         break;
       case Step::Kind::Drag:
@@ -167,7 +171,8 @@ std::vector<Step> ParseScript(const std::string& text, std::optional<ScriptError
         if (s.args.empty() || s.args.size() > 2) return fail("native needs MESSAGE [ARGUMENT]");
         break;
       case Step::Kind::Restart:
-        if (!need(0)) return fail("restart takes no arguments");
+      case Step::Kind::Erase:
+        if (!need(0)) return fail(words[0] + " takes no arguments");
         break;
       case Step::Kind::Expect:
       case Step::Kind::Until: {

@@ -21,6 +21,8 @@ struct Step {
     Press,
     Move,
     Release,
+    Type,
+    Erase,
     Send,
     Native,
     Clock,

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/PointerInput.h"
+#include "engine/input/TextEntry.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Screen.h"
 
@@ -35,6 +36,8 @@ WindowedGame::WindowedGame(engine::render::Window& window, GameHost& host)
 }
 
 bool WindowedGame::Frame(double dt, double clock) {
+  // The runtime is a new one after a restart: point the typing at this frame's.
+  window_.SetTextEntry(&host_.runtime().Get<engine::TextEntry>());
   window_.PumpEvents(host_.runtime().Get<engine::PointerInput>(), life_);
   if (quit_ || window_.paused()) return false;
   glm::ivec2 size = window_.pixelSize();

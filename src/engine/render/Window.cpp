@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/input/PointerInput.h"
+#include "engine/input/TextEntry.h"
 
 namespace engine::render {
 
@@ -139,6 +140,12 @@ void Window::Handle(const SDL_Event& e, PointerInput& pointer, const Lifecycle& 
         case SDL_WINDOWEVENT_CLOSE:
           return quit();
       }
+      return;
+    case SDL_TEXTINPUT:
+      if (text_) text_->Type(e.text.text);
+      return;
+    case SDL_KEYDOWN:
+      if (text_ && e.key.keysym.sym == SDLK_BACKSPACE) text_->Erase();
       return;
     // The mouse events SDL makes up from touches are skipped: the touches come on their own.
     case SDL_MOUSEBUTTONDOWN:

@@ -2,7 +2,8 @@
 // The game's window on a desktop: portrait (9:16, sized to the display), resizable, with a
 // renderer that draws at the window's pixel size. Its events become the one primary pointer (the
 // left mouse button or the first finger: down, drag, up, in screen pixels from the bottom left)
-// and the platform's life cycle: focus lost and gained; minimised and restored (or sent to the
+// and the platform's life cycle; typed text and the backspace key go to the text entry, when one is
+// set. The life cycle: focus lost and gained; minimised and restored (or sent to the
 // background and back) as pause and resume; closed as quit.
 #include <functional>
 #include <glm/glm.hpp>
@@ -16,7 +17,8 @@ union SDL_Event;
 
 namespace engine {
 class PointerInput;
-}
+class TextEntry;
+}  // namespace engine
 
 namespace engine::render {
 
@@ -47,6 +49,8 @@ class Window {
 
   // Handles the pending events; while paused it waits up to `waitMs` for one.
   void PumpEvents(PointerInput& pointer, const Lifecycle& life, int waitMs = 100);
+  // Where typed text goes from now on (none: typing is ignored).
+  void SetTextEntry(TextEntry* text) { text_ = text; }
 
  private:
   Window() = default;
@@ -55,6 +59,7 @@ class Window {
   void Pause(bool on, PointerInput& pointer, const Lifecycle& life);
   void LetGo(PointerInput& pointer);
 
+  TextEntry* text_ = nullptr;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;

@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/Runtime.h"
+#include "engine/input/TextEntry.h"
 #include "engine/ui/Label.h"
 
 namespace engine {
@@ -11,6 +13,10 @@ void InputField::SetText(std::string t) {
 
 Label* InputField::textComponent() const {
   return label_.get();
+}
+
+void InputField::OnPointerClick(PointerEventData&) {
+  if (IsActiveAndEnabled()) Runtime::Current().Get<TextEntry>().Focus(this);
 }
 
 void InputField::SetTextComponent(Label* l) {
