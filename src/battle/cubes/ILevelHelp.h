@@ -1,19 +1,31 @@
 #pragma once
-// The spawners of the battle kinds, installed in CubeManager by the battle start. (Seam: each keeps
-// the level row it was given; the cubes arrive with the cube battle.)
+// The spawner of a battle: one kind per battle kind, installed in CubeManager before the battle
+// starts and ticked by it. (The spawners below are seams: each keeps the level row it was given and
+// spawns nothing yet; the cube and virus battles fill them in.)
 #include <optional>
 #include <string>
 
 #include "data/records/LevelStruct.h"
 
-class LevelHelp {
+class ILevelHelp {
  public:
-  virtual ~LevelHelp() = default;
+  virtual ~ILevelHelp() = default;
+  // The battle starts.
+  virtual void OnInit() {}
+  // One frame of `time` seconds of game time.
+  virtual void OnUpdate(float time) {}
+  // The battle is torn down: every pending timer of the spawner goes with it.
+  virtual void ResleaseLevel() {}
+  virtual void OnPause() {}
+  virtual void OnResume() {}
+  // The battle's cubes were all destroyed by a stop (boss death, end of the virus battle).
+  virtual void OnStop() {}
+  // The kind's name, as the runner's dump shows it.
   virtual std::string Name() const = 0;
 };
 
 // The spawners of a normal level keep the level row they play.
-class LevelRowHelp : public LevelHelp {
+class LevelRowHelp : public ILevelHelp {
  public:
   LevelRowHelp() = default;
   explicit LevelRowHelp(const LevelStruct& row) : level(row) {}
@@ -38,12 +50,12 @@ class BossLevelHelp : public LevelRowHelp {
   std::string Name() const override { return "BossLevelHelp"; }
 };
 
-class GoldLevelHelp : public LevelHelp {
+class GoldLevelHelp : public ILevelHelp {
  public:
   std::string Name() const override { return "GoldLevelHelp"; }
 };
 
-class EndLessLevelHelp : public LevelHelp {
+class EndLessLevelHelp : public ILevelHelp {
  public:
   std::string Name() const override { return "EndLessLevelHelp"; }
   // Shows the best-distance marker at the end of a run. (Seam: there is no marker yet.)
