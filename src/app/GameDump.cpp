@@ -16,6 +16,8 @@
 #include "battle/cubes/CubeManager.h"
 #include "battle/cubes/GameItemMgr.h"
 #include "battle/virus/GameItemManager.h"
+#include "battle/virus/ItemBase.h"
+#include "battle/virus/VenomFloatGold.h"
 #include "core/FsmManager.h"
 #include "core/GameTimerHelper.h"
 #include "core/GameTimers.h"
@@ -184,6 +186,36 @@ json WeaponCosts() {
   return out;
 }
 
+// The virus battle's pickups: "pickups" (in the virus battle) the drifting ones by kind and place,
+// "itemsInEffect" the kinds working with their seconds left, "coinsFlying" the coins on their way,
+// and the two counts.
+void VirusItems(json& b) {
+  if (!GameItemManager::HasInstance()) return;
+  json drifting = json::array();
+  int coins = 0;
+  for (const auto& [key, list] : GameItemManager::Instance().pools())
+    for (const auto& h : list) {
+      if (auto* item = dynamic_cast<ItemBase*>(h.get()); item && item->isDrifting()) {
+        glm::vec3 p = item->transform().localPosition;
+        drifting.push_back({{"kind", static_cast<int>(item->type())}, {"x", p.x}, {"y", p.y}});
+      } else if (auto* coin = dynamic_cast<VenomFloatGold*>(h.get()); coin && coin->isFlying()) {
+        ++coins;
+      }
+    }
+  b["virusPickupCount"] = drifting.size();
+  if (G::gameType == LevelType::Virus) b["pickups"] = drifting;
+  json working = json::array();
+  if (PlayerManager::HasInstance())
+    for (ItemBase* item : PlayerManager::Instance().ItemsInEffect)
+      working.push_back({{"kind", static_cast<int>(item->type())},
+                         {"class", item->TypeName()},
+                         {"left", engine::Runtime::Current().timers().GetTimeRemaining(item->closeTimer())},
+                         {"paused", item->isPaused()}});
+  b["itemsInEffectCount"] = working.size();
+  b["itemsInEffect"] = working;
+  b["coinsFlying"] = coins;
+}
+
 json Battle() {
   json b = json::object();
   if (auto* c = GameManager::cubeMgr()) {
@@ -201,6 +233,7 @@ json Battle() {
     b["fsmCount"] = f->count();
   }
   if (GameItemManager::HasInstance()) b["virusItemsPaused"] = GameItemManager::Instance().isPause();
+  VirusItems(b);
   if (PlayerManager::HasInstance()) {
     json dropped = json::array();
     for (auto t : PlayerManager::Instance().droppedItems) dropped.push_back(static_cast<int>(t));

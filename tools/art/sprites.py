@@ -363,8 +363,106 @@ def luck_wheel():
     return a
 
 
+def venom_item(colour, glyph):
+    """A virus-battle pickup: a glossy bubble in its kind's colour round the glyph of its effect."""
+    a = Art(112, 112)
+    a.circle(54, 54, 48, fill=light(colour, 0.55), stroke=colour, width=6)
+    glyph(a, 54, 56, 58)
+    a.ellipse(38, 30, 16, 9, fill=WHITE, stroke=None, opacity=0.6, shadow=False)
+    return a
+
+
+def _arrow(a, x, y, s, colour, up):
+    d = -1 if up else 1
+    a.poly([(x, y + d * s * 0.5), (x - s * 0.32, y), (x - s * 0.12, y), (x - s * 0.12, y - d * s * 0.45),
+            (x + s * 0.12, y - d * s * 0.45), (x + s * 0.12, y), (x + s * 0.32, y)], fill=colour, width=3)
+
+
+def _venom_items():
+    """The pickups of the virus battle by kind (their world picture is also their display icon)."""
+    def virus_with(colour, arrow=None, ring=None):
+        def glyph(a, x, y, s):
+            icons.virus(a, x - (s * 0.1 if arrow else 0), y, s * (0.9 if arrow else 1.0), colour)
+            if arrow:
+                _arrow(a, x + s * 0.36, y, s * 0.5, arrow[0], arrow[1])
+            if ring:
+                a.circle(x, y, s * 0.5, fill=None, stroke=ring, width=5)
+        return glyph
+    return {
+        "venom_item_1": lambda: venom_item(BLUE, virus_with(GREEN, (BLUE, False))),
+        "venom_item_2": lambda: venom_item(ORANGE, lambda a, x, y, s: icons.bolt(a, x, y, s, YELLOW)),
+        "venom_item_3": lambda: venom_item(RED, lambda a, x, y, s: a.star(x, y, s * 0.46, fill=YELLOW)),
+        "venom_item_4": lambda: venom_item(YELLOW, lambda a, x, y, s: icons.coin(a, x, y, s * 0.85)),
+        "venom_item_5": lambda: venom_item(STEEL, lambda a, x, y, s: icons.plane_glyph(a, x, y, s, CLOUD)),
+        "venom_item_6": lambda: venom_item(RED, virus_with(RED, (RED, True))),
+        "venom_item_7": lambda: venom_item(PURPLE, virus_with(PURPLE)),
+        "venom_item_8": lambda: venom_item(CYAN, lambda a, x, y, s: a.circle(x, y, s * 0.4, fill=WHITE,
+                                                                             stroke=CYAN, width=8)),
+        "venom_item_9": lambda: venom_item(STEEL, virus_with(GREEN, ring=CYAN)),
+        "venom_itemicon_bg": lambda: panel(220, 96, NIGHT, CLOUD, radius=30, alpha=0.8),
+    }
+
+
+def _warning(w, h, colour, mark):
+    """A warning banner: a dark band edged in its colour, with a sign at each end."""
+    a = Art(w, h)
+    a.rect(6, h * 0.18, w - 12, h * 0.64, h * 0.2, fill=dark(colour, 0.55), stroke=colour, width=6)
+    for x in (h * 0.5, w - h * 0.5):
+        mark(a, x, h * 0.5, h * 0.5)
+    a.rect(h, h * 0.42, w - 2 * h, h * 0.16, h * 0.08, fill=colour, stroke=None, shadow=False)
+    return a
+
+
+def _exclaim(colour):
+    def mark(a, x, y, s):
+        a.poly([(x, y - s * 0.55), (x + s * 0.55, y + s * 0.45), (x - s * 0.55, y + s * 0.45)], fill=colour, width=3)
+        a.rect(x - s * 0.06, y - s * 0.25, s * 0.12, s * 0.4, s * 0.05, fill=INK, stroke=None, shadow=False)
+        a.circle(x, y + s * 0.3, s * 0.07, fill=INK, stroke=None, shadow=False)
+    return mark
+
+
+def _venom_display():
+    """The virus battle display's own pictures."""
+    def virus_mark(colour):
+        return lambda a, x, y, s: icons.virus(a, x, y, s, colour)
+
+    def pause():
+        a = button(110, 110, STEEL)
+        a.rect(36, 28, 12, 40, 4, fill=WHITE, stroke=None, shadow=False)
+        a.rect(58, 28, 12, 40, 4, fill=WHITE, stroke=None, shadow=False)
+        return a
+
+    def full(colour, alpha):
+        a = Art(108, 192, shadow=0)
+        a.rect(0, 0, 108, 192, 0, fill=colour, stroke=None, opacity=alpha)
+        return a
+
+    def bar(colour):
+        a = Art(720, 40, shadow=0)
+        a.rect(2, 4, 716, 32, 16, fill=colour, stroke=None)
+        return a
+
+    return {
+        "venom_level_cell": lambda: level_cell(110, 110, SKY, CLOUD),
+        "venom_level_cell_cur": lambda: level_cell(130, 130, GREEN, YELLOW),
+        "venom_boss_icon": icon_only(100, icons.skull),
+        "venom_progress_bg": lambda: bar(dark(NIGHT, 0.2)),
+        "venom_progress_fill": lambda: bar(GREEN),
+        "venom_btn_pause": pause,
+        "venom_tip_bg": lambda: full(RED, 0.5),
+        "venom_mark": lambda: full(NIGHT, 0.45),
+        "venom_boss_skill": lambda: full(RED, 0.6),
+        "boss_warning_en": lambda: _warning(800, 200, RED, _exclaim(YELLOW)),
+        "boss_warning_kor": lambda: _warning(800, 200, RED, _exclaim(YELLOW)),
+        "boss_lastwave_en": lambda: _warning(700, 160, ORANGE, virus_mark(GREEN)),
+        "boss_lastwave_kor": lambda: _warning(700, 160, ORANGE, virus_mark(GREEN)),
+    }
+
+
 def catalogue():
     c = {}
+    c.update(_venom_items())
+    c.update(_venom_display())
     for n in range(1, planes.COUNT + 1):
         c["plane_%d" % n] = lambda n=n: planes.plane(n)
     # The main screen's buttons.

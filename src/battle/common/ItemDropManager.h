@@ -1,8 +1,30 @@
 #pragma once
-// The virus levels' pickup placement is not built yet; only the extra pickup count that the
-// developer panel sets lives here, so the panel has somewhere to write it.
-class ItemDropManager {
+// How many pickups a virus level places per round and which kinds its viruses drop, from the
+// current virus level row (past the last row, the last row).
+#include <vector>
+
+#include "core/base/Singleton.h"
+
+struct VenomModuleLevelStruct;
+
+class ItemDropManager : public Singleton<ItemDropManager> {
  public:
-  // Extra pickups of each kind a virus level places (0 to 5).
+  // Extra pickups of each kind a virus level places (0 to 5); the developer panel sets it.
   static inline int TestNum = 0;
+  int DropCountMax = 2;
+  // Kept for the panel's readers; it takes no part in the counts.
+  int DropCount = 0;
+
+  // Round `index` (1..3; any other index counts as round 1): the row's count for that round, plus
+  // TestNum, plus one per round after the second failure in a row and two from the third.
+  int DropItemCount(int index) const;
+  // The row's drop weights with every kind but the helpful ones (1 to 4 and 8) set to 0. A copy:
+  // the loaded row keeps its own weights.
+  std::vector<int> DropItemWeight() const;
+  // The row the drops follow; null only when the table is empty.
+  static const VenomModuleLevelStruct* CurrentRow();
+
+ private:
+  friend Singleton<ItemDropManager>;
+  ItemDropManager() = default;
 };

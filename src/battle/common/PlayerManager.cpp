@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/common/CoinManager.h"
 #include "battle/common/Player.h"
 #include "battle/common/WeaponBear.h"
 #include "battle/common/Wingman.h"
@@ -217,6 +218,13 @@ void PlayerManager::EndGameAnim() {
 
 void PlayerManager::DOMoveY(float y) {
   if (Player* leader = GetLeaderObj()) leader->DOMoveY(y);
+}
+
+void PlayerManager::LeaderDropItems(CoinManager::ItemType type) {
+  droppedItems.push_back(type);
+  engine::Transform* leader = GetLeader();
+  if (!leader) return;
+  CoinManager::Instance().Sqawn(glm::vec2(leader->localPosition), type, {0.0f, 1.0f}, true);
 }
 
 void PlayerManager::UseWeaponSlip() {

@@ -19,6 +19,7 @@ class Object;
 class Transform;
 }  // namespace engine
 
+class ItemBase;
 class Player;
 class RoleBase;
 class WeaponBear;
@@ -61,7 +62,8 @@ class PlayerManager : public Singleton<PlayerManager> {
   // The fly-out; its second leg sends "GAME_RESULT" true. Without a plane the result goes at once.
   void EndGameAnim();
   void DOMoveY(float y);
-  void LeaderDropItems(CoinManager::ItemType type) { droppedItems.push_back(type); }
+  // One pickup of `type` at the plane, drifting off at a random angle from straight down.
+  void LeaderDropItems(CoinManager::ItemType type);
 
   void UseWeaponSlip();
   void ResetWeaponSlip();
@@ -108,6 +110,8 @@ class PlayerManager : public Singleton<PlayerManager> {
 
   // The pickups dropped at the plane, in order.
   std::vector<CoinManager::ItemType> droppedItems;
+  // The virus battle's pickups whose effect is on; the pickups add and remove themselves.
+  std::vector<ItemBase*> ItemsInEffect;
 
  private:
   friend Singleton<PlayerManager>;

@@ -3,10 +3,74 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/LanguageConfig.h"
 #include "engine/scene/Scene.h"
 
 void UIItemIconRenderer::Awake() {
   _posCount = CountDownPosTran ? static_cast<int>(CountDownPosTran->transform().childCount()) : 0;
+}
+
+const std::string* UIItemIconRenderer::NameOf(ItemIconSource::IconKind kind) {
+  using K = ItemIconSource::IconKind;
+  switch (kind) {
+    case K::WeakenVenom:
+      return &LanguageConfig::item_WeakenVenom;
+    case K::FastFireRate:
+      return &LanguageConfig::item_FastFireRate;
+    case K::EnhanceBulletDamage:
+      return &LanguageConfig::item_EnhanceBulletDamage;
+    case K::CoinBullet:
+      return &LanguageConfig::item_CoinBullet;
+    case K::SlowPlayer:
+      return &LanguageConfig::item_SlowPlayer;
+    case K::EnhanceVenom:
+      return &LanguageConfig::item_EnhanceVenom;
+    case K::ExpandVenom:
+      return &LanguageConfig::item_ExpandVenom;
+    case K::Shield:
+      return &LanguageConfig::item_shield;
+    case K::Other:
+      break;
+  }
+  return nullptr;
+}
+
+void UIItemIconRenderer::SetItem(ItemIconSource& item) {
+  DropListeners();
+  _item = &item;
+  _itemOwner = item.IconOwner();
+  _posCount = CountDownPosTran ? static_cast<int>(CountDownPosTran->transform().childCount()) : 0;
+  _countDownId = item.EventItemCountDownUpdate.AddListener(
+      [this](float time, float duration) { UpdateCountDown(time, duration); });
+  _timeOutId = item.EventItemTimeOut.AddListener([this] { ItemTimeOut(); });
+  if (Icon) Icon->SetSprite(item.IconSprite());
+  if (CountDown) {
+    CountDown->SetStartColor(item.IconLineColor());
+    CountDown->SetEndColor(item.IconLineColor());
+  }
+  if (const std::string* name = NameOf(item.IconKindOf()); name && nameTxt) nameTxt->SetText(*name);
+}
+
+void UIItemIconRenderer::DropListeners() {
+  if (_item && _itemOwner.get()) {
+    _item->EventItemCountDownUpdate.RemoveListener(_countDownId);
+    _item->EventItemTimeOut.RemoveListener(_timeOutId);
+  }
+  _item = nullptr;
+  _itemOwner = {};
+  _countDownId = _timeOutId = 0;
+}
+
+void UIItemIconRenderer::LateUpdate() {
+  // The pickup was destroyed without timing out: nothing is left to count down.
+  if (_item && !_itemOwner.get()) {
+    _item = nullptr;
+    ItemTimeOut();
+  }
+}
+
+void UIItemIconRenderer::OnDestroy() {
+  DropListeners();
 }
 
 void UIItemIconRenderer::UpdateCountDown(float time, float duration) {
@@ -32,5 +96,6 @@ void UIItemIconRenderer::UpdateCountDown(float time, float duration) {
 }
 
 void UIItemIconRenderer::ItemTimeOut() {
-  object().scene().Destroy(object());
+  DropListeners();
+  if (!object().IsPendingDestroy()) object().scene().Destroy(object());
 }

@@ -1,11 +1,11 @@
 #pragma once
 // The battle screens that start-up registers. (Seams, and the drag hint shown at a battle's start.)
 #include "core/ui/SeamView.h"
+#include "screens/battle/VenomBattleView.h"
 #include "screens/idle/GuidelineView.h"
 
 VELMORA_SEAM_VIEW(BattleView, "ui_battleview", 100)
 VELMORA_SEAM_VIEW(BattleEndlessView, "ui_battleendlessview", 90)
-VELMORA_SEAM_VIEW(VenomBattleView, "ui_venombattleview", 90)
 VELMORA_SEAM_VIEW(ContinueView, "ui_continueview", 100)
 VELMORA_SEAM_VIEW(ResultView, "ui_resultview", 100)
 VELMORA_SEAM_VIEW(PauseView, "ui_pauseview", 130)

@@ -1,0 +1,138 @@
+#include "battle/common/CoinManager.h"
+
+#include <cmath>
+
+#include "battle/virus/GameItemManager.h"
+#include "battle/virus/ItemBase.h"
+#include "battle/virus/ItemTest.h"
+#include "battle/virus/VenomFloatGold.h"
+#include "battle/virus/VirusItems.h"
+#include "core/ui/UIViewManager.h"
+#include "data/GameGlobalData.h"
+#include "engine/Runtime.h"
+#include "engine/log/Log.h"
+
+using G = GameGlobalData;
+
+namespace {
+
+engine::Random& Rand() {
+  return engine::Runtime::Current().random();
+}
+
+template <class T>
+ItemBase* SpawnItem(const char* path) {
+  return GameItemManager::Instance().Spawn<T>(path, path);
+}
+
+}  // namespace
+
+engine::Transform& CoinManager::parent() {
+  if (!_parent) _parent = &UIViewManager::Instance().GetLayerTran(kCoinLayer);
+  return *_parent;
+}
+
+std::string_view CoinManager::PathOf(ItemType type) {
+  using M = GameItemManager;
+  switch (type) {
+    case ItemType::WeakenVenom:
+      return M::ITEM_WEAKEN_VENOM;
+    case ItemType::FastFireRate:
+      return M::ITEM_FAST_FIRERATE;
+    case ItemType::EnhanceBulletDamage:
+      return M::ITEM_ENHANCED_BULLET_DAMAGE;
+    case ItemType::CoinBullet:
+      return M::ITEM_COIN_BULLET;
+    case ItemType::SlowPlayer:
+      return M::ITEM_SLOW_PLAYER;
+    case ItemType::EnhanceVenom:
+      return M::ITEM_ENHANCE_VENOM;
+    case ItemType::ExpandVenom:
+      return M::ITEM_EXPAND_VENOM;
+    case ItemType::ItemWingman:
+      return M::ITEM_SHIELD;
+    default:
+      return {};
+  }
+}
+
+ItemBase* CoinManager::Sqawn(glm::vec2 position, ItemType type, glm::vec2 direction, bool isPlayer) {
+  using M = GameItemManager;
+  ItemBase* item = nullptr;
+  switch (type) {
+    case ItemType::WeakenVenom:
+      item = SpawnItem<ItemWeakenVenom>(M::ITEM_WEAKEN_VENOM);
+      break;
+    case ItemType::FastFireRate:
+      item = SpawnItem<ItemFastFireRate>(M::ITEM_FAST_FIRERATE);
+      break;
+    case ItemType::EnhanceBulletDamage:
+      item = SpawnItem<ItemEnhanceBulletDamage>(M::ITEM_ENHANCED_BULLET_DAMAGE);
+      break;
+    case ItemType::CoinBullet:
+      item = SpawnItem<ItemCoinBullet>(M::ITEM_COIN_BULLET);
+      break;
+    case ItemType::SlowPlayer:
+      item = SpawnItem<ItemSlowPlayer>(M::ITEM_SLOW_PLAYER);
+      break;
+    case ItemType::EnhanceVenom:
+      item = SpawnItem<ItemEnhanceVenom>(M::ITEM_ENHANCE_VENOM);
+      break;
+    case ItemType::ExpandVenom:
+      item = SpawnItem<ItemExpandVenom>(M::ITEM_EXPAND_VENOM);
+      break;
+    // Type 8 spawns the shield pickup.
+    case ItemType::ItemWingman:
+      item = SpawnItem<ItemShield>(M::ITEM_SHIELD);
+      break;
+    default:
+      engine::log::Error("ItemBase Type is nil");
+      return nullptr;
+  }
+  if (item) item->Init(glm::vec3(position, 0.0f), type, direction, isPlayer);
+  return item;
+}
+
+void CoinManager::SpawnFloatCoin(int coinCount, glm::vec3 position, float splitAngle) {
+  float a = static_cast<float>(Rand().Range(0, 360));
+  auto& pool = GameItemManager::Instance();
+  if (G::IsPlayerCoinBullet) {
+    for (int j = 0; j < 3 * coinCount; ++j)
+      if (auto* coin = pool.Spawn<VenomFloatGold>(GameItemManager::NoAnimCoin, GameItemManager::NoAnimCoin,
+                                                  parent())) {
+        coin->SetInit(1);
+        coin->Moving(position, a + splitAngle / 3 * static_cast<float>(j));
+      }
+    return;
+  }
+  for (int i = 0; i < coinCount; ++i)
+    if (auto* coin =
+            pool.Spawn<VenomFloatGold>(GameItemManager::FLOATCOIN, GameItemManager::FLOATCOIN, parent())) {
+      coin->SetInit(1);
+      coin->Moving(position, a + static_cast<float>(i) * splitAngle);
+    }
+}
+
+void CoinManager::SpawnCoinBulletCoin(float money, glm::vec3 position) {
+  if (money == 0) return;
+  auto* coin = GameItemManager::Instance().Spawn<VenomFloatGold>(GameItemManager::NoAnimCoin,
+                                                                 GameItemManager::NoAnimCoin, parent());
+  if (!coin) return;
+  coin->SetInit(money);
+  glm::vec3 r = CoinRecoverPos;
+  // A random point of the disc of radius 0.5.
+  float angle = Rand().Range(0.0f, 6.2831853f);
+  float dist = 0.5f * std::sqrt(Rand().Value());
+  glm::vec3 mid(r.x + (position.x - r.x) * 0.25f + dist * std::cos(angle), r.y - 2 + dist * std::sin(angle),
+                r.z);
+  coin->Moving(position, VenomFloatGold::kPathSeconds, {mid, r});
+}
+
+CoinManager::ItemType ItemTest::Pick(int divideCount) {
+  ItemTest* test = Instance;
+  if (!test) return CoinManager::ItemType::NONE;
+  int t = static_cast<int>(test->TestItem);
+  if (divideCount < test->MinVenomLevel || t < 1 || t > 8) return CoinManager::ItemType::NONE;
+  if (!(Rand().Value() < test->Chance)) return CoinManager::ItemType::NONE;
+  return test->TestItem;
+}

@@ -1,0 +1,32 @@
+#include "battle/common/ItemDropManager.h"
+
+#include <algorithm>
+
+#include "battle/common/CoinManager.h"
+#include "data/GameGlobalData.h"
+
+using G = GameGlobalData;
+
+const VenomModuleLevelStruct* ItemDropManager::CurrentRow() {
+  const auto& rows = G::venomModuleLevelConifg();
+  if (rows.empty()) return nullptr;
+  // Past the last row (every level won, counted on in maxVenomLevel) the last row plays on.
+  int index = std::clamp(G::venomLevelID, 0, static_cast<int>(rows.size()) - 1);
+  return &rows[static_cast<std::size_t>(index)];
+}
+
+int ItemDropManager::DropItemCount(int index) const {
+  const VenomModuleLevelStruct* row = CurrentRow();
+  int own = 0;
+  if (row) own = index == 3 ? row->ItemsDropNum3 : index == 2 ? row->ItemsDropNum2 : row->ItemsDropNum1;
+  return own + TestNum + std::min(DropCountMax, std::max(G::levelFailCount - 1, 0));
+}
+
+std::vector<int> ItemDropManager::DropItemWeight() const {
+  const VenomModuleLevelStruct* row = CurrentRow();
+  if (!row) return {};
+  std::vector<int> weights = row->ItemsDropWeight;
+  for (std::size_t i = 0; i < weights.size(); ++i)
+    if (!CoinManager::IsForward(static_cast<int>(i) + 1)) weights[i] = 0;
+  return weights;
+}

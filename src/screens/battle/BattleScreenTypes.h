@@ -1,0 +1,3 @@
+#pragma once
+// Registers the widget holders of the built battle screens for object templates.
+void RegisterVenomBattleScreenTypes();
