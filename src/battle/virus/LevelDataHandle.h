@@ -58,6 +58,8 @@ class LevelDataHandle {
 
  private:
   int WeightedIndex();
+  // The virus id at a weighted index (0 for an index the id list lacks).
+  int WeightedId();
   float RandomHitCount(float min, float max);
   // Appends a virus of a weighted id with hit count `hitCount`, clamped to `remaining`, which it
   // lowers by its single HP.

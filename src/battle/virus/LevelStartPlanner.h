@@ -15,6 +15,11 @@ namespace engine {
 class Random;
 }
 
+// The kinds of virus level a record's Type names.
+namespace VenomLevelType {
+constexpr int Common = 0, Reward = 1, Boss = 2;
+}
+
 // What a level start hands the state machine.
 struct LevelStartPlan {
   // False when the level cannot start (no such group, a missing virus row, uneven plan lists): the
