@@ -15,6 +15,7 @@
 #include "battle/cubes/BulletManagerr.h"
 #include "battle/cubes/CubeManager.h"
 #include "battle/cubes/GameItemMgr.h"
+#include "battle/virus/BallLevelHelp.h"
 #include "battle/virus/GameItemManager.h"
 #include "core/FsmManager.h"
 #include "core/GameTimerHelper.h"
@@ -184,6 +185,28 @@ json WeaponCosts() {
   return out;
 }
 
+// The virus field: the round (0-2) and every virus in play.
+void VirusBattle(json& b) {
+  if (G::gameType != LevelType::Virus) return;
+  if (!b.contains("levelType")) b["levelType"] = "Virus";
+  BallLevelHelp* help = BallLevelHelp::Current();
+  json enemies = json::array();
+  if (help && help->curLevel()) {
+    b["wave"] = help->levelCommon()->roundsIndex();
+    b["spawned"] = help->GetProgress();  // listed viruses released so far
+    help->curLevel()->ForEachPooled([&](BarrierBase& v) {
+      if (!v.object().activeSelf()) return;
+      glm::vec3 p = v.transform().localPosition;
+      enemies.push_back({{"kind", v.ballVO().Type},
+                         {"hp", v.hitCount()},
+                         {"maxHp", v.ballVO().HitCount},
+                         {"x", p.x},
+                         {"y", p.y}});
+    });
+  }
+  b["enemies"] = enemies;
+}
+
 json Battle() {
   json b = json::object();
   if (auto* c = GameManager::cubeMgr()) {
@@ -209,6 +232,7 @@ json Battle() {
   }
   b["bullets"] = BulletManager::HasInstance() ? BulletManager::Instance().LiveCount() : 0;
   if (EffectManager::HasInstance()) b["effectActions"] = EffectManager::Instance().actions().size();
+  VirusBattle(b);
   return b;
 }
 

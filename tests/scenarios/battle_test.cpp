@@ -50,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BattleCase{"TheVirusBattleMountsAndFiresTheGreenBall",
                                  "virus_weapons.script",
                                  {{"CurWeaponID", 0}, {"GameUnLockID", 7}}},
+                      BattleCase{"TheFirstVirusLevelReleasesItsRounds", "virus_waves.script", {}},
                       BattleCase{"WeaponCountersPriceAndSurviveARestart",
                                  "weapon_costs.script",
                                  {{"weapon_0_fire", 2}, {"weapon_3_fire", 1}, {"weapon_1_rate", 15}}}),
