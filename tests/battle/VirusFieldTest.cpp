@@ -12,6 +12,7 @@
 #include "battle/virus/LevelCommon.h"
 #include "battle/virus/VenomCommon.h"
 #include "battle/virus/VenomWalls.h"
+#include "core/base/ApplicationFacade.h"
 #include "core/res/SpriteResComponent.h"
 #include "core/widgets/WidgetTypes.h"
 #include "engine/physics/Physics2D.h"
@@ -90,6 +91,19 @@ class VirusFieldTest : public BattleFixture {
   }
 
   std::unique_ptr<LevelCommon> level;
+};
+
+// Records the notifications of the names it is given.
+class Recorder : public engine::mvc::Mediator {
+ public:
+  explicit Recorder(std::vector<std::string> names)
+      : Mediator("VirusFieldRecorder"), names_(std::move(names)) {}
+  std::vector<std::string> ListNotificationInterests() const override { return names_; }
+  void HandleNotification(const engine::mvc::Notification& n) override { seen.push_back(n.name()); }
+  std::vector<std::string> seen;
+
+ private:
+  std::vector<std::string> names_;
 };
 
 void ExpectTimes(const std::vector<float>& got, const std::vector<float>& want) {
@@ -338,6 +352,38 @@ TEST_F(VirusFieldTest, KillsCountUnderTheMapKindOnly) {
   c.Hitting(5.0f);  // the copier has no map entry: nothing is written past the lists
   EXPECT_EQ(G::CurMapKillCount.size(), 11u);
   EXPECT_EQ(G::HitCount, 2);
+}
+
+TEST_F(VirusFieldTest, TheLeafThatCompletesTheCountWins) {
+  auto rec =
+      std::make_unique<Recorder>(std::vector<std::string>{"GAME_SUCCESS", "BATTLE_VENOM_VIEW_PROGRESS"});
+  Recorder* seen = rec.get();
+  ApplicationFacade::Instance().RegisterMediator(std::move(rec));
+  BallLevelHelp help;
+  help.OnInit();
+  help.OnPause();  // the planned level stays still; only our own virus plays
+  G::NeedHitCount = 0;
+  G::HitCount = 0;
+  BarrierBase* parent = help.CreateOne({0, 5, 0}, 2, 2, 1);  // row 2 splits once: two leaves
+  ASSERT_NE(parent, nullptr);
+  EXPECT_EQ(G::NeedHitCount, 2);
+  dynamic_cast<VenomCommon*>(parent)->Hitting(5.0f);
+  EXPECT_TRUE(seen->seen.empty()) << "a split is no kill";
+  std::vector<VenomCommon*> kids;
+  help.curLevel()->ForEachPooled([&](BarrierBase& b) {
+    if (b.object().activeSelf() && b.ballVO().BallID == 1 && &b != parent)
+      kids.push_back(dynamic_cast<VenomCommon*>(&b));
+  });
+  ASSERT_EQ(kids.size(), 2u);
+  EXPECT_EQ(kids[0]->ballVO().ChildFlag, 1) << "children keep the flag (no coins)";
+  kids[0]->Hitting(5.0f);
+  EXPECT_EQ(seen->seen, std::vector<std::string>{"BATTLE_VENOM_VIEW_PROGRESS"});
+  kids[1]->Hitting(5.0f);
+  EXPECT_EQ(seen->seen, (std::vector<std::string>{"BATTLE_VENOM_VIEW_PROGRESS", "BATTLE_VENOM_VIEW_PROGRESS",
+                                                  "GAME_SUCCESS"}));
+  EXPECT_EQ(G::HitCount, 2);
+  help.ResleaseLevel();
+  ApplicationFacade::Instance().RemoveMediator("VirusFieldRecorder");
 }
 
 TEST_F(VirusFieldTest, EveryRowTypeGetsALevelToTick) {
