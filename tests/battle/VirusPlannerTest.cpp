@@ -634,6 +634,25 @@ TEST_F(PlannerTablesTest, DropsSitOnEveryOtherVirusOfARound) {
   EXPECT_EQ(two[1][1].HasItem, 1);
 }
 
+TEST_F(PlannerTablesTest, TotalHitCountAddsTheLeavesOfSplittingViruses) {
+  // Round 1 takes the third id, the three-way splitter; every weighted pick gives virus 1.
+  engine::Random random(4);
+  LevelDataHandle handle(Group({1, 1, 2}, {0, 100, 0}, "324.8"), random);
+  handle.Init(8, 1, 0);
+  handle.SetRounds();
+  float listed = 0;
+  for (const auto& round : handle.RoundList())
+    for (const RoundVO& v : round) listed += v.hitCount;
+  ASSERT_EQ(handle.RoundList()[0][0].id, 2);
+  ASSERT_EQ(handle.RoundList()[0][0].hitCount, 2);
+  // Hit 2 splits into 1 + 1, each of those into 1 + 1 (a half below 1 counts 1): 6 more.
+  EXPECT_EQ(handle.GetTotalHitCount(), listed + 6);
+  const auto hits = handle.GetHitCount();
+  ASSERT_EQ(hits.size(), 15u);
+  EXPECT_EQ(hits[0], "2");
+  EXPECT_EQ(handle.GetHps()[0], "4");  // id 2 weighs twice its hit count
+}
+
 TEST_F(PlannerTablesTest, LevelHpKeeperGrowsTheSavedTotal) {
   auto& hp = LevelHpManager::Instance();
   const struct {

@@ -56,7 +56,7 @@ class LevelStartPlanner {
   // or a virus row is missing.
   std::optional<std::vector<BallVO>> CreateBattleData(const VenomModuleBarrierCombineStruct& group,
                                                       const VenomModuleLevelStruct& level);
-  // A spawn position above the screen, mirrored at random: near the middle for a five-way splitter,
+  // A spawn position above the screen, mirrored at random: in the middle for a five-way splitter,
   // higher for the big ones.
   glm::vec3 GetInitPos(const VenomModuleLevelStruct& level, int index, int divideCount);
   // Marks the second, fourth, sixth ... virus of each round to carry a drop, as many as the round's
