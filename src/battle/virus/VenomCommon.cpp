@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "battle/common/Bullet.h"
-#include "battle/common/CoinManager.h"
 #include "battle/common/EffectManager.h"
 #include "battle/common/ItemDropManager.h"
 #include "battle/virus/BallLevelHelp.h"
+#include "battle/virus/VenomDrops.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/VibrateUtil.h"
 #include "core/base/GameUtils.h"
@@ -546,7 +546,7 @@ void VenomCommon::HurtZoom() {
 void VenomCommon::HitCoin() {
   if (!G::IsPlayerCoinBullet || _coinBulletCreateCoinTimer > 0) return;
   _coinBulletCreateCoinTimer = _coinBulletCreateCoinPeriod;
-  CoinManager::SpawnCoinBulletCoin(2, transform().position());
+  VenomDrops::SpawnCoinBulletCoin(2, transform().position());
 }
 
 void VenomCommon::StartDivide() {
@@ -571,7 +571,7 @@ void VenomCommon::ProcessDie() {
     G::HitCount += 1;
     G::ShowValue -= 1;
     if (_ballVO.ChildFlag == 0 && SpawnCoin()) {
-      CoinManager::SpawnFloatCoin(SpawnCoinCount(), pos, 60);
+      VenomDrops::SpawnFloatCoin(SpawnCoinCount(), pos, 60);
       G::CoinInCurrentLevel.push_back(1);
     }
     notify::Send("BATTLE_VENOM_VIEW_PROGRESS");
@@ -600,7 +600,7 @@ void VenomCommon::CreateRandomItem(bool isDrop) {
   glm::vec2 dir = glm::length(v) > 0 ? glm::normalize(v) : glm::vec2(0, -1);
   for (std::size_t i = 0; i < w.size(); ++i) {
     if (r <= static_cast<float>(w[i])) {
-      CoinManager::Sqawn(transform().position(), static_cast<int>(i) + 1, dir, false);
+      VenomDrops::Sqawn(transform().position(), static_cast<int>(i) + 1, dir, false);
       return;
     }
     r -= static_cast<float>(w[i]);
