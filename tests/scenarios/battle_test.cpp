@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "virus_weapons.script",
                                  {{"CurWeaponID", 0}, {"GameUnLockID", 7}}},
                       BattleCase{"VirusPickupsWorkPauseAndLeave", "virus_pickups.script", {}},
+                      BattleCase{"TheFirstVirusLevelReleasesItsRounds", "virus_waves.script", {}},
                       BattleCase{"WeaponCountersPriceAndSurviveARestart",
                                  "weapon_costs.script",
                                  {{"weapon_0_fire", 2}, {"weapon_3_fire", 1}, {"weapon_1_rate", 15}}}),

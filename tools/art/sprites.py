@@ -10,6 +10,7 @@ import math
 
 import icons
 import planes
+import venom
 from palette import (BLUE, CLOUD, CYAN, GREEN, INK, NIGHT, ORANGE, PINK, PLANE_TIERS, PURPLE, RED, SKY,
                      STEEL, WHITE, YELLOW, dark, light, mix)
 from svg import Art
@@ -651,6 +652,8 @@ def catalogue():
     c["eff_hit_light"] = hit_light
     c["eff_venom_bomb"] = venom_bomb
     c["eff_revive_wave"] = revive_wave
+    # The common virus and its hit-point digits.
+    c.update(venom.catalogue())
     # The airfields.
     for i in range(6):
         c["scene_rec_%d" % (i + 1)] = scene(i)

@@ -11,6 +11,7 @@
 #include "battle/common/WeaponBear.h"
 #include "battle/common/Wingman.h"
 #include "battle/virus/VirusItemTypes.h"
+#include "battle/virus/VirusTypes.h"
 #include "core/pool/EffectHelper.h"
 #include "core/widgets/ParticleSystemWidget.h"
 #include "engine/anim/Animator.h"
@@ -108,4 +109,5 @@ void RegisterBattleTypes() {
   RegisterSide<ThunderBombBullet>().Bind("anim", &ThunderBombBullet::anim);
   RegisterPlayerSide();
   RegisterVirusItemTypes();
+  RegisterVirusTypes();
 }

@@ -3,16 +3,14 @@
 #include <algorithm>
 
 #include "battle/common/CoinManager.h"
+#include "battle/virus/LevelStartPlanner.h"
 #include "data/GameGlobalData.h"
 
 using G = GameGlobalData;
 
 const VenomModuleLevelStruct* ItemDropManager::CurrentRow() {
-  const auto& rows = G::venomModuleLevelConifg();
-  if (rows.empty()) return nullptr;
-  // Past the last row (every level won, counted on in maxVenomLevel) the last row plays on.
-  int index = std::clamp(G::venomLevelID, 0, static_cast<int>(rows.size()) - 1);
-  return &rows[static_cast<std::size_t>(index)];
+  if (G::venomModuleLevelConifg().empty()) return nullptr;
+  return &CurVenomLevelRow();
 }
 
 int ItemDropManager::DropItemCount(int index) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/common/CoinManager.h"
+#include "battle/virus/BallLevelHelp.h"
 #include "battle/virus/ItemBase.h"
 #include "core/LanguageManager.h"
 #include "core/audio/AudioManager.h"
@@ -76,12 +77,8 @@ void VenomBattleViewMediator::AddCases(NameDispatch<>::Table& cases) {
     if (auto* t = view()->component->txtDiamond) t->SetText(GameUtils::FloatToUnit3(G::tempDiamond));
   };
   cases["BATTLE_VENOM_VIEW_PROGRESS"] = [this](const engine::mvc::Notification&) {
-    if (ProgressSource) {
-      SetProgress(ProgressSource());
-    } else {
-      SetProgress(G::NeedHitCount > 0 ? static_cast<float>(G::HitCount) / static_cast<float>(G::NeedHitCount)
-                                      : 0.0f);
-    }
+    BallLevelHelp* help = BallLevelHelp::Current();
+    SetProgress(help ? help->GetCurProgress() : 0.0f);
   };
   cases["BATTLE_VIEW_SHOWBOSSTIP"] = [this](const engine::mvc::Notification& n) {
     if (const bool* open = n.As<bool>()) SetBossTipsOpen(*open);

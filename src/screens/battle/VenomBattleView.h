@@ -56,10 +56,6 @@ class VenomBattleViewMediator : public ScreenMediator<VenomBattleView> {
   static constexpr float kBarWidth = 709;
   static constexpr float kBarHeight = 25;
 
-  // The running level's progress, 0 to 1; the virus spawner registers it. None: the hit count of
-  // the level against the hits it needs.
-  static inline std::function<float()> ProgressSource;
-
   explicit VenomBattleViewMediator(VenomBattleView* view);
 
   // The strip's three numbers and whether the current cell shows the boss icon instead.

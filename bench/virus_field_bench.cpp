@@ -1,0 +1,109 @@
+// One frame of the virus field's logic: 15, 30 and 60 common viruses bouncing between the walls while
+// 300 bullets rise through them (every frame moves the bullets, so contacts begin and end all the
+// time; the bullets do no damage, so the viruses live on and every hit takes the full hit path with
+// its slow, label and colour steps). The frame is the whole engine frame: the viruses' Update, the
+// contact pass and its callbacks. The counter allocs/frame counts heap allocations in the timed
+// frames once warm; it must stay 0. The cost grows linearly with the viruses.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AllocCounter.h"
+#include "battle/common/Bullet.h"
+#include "battle/virus/LevelDataVO.h"
+#include "battle/virus/VenomCommon.h"
+#include "battle/virus/VenomWalls.h"
+#include "core/base/Singleton.h"
+#include "core/ui/UIViewManager.h"
+#include "data/GameGlobalData.h"
+#include "engine/Runtime.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/scene/Object.h"
+
+namespace {
+
+constexpr int kBulletLayer = 9;
+
+class HarmlessBullet : public Bullet {
+ public:
+  HarmlessBullet() { type = BulletType::SmallBullet; }
+};
+
+// Argument: viruses (300 bullets always).
+void BM_VirusFieldFrame(benchmark::State& state) {
+  const int viruses = static_cast<int>(state.range(0));
+  SingletonRegistry::ResetAll();
+  GameGlobalData::ResetForTests();
+  engine::Runtime rt;
+  rt.SetClock(std::make_unique<engine::ManualClock>(1.7e9));
+  rt.SetRandom(std::make_unique<engine::Random>(3));
+  GameGlobalData::BallRedValue = 20;
+  UIViewManager& ui = UIViewManager::Instance();
+  ui.screenHeight = 19.2f, ui.screenWide = 10.8f;
+  UIViewManager::Screen_WF = 5.4f;
+  engine::Object& layer = engine::Object::Create("LayerSprite_85");
+  VenomWalls::Ensure(layer.transform());
+  rt.Get<engine::Physics2D>().IgnoreLayerCollision(kBulletLayer, kBulletLayer);
+  std::vector<VenomCommon*> field;
+  for (int i = 0; i < viruses; ++i) {
+    engine::Object& o = engine::Object::Create("Venom0(Clone)", &layer);
+    o.layer = VenomWalls::kVenomLayer;
+    engine::Object::Create("Parent", &o);
+    o.AddComponent<engine::Collider2D>().SetCircle(0.58f);
+    auto& v = o.AddComponent<VenomCommon>();
+    BallVO vo;
+    vo.InitPos = {-4.5f + 9.0f * static_cast<float>(i % 10) / 9.0f, -8.0f + 2.5f * static_cast<float>(i / 10),
+                  0};
+    vo.BallID = 1, vo.DivideCount = 1, vo.HitCount = 1000, vo.MoveSpeed = 2.6f, vo.Scale = 0.75f;
+    vo.ShowValue = 1;
+    v.SetParent(layer.transform());
+    v.Spawn(vo);
+    field.push_back(&v);
+  }
+  std::vector<engine::Transform*> moving;
+  std::uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  for (int i = 0; i < 300; ++i) {
+    engine::Object& b = engine::Object::Create("bullet", &layer);
+    b.layer = kBulletLayer;
+    b.transform().localPosition = {-5.4f + 10.8f * next(), -9.6f + 19.2f * next(), 0};
+    auto& c = b.AddComponent<engine::Collider2D>();
+    c.SetBox({0.2f, 0.5f});
+    c.SetTrigger(true);
+    b.AddComponent<HarmlessBullet>();
+    moving.push_back(&b.transform());
+  }
+  auto frame = [&] {
+    for (auto* t : moving) {
+      t->localPosition.y += 0.5f;
+      if (t->localPosition.y > 9.6f) t->localPosition.y -= 19.2f;
+    }
+    rt.StepFrames(1);
+  };
+  for (int i = 0; i < 240; ++i) frame();  // warm: every buffer at its steady size
+
+  long long before = bench::allocations.load();
+  std::uint64_t frames = 0;
+  for (auto _ : state) {
+    frame();
+    ++frames;
+  }
+  long long allocs = bench::allocations.load() - before;
+  state.counters["allocs/frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+  state.counters["viruses"] = static_cast<double>(viruses);
+  int alive = 0;
+  for (auto* v : field) alive += v->object().activeSelf() ? 1 : 0;
+  state.counters["alive"] = alive;
+  SingletonRegistry::ResetAll();
+}
+BENCHMARK(BM_VirusFieldFrame)->Arg(15)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
