@@ -215,121 +215,123 @@ void VirusItems(json& b) {
   b["itemsInEffectCount"] = working.size();
   b["itemsInEffect"] = working;
   b["coinsFlying"] = coins;
-  // The virus field: the round (0-2) and every virus in play.
-  void VirusBattle(json & b) {
-    if (G::gameType != LevelType::Virus) return;
-    if (!b.contains("levelType")) b["levelType"] = "Virus";
-    BallLevelHelp* help = BallLevelHelp::Current();
-    json enemies = json::array();
-    if (help && help->curLevel()) {
-      b["wave"] = help->levelCommon()->roundsIndex();
-      b["spawned"] = help->GetProgress();  // listed viruses released so far
-      help->curLevel()->ForEachPooled([&](BarrierBase& v) {
-        if (!v.object().activeSelf()) return;
-        glm::vec3 p = v.transform().localPosition;
-        enemies.push_back({{"kind", v.ballVO().Type},
-                           {"hp", v.hitCount()},
-                           {"maxHp", v.ballVO().HitCount},
-                           {"x", p.x},
-                           {"y", p.y}});
-      });
-    }
-    b["enemies"] = enemies;
-  }
+}
 
-  json Battle() {
-    json b = json::object();
-    if (auto* c = GameManager::cubeMgr()) {
-      b["cubeHelp"] = c->GetLevelHelp() ? c->GetLevelHelp()->Name() : "";
-      b["cubesPlaying"] = c->isPlaying();
-      b["cubesPaused"] = c->isPause();
-    }
-    if (auto* i = GameManager::itemMgr()) {
-      b["itemHelp"] = i->itemHelp() ? i->itemHelp()->Name() : "";
-      b["itemsPlaying"] = i->isPlaying();
-    }
-    if (auto* bullets = GameManager::bulletMgr()) b["blastsPlaying"] = bullets->isPlaying();
-    if (auto* f = GameManager::FsmMgr()) {
-      b["fsmPaused"] = f->isPause();
-      b["fsmCount"] = f->count();
-    }
-    if (GameItemManager::HasInstance()) b["virusItemsPaused"] = GameItemManager::Instance().isPause();
-    VirusItems(b);
-    if (PlayerManager::HasInstance()) {
-      json dropped = json::array();
-      for (auto t : PlayerManager::Instance().droppedItems) dropped.push_back(static_cast<int>(t));
-      b["droppedItems"] = dropped;
-      b["player"] = PlayerDump(PlayerManager::Instance());
-    }
-    b["bullets"] = BulletManager::HasInstance() ? BulletManager::Instance().LiveCount() : 0;
-    if (EffectManager::HasInstance()) b["effectActions"] = EffectManager::Instance().actions().size();
-    VirusBattle(b);
-    return b;
+// The virus field: the round (0-2) and every virus in play.
+void VirusBattle(json& b) {
+  if (G::gameType != LevelType::Virus) return;
+  if (!b.contains("levelType")) b["levelType"] = "Virus";
+  BallLevelHelp* help = BallLevelHelp::Current();
+  json enemies = json::array();
+  if (help && help->curLevel()) {
+    b["wave"] = help->levelCommon()->roundsIndex();
+    b["spawned"] = help->GetProgress();  // listed viruses released so far
+    help->curLevel()->ForEachPooled([&](BarrierBase& v) {
+      if (!v.object().activeSelf()) return;
+      glm::vec3 p = v.transform().localPosition;
+      enemies.push_back({{"kind", v.ballVO().Type},
+                         {"hp", v.hitCount()},
+                         {"maxHp", v.ballVO().HitCount},
+                         {"x", p.x},
+                         {"y", p.y}});
+    });
   }
+  b["enemies"] = enemies;
+}
 
-  json Audio() {
-    if (!AudioManager::HasInstance()) return json::object();
-    auto& a = AudioManager::Instance();
-    json out = json::object();
-    auto music = a.bgmSources();
-    if (!music.empty() && music[0]) {
-      out["bgm"] = music[0]->clip().name();
-      out["volumeBgm"] = music[0]->volume();
-    }
-    auto sounds = a.soundSources();
-    if (!sounds.empty() && sounds[0]) out["volumeSound"] = sounds[0]->volume();
+json Battle() {
+  json b = json::object();
+  if (auto* c = GameManager::cubeMgr()) {
+    b["cubeHelp"] = c->GetLevelHelp() ? c->GetLevelHelp()->Name() : "";
+    b["cubesPlaying"] = c->isPlaying();
+    b["cubesPaused"] = c->isPause();
+  }
+  if (auto* i = GameManager::itemMgr()) {
+    b["itemHelp"] = i->itemHelp() ? i->itemHelp()->Name() : "";
+    b["itemsPlaying"] = i->isPlaying();
+  }
+  if (auto* bullets = GameManager::bulletMgr()) b["blastsPlaying"] = bullets->isPlaying();
+  if (auto* f = GameManager::FsmMgr()) {
+    b["fsmPaused"] = f->isPause();
+    b["fsmCount"] = f->count();
+  }
+  if (GameItemManager::HasInstance()) b["virusItemsPaused"] = GameItemManager::Instance().isPause();
+  VirusItems(b);
+  if (PlayerManager::HasInstance()) {
+    json dropped = json::array();
+    for (auto t : PlayerManager::Instance().droppedItems) dropped.push_back(static_cast<int>(t));
+    b["droppedItems"] = dropped;
+    b["player"] = PlayerDump(PlayerManager::Instance());
+  }
+  b["bullets"] = BulletManager::HasInstance() ? BulletManager::Instance().LiveCount() : 0;
+  if (EffectManager::HasInstance()) b["effectActions"] = EffectManager::Instance().actions().size();
+  VirusBattle(b);
+  return b;
+}
+
+json Audio() {
+  if (!AudioManager::HasInstance()) return json::object();
+  auto& a = AudioManager::Instance();
+  json out = json::object();
+  auto music = a.bgmSources();
+  if (!music.empty() && music[0]) {
+    out["bgm"] = music[0]->clip().name();
+    out["volumeBgm"] = music[0]->volume();
+  }
+  auto sounds = a.soundSources();
+  if (!sounds.empty() && sounds[0]) out["volumeSound"] = sounds[0]->volume();
+  return out;
+}
+
+// The new-player guide: its index, the step shown (or -1), the hole in mask units and whether the
+// dimmer is on.
+json Guide() {
+  json out = {{"index", G::NewPlayerGuideIndex}, {"step", -1}};
+  out["hole"] = {{"x", 0}, {"y", 0}, {"w", 0}, {"h", 0}};
+  out["dimmerHolds"] = UIViewManager::HasInstance() ? UIViewManager::Instance().spriteMarkHolds() : 0;
+  if (!UIViewManager::HasInstance()) return out;
+  auto* view = dynamic_cast<NewPlayerGuideView*>(UIViewManager::Instance().GetView("NewPlayerGuideView"));
+  if (!view || !view->IsShow() || !view->component) return out;
+  if (NewPlayerGuideViewMediator* m = view->mediator()) out["step"] = m->shownStep();
+  if (GuideMask* mask = view->component->GuideMaskComponent) {
+    engine::Rect r = mask->hole();
+    out["hole"] = {{"x", r.x}, {"y", r.y}, {"w", r.width}, {"h", r.height}};
+  }
+  return out;
+}
+
+// The merge hint: the count, whether it is open, and the slots of the pair it shows.
+json Hint() {
+  json out = {{"count", 0}, {"open", false}, {"pair", json::array()}};
+  if (!WaitGuideManager::HasInstance()) return out;
+  if (WaitGuide* w = WaitGuideManager::Instance().waitGuide()) {
+    out["count"] = w->curTime();
+    out["open"] = w->isOpen();
+  }
+  if (!MergeSystem::HasInstance() || !MergeSystem::Instance().targetMgr() ||
+      !MergeSystem::Instance().placeMgr())
     return out;
-  }
+  for (engine::Transform* t : MergeSystem::Instance().targetMgr()->GetSameList())
+    for (MergePlace* p : MergeSystem::Instance().GetAllPlaces())
+      if (auto* plane = p->GetTarget<MergeTarget>(); plane && &plane->transform() == t)
+        out["pair"].push_back(p->index);
+  return out;
+}
 
-  // The new-player guide: its index, the step shown (or -1), the hole in mask units and whether the
-  // dimmer is on.
-  json Guide() {
-    json out = {{"index", G::NewPlayerGuideIndex}, {"step", -1}};
-    out["hole"] = {{"x", 0}, {"y", 0}, {"w", 0}, {"h", 0}};
-    out["dimmerHolds"] = UIViewManager::HasInstance() ? UIViewManager::Instance().spriteMarkHolds() : 0;
-    if (!UIViewManager::HasInstance()) return out;
-    auto* view = dynamic_cast<NewPlayerGuideView*>(UIViewManager::Instance().GetView("NewPlayerGuideView"));
-    if (!view || !view->IsShow() || !view->component) return out;
-    if (NewPlayerGuideViewMediator* m = view->mediator()) out["step"] = m->shownStep();
-    if (GuideMask* mask = view->component->GuideMaskComponent) {
-      engine::Rect r = mask->hole();
-      out["hole"] = {{"x", r.x}, {"y", r.y}, {"w", r.width}, {"h", r.height}};
-    }
-    return out;
-  }
-
-  // The merge hint: the count, whether it is open, and the slots of the pair it shows.
-  json Hint() {
-    json out = {{"count", 0}, {"open", false}, {"pair", json::array()}};
-    if (!WaitGuideManager::HasInstance()) return out;
-    if (WaitGuide* w = WaitGuideManager::Instance().waitGuide()) {
-      out["count"] = w->curTime();
-      out["open"] = w->isOpen();
-    }
-    if (!MergeSystem::HasInstance() || !MergeSystem::Instance().targetMgr() ||
-        !MergeSystem::Instance().placeMgr())
-      return out;
-    for (engine::Transform* t : MergeSystem::Instance().targetMgr()->GetSameList())
-      for (MergePlace* p : MergeSystem::Instance().GetAllPlaces())
-        if (auto* plane = p->GetTarget<MergeTarget>(); plane && &plane->transform() == t)
-          out["pair"].push_back(p->index);
-    return out;
-  }
-
-  // Whether the advert network is up and has each rewarded placement ready to show.
-  json Ads() {
-    json out = json::object();
-    if (!AdManager::HasInstance()) return out;
-    // In test mode every advert counts as watched, without a network.
-    bool test = AdManager::Instance().isTest;
-    AdBase* sdk = AdManager::Instance().advertisement();
-    bool up = sdk && G::InitAd;
-    out["test"] = test;
-    out["sdk"] = up;
-    out["videoReady"] = test || (up && sdk->IsLoad(idle::PlacementId(idle::Placement::Common)));
-    out["video2Ready"] = test || (up && sdk->IsLoad(idle::PlacementId(idle::Placement::Second)));
-    return out;
-  }
+// Whether the advert network is up and has each rewarded placement ready to show.
+json Ads() {
+  json out = json::object();
+  if (!AdManager::HasInstance()) return out;
+  // In test mode every advert counts as watched, without a network.
+  bool test = AdManager::Instance().isTest;
+  AdBase* sdk = AdManager::Instance().advertisement();
+  bool up = sdk && G::InitAd;
+  out["test"] = test;
+  out["sdk"] = up;
+  out["videoReady"] = test || (up && sdk->IsLoad(idle::PlacementId(idle::Placement::Common)));
+  out["video2Ready"] = test || (up && sdk->IsLoad(idle::PlacementId(idle::Placement::Second)));
+  return out;
+}
 
 }  // namespace
 
