@@ -364,9 +364,9 @@ TEST_F(PlannerTest, DropCountsGrowAfterTheSecondFailure) {
     G::levelFailCount = c.fails;
     ItemDropManager::TestNum = c.testNum;
     for (int i = 0; i < 3; ++i)
-      EXPECT_EQ(ItemDropManager::DropItemCount(i + 1), c.counts[i])
+      EXPECT_EQ(ItemDropManager::Instance().DropItemCount(i + 1), c.counts[i])
           << "fails " << c.fails << " round " << i + 1;
-    EXPECT_EQ(ItemDropManager::DropItemCount(7), c.counts[0]);
+    EXPECT_EQ(ItemDropManager::Instance().DropItemCount(7), c.counts[0]);
   }
   ItemDropManager::TestNum = 0;
 }
@@ -375,7 +375,7 @@ TEST_F(PlannerTest, DropWeightsKeepOnlyHelpfulKindsAndLeaveTheRecordAlone) {
   G::LoadTables();
   auto& level = const_cast<VenomModuleLevelStruct&>(G::venomModuleLevelConifg()[0]);
   level.ItemsDropWeight = {20, 25, 20, 15, 9, 8, 7, 20, 6};
-  EXPECT_EQ(ItemDropManager::DropItemWeight(), (std::vector<int>{20, 25, 20, 15, 0, 0, 0, 20, 0}));
+  EXPECT_EQ(ItemDropManager::Instance().DropItemWeight(), (std::vector<int>{20, 25, 20, 15, 0, 0, 0, 20, 0}));
   EXPECT_EQ(level.ItemsDropWeight, (std::vector<int>{20, 25, 20, 15, 9, 8, 7, 20, 6}));
 }
 
@@ -389,7 +389,7 @@ TEST_F(PlannerTest, PastTheLastLevelRowTheLastRowIsRead) {
   for (int id : {static_cast<int>(rows.size()), 100, 5000}) {
     G::venomLevelID = id;
     EXPECT_EQ(&CurVenomLevelRow(), &rows.back()) << id;
-    EXPECT_EQ(ItemDropManager::DropItemCount(3), rows.back().ItemsDropNum3);
+    EXPECT_EQ(ItemDropManager::Instance().DropItemCount(3), rows.back().ItemsDropNum3);
   }
 }
 
