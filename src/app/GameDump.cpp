@@ -184,6 +184,18 @@ json WeaponCosts() {
   return out;
 }
 
+// The pickups on the field, in the order they joined: kind is the pickup's Item id (1 coin, 2 coin
+// heap, 3 diamond, 4 plane gift, 5 to 9 the power-ups, 10 extra time), x and y its battle position.
+json Pickups() {
+  json out = json::array();
+  if (auto* items = GameItemMgr::Current())
+    items->ForEachShown([&](const GameItem& item) {
+      const glm::vec3& p = item.transform().localPosition;
+      out.push_back({{"kind", item.id}, {"x", p.x}, {"y", p.y}});
+    });
+  return out;
+}
+
 json Battle() {
   json b = json::object();
   if (auto* c = GameManager::cubeMgr()) {
@@ -208,6 +220,7 @@ json Battle() {
     b["player"] = PlayerDump(PlayerManager::Instance());
   }
   b["bullets"] = BulletManager::HasInstance() ? BulletManager::Instance().LiveCount() : 0;
+  b["pickups"] = Pickups();
   if (EffectManager::HasInstance()) b["effectActions"] = EffectManager::Instance().actions().size();
   return b;
 }
