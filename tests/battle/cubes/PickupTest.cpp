@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "PickupFixture.h"
+#include "economy/DailyTaskHandle.h"
 
 namespace battle_test {
 namespace {
@@ -308,12 +309,25 @@ TEST_F(Pickups, PowerUpsOnlyRestUntilTheirEffectsExist) {
   EXPECT_TRUE(PlayerManager::Instance().itemEffects().empty());
 }
 
-TEST_F(Pickups, ATimePickupOutsideTheGoldLevelSkipsTheClock) {
+TEST_F(Pickups, ATimePickupOutsideTheGoldLevelSkipsTheClockAndCountsForTheDailyTask) {
+  auto& tasks = DailyTaskHandle::Instance();
+  // A day whose tasks include collecting pickups.
+  for (int seed = 1; seed < 500 && tasks.GetIndex(DailyTaskType::GetItem_20) < 0; ++seed) {
+    runtime_->random().Seed(static_cast<std::uint64_t>(seed));
+    G::SetTaskRefresh(0);
+    tasks.Init();
+  }
+  int slot = tasks.GetIndex(DailyTaskType::GetItem_20);
+  ASSERT_GE(slot, 0);
+  int before = tasks.GetList()[static_cast<std::size_t>(slot)].progress;
+  MakePlane({0, -7});
+  int n = 0;
   for (LevelType kind : {LevelType::Level, LevelType::Endless}) {
     G::gameType = kind;
-    TimeItem& t = Show<TimeItem>({0, 0}, {}, 10);
-    EXPECT_NO_THROW(t.TriggerCallback());
-    EXPECT_TRUE(t.isRecycled);
+    TimeItem& t = Show<TimeItem>({0, -7}, {}, 10);
+    Step(2);
+    EXPECT_TRUE(t.isRecycled) << "collected by touch";
+    EXPECT_EQ(tasks.GetList()[static_cast<std::size_t>(slot)].progress, before + ++n);
   }
 }
 
