@@ -239,6 +239,18 @@ void VirusBattle(json& b) {
   b["enemies"] = enemies;
 }
 
+// The pickups on the field, in the order they joined: kind is the pickup's Item id (1 coin, 2 coin
+// heap, 3 diamond, 4 plane gift, 5 to 9 the power-ups, 10 extra time), x and y its battle position.
+json Pickups() {
+  json out = json::array();
+  if (auto* items = GameItemMgr::Current())
+    items->ForEachShown([&](const GameItem& item) {
+      const glm::vec3& p = item.transform().localPosition;
+      out.push_back({{"kind", item.id}, {"x", p.x}, {"y", p.y}});
+    });
+  return out;
+}
+
 json Battle() {
   json b = json::object();
   if (auto* c = GameManager::cubeMgr()) {
@@ -256,7 +268,6 @@ json Battle() {
     b["fsmCount"] = f->count();
   }
   if (GameItemManager::HasInstance()) b["virusItemsPaused"] = GameItemManager::Instance().isPause();
-  VirusItems(b);
   if (PlayerManager::HasInstance()) {
     json dropped = json::array();
     for (auto t : PlayerManager::Instance().droppedItems) dropped.push_back(static_cast<int>(t));
@@ -264,6 +275,9 @@ json Battle() {
     b["player"] = PlayerDump(PlayerManager::Instance());
   }
   b["bullets"] = BulletManager::HasInstance() ? BulletManager::Instance().LiveCount() : 0;
+  b["pickups"] = Pickups();
+  // In the virus battle its own drifting pickups take the key.
+  VirusItems(b);
   if (EffectManager::HasInstance()) b["effectActions"] = EffectManager::Instance().actions().size();
   VirusBattle(b);
   return b;

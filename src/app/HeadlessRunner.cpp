@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/Dump.h"
+#include "battle/cubes/GameItemMgr.h"
 #include "core/base/ApplicationFacade.h"
 #include "engine/device/DesktopBridge.h"
 #include "engine/input/PointerInput.h"
@@ -254,6 +255,11 @@ bool HeadlessRunner::Do(const Step& s) {
       return true;
     case Step::Kind::Native:
       rt.Get<engine::device::DesktopBridge>().SendMessage(s.args[0], s.args.size() > 1 ? s.args[1] : "");
+      host_.Frames(1);
+      return true;
+    case Step::Kind::Drop:
+      if (auto* items = GameItemMgr::Current())
+        items->ShowDrop(std::stoi(s.args[0]), {static_cast<float>(s.number), static_cast<float>(s.number2)});
       host_.Frames(1);
       return true;
     case Step::Kind::Clock:

@@ -47,6 +47,8 @@ const std::vector<StepInfo>& ScriptSteps() {
        "dump, object:PATH.active|text|x|y|z or exists:PATH"},
       {"until", K::Until, "until KEY OP VALUE", "step frames until it holds (at most 20 s of real time)"},
       {"dump", K::Dump, "dump FILE", "write the state as JSON"},
+      {"drop", K::Drop, "drop ID X Y",
+       "show the pickup of Item id ID at battle position X Y, as a dying cube drops it"},
   };
   return steps;
 }
@@ -174,6 +176,13 @@ std::vector<Step> ParseScript(const std::string& text, std::optional<ScriptError
       case Step::Kind::Erase:
         if (!need(0)) return fail(words[0] + " takes no arguments");
         break;
+      case Step::Kind::Drop: {
+        double id;
+        if (!need(3) || !ParseNumber(s.args[0], id) || id != static_cast<long long>(id) ||
+            !ParseNumber(s.args[1], s.number) || !ParseNumber(s.args[2], s.number2))
+          return fail("drop needs a whole Item id and X Y in battle units");
+        break;
+      }
       case Step::Kind::Expect:
       case Step::Kind::Until: {
         static const char* ops[] = {"==", "!=", "<", "<=", ">", ">="};

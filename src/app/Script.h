@@ -30,7 +30,8 @@ struct Step {
     Restart,
     Expect,
     Until,
-    Dump
+    Dump,
+    Drop
   };
   Kind kind;
   int line = 0;

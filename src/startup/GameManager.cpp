@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/common/BattleWalls.h"
 #include "battle/common/EffectManager.h"
 #include "battle/common/PlayerManager.h"
 #include "battle/common/TryOutProp.h"
@@ -168,6 +169,7 @@ void GameManager::Awake() {
       std::make_unique<CubeManager>(std::make_unique<CommonLevelHelp>(), ui.GetLayerTran(G::LAYER_SPRITE_75));
   _bulletMgr = std::make_unique<BulletManagerr>(ui.GetLayerTran(G::LAYER_SPRITE_75));
   _itemMgr = std::make_unique<GameItemMgr>(std::make_unique<GameItemHelp>());
+  BattleWalls::Spawn(ui.GetLayerTran(G::LAYER_SPRITE_75), ui.screenWideHalf(), ui.screenHeightHalf());
   _fsmManager = std::make_unique<FsmManager>();
 
   Condition::planeInitPos = {0.0f, -7.0f, 0.0f};

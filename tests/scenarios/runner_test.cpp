@@ -49,6 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"send_int_not_whole", "send GAME_START int 1.5\n", 2, "whole"},
         ExitCase{"tap_missing", "tap Nowhere/button\n", 1, "no active object on screen at 'Nowhere/button'"},
         ExitCase{"native_needs_a_message", "native\n", 2, "native needs MESSAGE [ARGUMENT]"},
+        ExitCase{"drop_needs_a_whole_id", "drop 1.5 0 0\n", 2, "drop needs a whole Item id"},
+        ExitCase{"drop_needs_a_position", "drop 1 0\n", 2, "drop needs a whole Item id and X Y"},
+        ExitCase{"drop_of_no_pickup_shows_nothing",
+                 "frames 180\nsend GAME_START LevelType Level\ndrop 12 0 0\nexpect "
+                 "game.battle.pickups.0.kind == 12\n",
+                 1, "nothing is known as 'game.battle.pickups.0.kind'"},
         ExitCase{"native_close_ends_the_script_with_success",
                  "frames 200\nnative CloseGame\nwait 1\nexpect frame == 0\n", 0,
                  "line 3: the game closed itself; the steps after it are not played"},

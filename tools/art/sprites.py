@@ -657,7 +657,73 @@ def catalogue():
     # The airfields.
     for i in range(6):
         c["scene_rec_%d" % (i + 1)] = scene(i)
+    c.update(pickups())
     return c
+
+
+def pickup(colour, icon, **k):
+    """A battle pickup: the icon on a glowing bubble of its colour, so it reads over the cubes."""
+    def draw():
+        a = Art(96, 96, shadow=2)
+        a.circle(46, 46, 42, fill=colour, stroke=None, opacity=0.35, shadow=False)
+        a.circle(46, 46, 34, fill=dark(colour, 0.2), stroke=WHITE, width=4)
+        icon(a, 46, 46, 50, **k)
+        return a
+    return draw
+
+
+def _shield(a, x, y, s):
+    a.path("M %s %s L %s %s L %s %s Q %s %s %s %s Q %s %s %s %s Z" % (
+        x, y - s * 0.45, x + s * 0.38, y - s * 0.3, x + s * 0.34, y + s * 0.05, x + s * 0.3, y + s * 0.35,
+        x, y + s * 0.48, x - s * 0.3, y + s * 0.35, x - s * 0.34, y + s * 0.05), fill=WHITE, width=3)
+
+
+def _magnet(a, x, y, s):
+    a.path("M %s %s L %s %s A %s %s 0 0 0 %s %s L %s %s" % (
+        x - s * 0.3, y - s * 0.4, x - s * 0.3, y + s * 0.05, s * 0.3, s * 0.3, x + s * 0.3, y + s * 0.05,
+        x + s * 0.3, y - s * 0.4), fill=None, stroke=WHITE, width=s * 0.2)
+    for side in (-1, 1):
+        a.rect(x + side * s * 0.3 - s * 0.1, y - s * 0.46, s * 0.2, s * 0.14, 2, fill=RED, stroke=None,
+               shadow=False)
+
+
+def _clock(a, x, y, s):
+    a.circle(x, y, s * 0.42, fill=WHITE, width=3)
+    a.line([(x, y - s * 0.28), (x, y), (x + s * 0.2, y + s * 0.12)], stroke=INK, width=s * 0.08,
+           shadow=False)
+
+
+def _rush(a, x, y, s):
+    for k in (-1, 0, 1):
+        cy = y + k * s * 0.26
+        a.line([(x - s * 0.34, cy + s * 0.14), (x, cy - s * 0.14), (x + s * 0.34, cy + s * 0.14)],
+               stroke=WHITE, width=s * 0.12)
+
+
+def _times_two(icon):
+    def draw(a, x, y, s):
+        icon(a, x - s * 0.12, y - s * 0.05, s * 0.8)
+        a.rect(x + s * 0.12, y + s * 0.12, s * 0.34, s * 0.3, s * 0.08, fill=RED, stroke=WHITE, width=2)
+        a.line([(x + s * 0.2, y + s * 0.19), (x + s * 0.38, y + s * 0.35)], stroke=WHITE, width=s * 0.06,
+               shadow=False)
+        a.line([(x + s * 0.38, y + s * 0.19), (x + s * 0.2, y + s * 0.35)], stroke=WHITE, width=s * 0.06,
+               shadow=False)
+    return draw
+
+
+def pickups():
+    """The cube battle's pickups (the coin spins on the flying coin's frames)."""
+    return {
+        "pickup_goldx5": icon_only(96, lambda a, x, y, s: icons.coins(a, x, y, s, 3)),
+        "pickup_diamond": icon_only(80, icons.diamond),
+        "pickup_plane": pickup(BLUE, icons.plane_glyph),
+        "pickup_double_atk": pickup(RED, _times_two(icons.bolt)),
+        "pickup_magnet": pickup(PURPLE, _magnet),
+        "pickup_shield": pickup(CYAN, _shield),
+        "pickup_super_rush": pickup(ORANGE, _rush),
+        "pickup_double_gold": pickup(YELLOW, _times_two(icons.coin)),
+        "pickup_time": pickup(GREEN, _clock),
+    }
 
 
 def _switch(on):

@@ -10,6 +10,7 @@
 #include "battle/common/Weapon.h"
 #include "battle/common/WeaponBear.h"
 #include "battle/common/Wingman.h"
+#include "battle/cubes/GameItems.h"
 #include "battle/virus/VirusItemTypes.h"
 #include "battle/virus/VirusTypes.h"
 #include "core/pool/EffectHelper.h"
@@ -110,4 +111,5 @@ void RegisterBattleTypes() {
   RegisterPlayerSide();
   RegisterVirusItemTypes();
   RegisterVirusTypes();
+  RegisterGameItemTypes();
 }
