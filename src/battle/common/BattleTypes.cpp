@@ -10,6 +10,7 @@
 #include "battle/common/Weapon.h"
 #include "battle/common/WeaponBear.h"
 #include "battle/common/Wingman.h"
+#include "battle/cubes/CubeTypes.h"
 #include "core/pool/EffectHelper.h"
 #include "core/widgets/ParticleSystemWidget.h"
 #include "engine/anim/Animator.h"
@@ -106,4 +107,5 @@ void RegisterBattleTypes() {
   RegisterSide<ThunderBullet>();
   RegisterSide<ThunderBombBullet>().Bind("anim", &ThunderBombBullet::anim);
   RegisterPlayerSide();
+  RegisterCubeTypes();
 }
