@@ -219,3 +219,32 @@ TEST_F(NormalLevel, DuringASuperRushTheNextSubLevelFollowsAtOnceAtRushSpeed) {
 
 }  // namespace
 }  // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+// Past the level table the spawner plays row maxLevel mod 100 + (rows - 100): the last 100 rows in turn.
+TEST_F(BattleFixture, PastTheTableTheLevelCyclesThroughTheLastHundredRows) {
+  const int rows = static_cast<int>(G::levelJson().size());
+  struct Case {
+    int maxLevel, row;
+  };
+  for (const Case& c : {Case{0, rows - 100}, Case{5, rows - 95}, Case{99, rows - 1}, Case{100, rows - 100}}) {
+    G::levelID = rows;
+    G::maxLevel = c.maxLevel;
+    CubeManager mgr(std::make_unique<MaxLevelHelp>(), *layer75);
+    mgr.OnPlay();
+    auto* help = mgr.GetLevelHelp<MaxLevelHelp>();
+    EXPECT_EQ(help->tempLevel(), c.row) << c.maxLevel;
+    EXPECT_EQ(&help->GetLevelStruct(), &G::levelJson()[c.row]) << c.maxLevel;
+    int total = 0;
+    const auto& level = G::levelJson()[c.row];
+    for (int s : {level.Level1, level.Level2, level.Level3})
+      for (int m : G::subLevelJson()[s - 1].Levels)
+        total += static_cast<int>(LevelModConfig::Get(m).size()) - 1;
+    EXPECT_EQ(G::levelTotalProgress, total) << c.maxLevel;
+  }
+}
+
+}  // namespace
+}  // namespace battle_test

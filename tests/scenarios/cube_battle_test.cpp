@@ -170,6 +170,20 @@ TEST(CubeBattle, TheMiddleLaneShootsThroughToTheEndCube) {
   EXPECT_GT(r.dump["game"]["state"]["cubeKillCount"].get<int>(), 0);
 }
 
+// Past the level table the battle button installs the spawner that cycles through the last 100 rows.
+TEST(CubeBattle, PastTheLevelTableTheMaxLevelSpawnerPlays) {
+  scenario::TempDir dir;
+  const int rows = static_cast<int>(scenario::ShippedTable("Level").size());
+  scenario::Seed(dir, {{"PlayerNewGuideIndex", -1}, {"GameLevelID", rows}, {"MaxLevel", 7}});
+  std::string script = "frames 180\ntap " + std::string(kBattleButton) + "\n";
+  script +=
+      "expect game.battle.cubeHelp == MaxLevelHelp\nexpect game.battle.levelId == " + std::to_string(rows) +
+      "\n";
+  script += "wait 1.1\nexpect game.battle.cubes > 0\n";
+  auto r = scenario::Run(dir, script, "--start-time 1800000000");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
 // While paused, the cubes stand exactly where they were and the spawner's clock with them.
 TEST(CubeBattle, APauseFreezesTheWallAndTheSpawnersClock) {
   scenario::TempDir dir;
