@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "AllocCounter.h"
+#include "BattleWorld.h"
 #include "battle/common/BattleTypes.h"
 #include "battle/common/BulletManager.h"
 #include "battle/common/EffectManager.h"
@@ -29,12 +30,7 @@ void BM_FiringFrame(benchmark::State& state) {
   GameGlobalData::ResetForTests();
   {
     engine::Runtime rt;
-    engine::RegisterUiTypes();
-    engine::RegisterAnimTypes();
-    engine::RegisterSpriteTypes();
-    engine::RegisterPhysicsTypes();
-    RegisterBattleTypes();
-    GameGlobalData::LoadTables();
+    bench::LoadBattleWorld();
     GameGlobalData::unlockID = 50;  // volleys of 7 or 8
     auto& ui = UIViewManager::Instance();
     ui.SpawnLayer(75, 75, UIViewManager::Type::Sprite);

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocCounter.h"
+#include "BattleWorld.h"
 #include "battle/common/BattleTypes.h"
 #include "battle/common/BulletManager.h"
 #include "battle/common/Player.h"
@@ -32,12 +33,7 @@ void BM_PlayerSideFrame(benchmark::State& state) {
   {
     engine::Runtime rt;
     rt.Get<engine::TweenManager>();
-    engine::RegisterUiTypes();
-    engine::RegisterAnimTypes();
-    engine::RegisterSpriteTypes();
-    engine::RegisterPhysicsTypes();
-    RegisterBattleTypes();
-    G::LoadTables();
+    bench::LoadBattleWorld();
     auto& ui = UIViewManager::Instance();
     ui.uiWide = 1080;
     ui.uiHeight = 1920;

@@ -1,10 +1,12 @@
 #include "app/GameDump.h"
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 #include "app/DailyDump.h"
 #include "app/NotificationLog.h"
+#include "app/Script.h"
 #include "battle/common/BulletManager.h"
 #include "battle/common/EffectManager.h"
 #include "battle/common/Player.h"
@@ -13,6 +15,7 @@
 #include "battle/common/WeaponBear.h"
 #include "battle/common/Wingman.h"
 #include "battle/cubes/BulletManagerr.h"
+#include "battle/cubes/CommonLevelHelp.h"
 #include "battle/cubes/CubeManager.h"
 #include "battle/cubes/GameItemMgr.h"
 #include "battle/virus/BallLevelHelp.h"
@@ -225,6 +228,8 @@ void VirusBattle(json& b) {
   json enemies = json::array();
   if (help && help->curLevel()) {
     b["wave"] = help->levelCommon()->roundsIndex();
+    // As the virus display shows it: whole per cent, rounded down.
+    b["progress"] = std::floor(help->GetCurProgress() * 100.0f) / 100.0f;
     b["spawned"] = help->GetProgress();  // listed viruses released so far
     help->curLevel()->ForEachPooled([&](BarrierBase& v) {
       if (!v.object().activeSelf()) return;
@@ -251,12 +256,62 @@ json Pickups() {
   return out;
 }
 
+// The cubes the plane can shoot, in the order they are ticked: the kind is the template's name.
+json Enemies(const CubeManager& c) {
+  json out = json::array();
+  for (const auto& cube : c.cubes()) {
+    if (cube->isDirty || cube->IsDestroyed() || !cube->IsTarget()) continue;
+    std::string kind = cube->object().name();
+    if (auto cut = kind.find("(Clone)"); cut != std::string::npos) kind.erase(cut);
+    glm::vec3 at = cube->transform().localPosition;
+    out.push_back({{"kind", kind},
+                   {"hp", cube->hp()},
+                   {"maxHp", cube->maxHp()},
+                   {"x", at.x},
+                   {"y", at.y},
+                   {"row", cube->rowIndex},
+                   {"module", cube->moduleIndex}});
+  }
+  return out;
+}
+
+// The keys every battle kind shares: which battle, how far, what it has won so far, how it ended.
+void BattleCommon(json& b) {
+  b["levelType"] = LevelTypeName(G::gameType);
+  b["levelId"] = G::gameType == LevelType::Virus ? G::venomLevelID : G::levelID;
+  const CubeManager* c = GameManager::cubeMgr();
+  bool running = c && c->isPlaying() && G::GameState != GameState::Result;
+  b["running"] = running;
+  b["paused"] = running && c->isPause();
+  float progress =
+      G::levelTotalProgress > 0 ? G::curlevelProgress / static_cast<float>(G::levelTotalProgress) : 0;
+  b["progress"] = std::clamp(progress, 0.0f, 1.0f);
+  b["stage"] = G::levelProgress;
+  b["enemies"] = c ? Enemies(*c) : json::array();
+  b["pickups"] = json::array();
+  b["loot"] = {{"gold", G::tempGold}, {"diamonds", G::tempDiamond}, {"items", G::tempPlaneGift.size()}};
+  const char* result = "";
+  if (G::GameState == GameState::Pass) result = "win";
+  if (G::GameState == GameState::Result) result = G::isPass ? "win" : "fail";
+  b["result"] = result;
+  b["continues"] = G::curReviveCount;
+  b["boss"] = nullptr;
+}
+
 json Battle() {
   json b = json::object();
+  BattleCommon(b);
   if (auto* c = GameManager::cubeMgr()) {
     b["cubeHelp"] = c->GetLevelHelp() ? c->GetLevelHelp()->Name() : "";
     b["cubesPlaying"] = c->isPlaying();
     b["cubesPaused"] = c->isPause();
+    b["cubes"] = c->cubes().size();
+    if (auto* spawner = dynamic_cast<const CommonLevelHelp*>(c->GetLevelHelp())) {
+      b["spawner"] = {{"duration", spawner->duration()},
+                      {"curTime", spawner->curTime()},
+                      {"modules", spawner->modulesSpawned()},
+                      {"reverse", spawner->reverse()}};
+    }
   }
   if (auto* i = GameManager::itemMgr()) {
     b["itemHelp"] = i->itemHelp() ? i->itemHelp()->Name() : "";

@@ -3,15 +3,28 @@
 #include <charconv>
 #include <map>
 #include <sstream>
+#include <utility>
 
 namespace app {
 
+namespace {
+// The battle kinds by the names scripts and the dump use.
+constexpr std::pair<const char*, LevelType> kLevelTypes[] = {{"Level", LevelType::Level},
+                                                             {"Gold", LevelType::Gold},
+                                                             {"Endless", LevelType::Endless},
+                                                             {"Virus", LevelType::Virus}};
+}  // namespace
+
 std::optional<LevelType> LevelTypeFromName(const std::string& name) {
-  if (name == "Level") return LevelType::Level;
-  if (name == "Gold") return LevelType::Gold;
-  if (name == "Endless") return LevelType::Endless;
-  if (name == "Virus") return LevelType::Virus;
+  for (const auto& [n, t] : kLevelTypes)
+    if (name == n) return t;
   return std::nullopt;
+}
+
+const char* LevelTypeName(LevelType type) {
+  for (const auto& [n, t] : kLevelTypes)
+    if (t == type) return n;
+  return "Level";
 }
 
 std::optional<TryOutType> TryOutTypeFromName(const std::string& name) {

@@ -10,6 +10,8 @@ namespace app {
 
 // The enum bodies a script can send, by their names.
 std::optional<LevelType> LevelTypeFromName(const std::string& name);
+// The name of a battle kind, as LevelTypeFromName reads it.
+const char* LevelTypeName(LevelType type);
 std::optional<TryOutType> TryOutTypeFromName(const std::string& name);
 
 struct Step {

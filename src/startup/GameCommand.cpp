@@ -6,6 +6,7 @@
 #include "battle/common/BulletManager.h"
 #include "battle/common/PlayerManager.h"
 #include "battle/cubes/BulletManagerr.h"
+#include "battle/cubes/CommonLevelHelp.h"
 #include "battle/cubes/CubeManager.h"
 #include "battle/cubes/GameItemMgr.h"
 #include "battle/virus/BallLevelHelp.h"
@@ -158,15 +159,15 @@ bool GameCommand::Start(const engine::mvc::Notification& n) {
   GameItemMgr* items = GameManager::itemMgr();
   switch (G::gameType) {
     case LevelType::Level: {
-      std::unique_ptr<LevelRowHelp> spawner;
+      std::unique_ptr<ILevelHelp> spawner;
       const LevelStruct* row;
       if (helper.IsMaxCurLevel()) {
         int rows = static_cast<int>(G::levelJson().size());
         row = &helper.GetLevelStruct(G::maxLevel % 100 + rows - 100);
-        spawner = std::make_unique<MaxLevelHelp>(*row);
+        spawner = std::make_unique<MaxLevelHelp>();
       } else {
         row = &helper.GetCurLevelStruct();
-        spawner = std::make_unique<CommonLevelHelp>(*row);
+        spawner = std::make_unique<CommonLevelHelp>();
       }
       if (row->BossID >= 1) spawner = std::make_unique<BossLevelHelp>(*row);
       With(cubes, [&](CubeManager& c) { c.SetCubeHelp(std::move(spawner)); });

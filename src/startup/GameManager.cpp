@@ -7,6 +7,7 @@
 #include "battle/common/PlayerManager.h"
 #include "battle/common/TryOutProp.h"
 #include "battle/cubes/BulletManagerr.h"
+#include "battle/cubes/CommonLevelHelp.h"
 #include "battle/cubes/CubeColor.h"
 #include "battle/cubes/CubeManager.h"
 #include "battle/cubes/GameItemMgr.h"

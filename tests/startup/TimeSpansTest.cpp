@@ -66,7 +66,8 @@ class TimeSpans : public ::testing::TestWithParam<SpanCase> {
 
 TEST_P(TimeSpans, AnAbsenceAcrossADaylightSavingChangeIsItsRealLength) {
   const SpanCase& c = GetParam();
-  GameManager* gm = &StartBefore(c.change, c.away / 2 + 30);
+  // Close enough to the change that the first level (some 20 s of falling walls) is still running.
+  GameManager* gm = &StartBefore(c.change, c.away / 2 + 12);
   ASSERT_NE(gm, nullptr);
   auto& clock = host->clock();
   ASSERT_LT(clock.Now(), c.change);

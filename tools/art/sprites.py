@@ -282,6 +282,35 @@ def blast(colour):
     return a
 
 
+def cube(colour):
+    """A numbered cube of the battle's walls: a rounded block with a light bevel; the number is a label."""
+    def draw():
+        a = Art(213, 213, shadow=3)
+        a.rect(8, 8, 193, 193, 30, fill=dark(colour, 0.25), width=5)
+        a.rect(16, 14, 177, 168, 24, fill=colour, stroke=None, shadow=False)
+        a.rect(28, 22, 153, 44, 18, fill=WHITE, stroke=None, opacity=0.25, shadow=False)
+        return a
+    return draw
+
+
+def cube_hit_light():
+    """White, for the flash over a cube that is hit."""
+    a = Art(213, 213, shadow=0)
+    a.rect(8, 8, 197, 197, 30, fill=WHITE, stroke=None, opacity=0.8)
+    return a
+
+
+def finish_line():
+    """The end of a level: a checkered band across the screen."""
+    a = Art(1080, 120, shadow=2)
+    a.rect(4, 10, 1072, 100, 20, fill=WHITE, width=4)
+    for i in range(27):
+        for j in range(2):
+            if (i + j) % 2 == 0:
+                a.rect(14 + i * 39, 22 + j * 38, 39, 38, 0, fill=INK, stroke=None, shadow=False)
+    return a
+
+
 def plane_glow():
     """A soft light under the battle plane's model."""
     a = Art(128, 128, shadow=0)
@@ -648,6 +677,12 @@ def catalogue():
     c["player_weapon_5"] = lambda: weapon_pod(PURPLE, lambda a: a.star(48, 50, 18, points=6, inner=0.45, fill=YELLOW))
     c["player_wingman"] = wingman
     c["weapon_laser_glow"] = laser_glow
+    # The cube battle's walls: the four sprite steps by strength (and the two rows that start on
+    # their own colour), the hit flash and the finish line.
+    for i, colour in enumerate([GREEN, CYAN, BLUE, RED, ORANGE, PURPLE], 1):
+        c["cube_common_%d" % i] = cube(colour)
+    c["cube_hit_light"] = cube_hit_light
+    c["cube_end"] = finish_line
     # Hit and blast effects.
     c["eff_hit_light"] = hit_light
     c["eff_venom_bomb"] = venom_bomb

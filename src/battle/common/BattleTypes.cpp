@@ -10,6 +10,7 @@
 #include "battle/common/Weapon.h"
 #include "battle/common/WeaponBear.h"
 #include "battle/common/Wingman.h"
+#include "battle/cubes/CubeTypes.h"
 #include "battle/cubes/GameItems.h"
 #include "battle/virus/VirusItemTypes.h"
 #include "battle/virus/VirusTypes.h"
@@ -112,4 +113,5 @@ void RegisterBattleTypes() {
   RegisterVirusItemTypes();
   RegisterVirusTypes();
   RegisterGameItemTypes();
+  RegisterCubeTypes();
 }

@@ -1,3 +1,3 @@
 #pragma once
-// Registers the battle's component types with the templates (bullets, effects).
+// Registers the battle's component types with the templates (bullets, effects, cubes).
 void RegisterBattleTypes();

@@ -1,15 +1,27 @@
 #pragma once
-// The cubes of the running battle, driven by the installed spawner. (Seam: it keeps the spawner,
-// forwards the battle's start, pause, resume, stop and cancel to it and ticks it every frame through
-// an object of its own; the cubes arrive with the cube battle.)
+// The cubes of the running battle and the battle's spawner. One manager lives for the app; every
+// battle installs a fresh spawner, then starts it. Each running frame ticks the spawner, then drops
+// the cubes that cleared themselves since the last frame, then ticks every cube in the order they
+// were added. Cubes clear themselves from inside that loop and from contacts, so a removal waits
+// for the next running frame; meanwhile the cube is only marked dirty and does nothing.
 #include <memory>
+#include <set>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
 
+#include "battle/cubes/CubeObject.h"
 #include "battle/cubes/ILevelHelp.h"
-#include "engine/Runtime.h"
-#include "engine/scene/Component.h"
+#include "engine/res/Templates.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Scene.h"
+#include "engine/time/TimerService.h"
+
+namespace engine {
+class Transform;
+}
 
 class CubeManager;
 
@@ -28,62 +40,90 @@ class CubeManagerComponent : public engine::Behaviour {
 
 class CubeManager {
  public:
-  CubeManager(std::unique_ptr<ILevelHelp> help, engine::Transform& parent)
-      : _levelHelp(std::move(help)), _parent(&parent) {
-    auto& obj = engine::Object::Create("CubeManagerComponent");
-    auto& c = obj.AddComponent<CubeManagerComponent>();
-    c.Init(this);
-    _component = obj.handle();
-  }
-  ~CubeManager() {
-    if (engine::Object* o = _component.get()) {
-      if (auto* c = o->GetComponent<CubeManagerComponent>()) c->Init(nullptr);
-      o->scene().Destroy(*o);
-    }
-  }
+  // The collision layer of every cube; cubes never meet each other.
+  static constexpr int kCubeLayer = 10;
+
+  // Keeps the spawner and the parent of new cubes, and makes the scene object that ticks it.
+  CubeManager(std::unique_ptr<ILevelHelp> levelHelp, engine::Transform& parent);
+  ~CubeManager();
   CubeManager(const CubeManager&) = delete;
   CubeManager& operator=(const CubeManager&) = delete;
+  // The newest manager alive (the app's one), which the spawners fill.
+  static CubeManager* Current() { return _current; }
 
-  // The old spawner is dropped without any call.
+  // Replaces the spawner; the old one is dropped without any call.
   void SetCubeHelp(std::unique_ptr<ILevelHelp> help) { _levelHelp = std::move(help); }
+  template <class T>
+  void SetCubeHelp() {
+    _levelHelp = std::make_unique<T>();
+  }
   ILevelHelp* GetLevelHelp() const { return _levelHelp.get(); }
-  void OnUpdate(float time) {
-    if (_isPause || !_isPlaying || !_levelHelp) return;
-    _levelHelp->OnUpdate(time);
+  // The spawner as the kind a caller installed: null when there is none; a spawner of another kind
+  // throws std::logic_error naming both kinds, so a wrong guess never reads the wrong object.
+  template <class T>
+  T* GetLevelHelp() const {
+    if (!_levelHelp) return nullptr;
+    if (auto* t = dynamic_cast<T*>(_levelHelp.get())) return t;
+    throw std::logic_error("CubeManager::GetLevelHelp: the spawner is " + _levelHelp->Name() +
+                           ", not the kind asked for (" + typeid(T).name() + ")");
   }
-  void OnPlay() {
-    _isPlaying = true, _isPause = false;
-    if (_levelHelp) _levelHelp->OnInit();
+
+  // A new cube from the object template at `name` under the battle layer, local transform reset; not
+  // yet ticked (add it with AddCube). A template that is missing or carries no T gives null, and
+  // its path is warned about once per manager.
+  template <class T>
+  T* SpawnNewCube(std::string_view name) {
+    engine::res::Templates::Result r =
+        engine::res::CurrentTemplates().TryInstantiateAs<T>(name, ParentObject());
+    if (!r.object) {
+      WarnMissing(name, r.error);
+      return nullptr;
+    }
+    ResetLocal(*r.object);
+    T* cube = r.object->GetComponent<T>();
+    cube->SetManager(this);
+    return cube;
   }
-  void Pause() {
-    _isPause = true;
-    if (_levelHelp) _levelHelp->OnPause();
-  }
-  void OnResume() {
-    _isPause = false;
-    if (_levelHelp) _levelHelp->OnResume();
-  }
-  void OnStop() {
-    _isPlaying = false;
-    if (_levelHelp) _levelHelp->OnStop();
-  }
-  void Cancel() {
-    Pause();
-    _isPlaying = false;
-    if (_levelHelp) _levelHelp->ResleaseLevel();
-  }
+  void AddCube(CubeObject& cube);
+  void AddCubes(const std::vector<CubeObject*>& cubes);
+  // Asks for `cube` to leave the list on the next running frame.
+  void Remove(CubeObject* cube);
+
+  void OnUpdate(float time);
+  void OnPlay();
+  void Pause();
+  void OnResume();
+  // Kills every cube that can die (a hit of its hp + 100) and destroys the others, empties the list
+  // and stops the spawner.
+  void OnStop();
+  // Tears the battle down: paused, pending removals dropped, every cube's object destroyed, the
+  // spawner released.
+  void Cancel();
 
   bool isPlaying() const { return _isPlaying; }
   bool isPause() const { return _isPause; }
+  // The cubes being ticked, dirty ones included until their removal runs.
+  const std::vector<std::shared_ptr<CubeObject>>& cubes() const { return _list; }
+  int pendingRemovals() const { return static_cast<int>(_removeList.size()); }
+  CubeManagerComponent* component() const { return _component.get(); }
 
  private:
+  engine::Object* ParentObject() const;
+  static void ResetLocal(engine::Object& obj);
+  void WarnMissing(std::string_view name, const std::string& error);
+  static bool Gone(const CubeObject& c) { return c.isDirty || c.IsDestroyed(); }
+
+  std::vector<std::shared_ptr<CubeObject>> _list;
+  // Each entry removes one cube from _list.
+  std::vector<CubeObject*> _removeList;
+  engine::TimerHandle _timer;
   std::unique_ptr<ILevelHelp> _levelHelp;
   engine::Transform* _parent;
-  engine::Handle<engine::Object> _component;
-  bool _isPlaying = false;
+  bool _isRemove = false;
   bool _isPause = false;
+  // Between OnPlay and Cancel or OnStop (for the runner's dump).
+  bool _isPlaying = false;
+  engine::Handle<CubeManagerComponent> _component;
+  std::set<std::string, std::less<>> _warned;
+  inline static CubeManager* _current = nullptr;
 };
-
-inline void CubeManagerComponent::Update() {
-  if (_cubeMgr) _cubeMgr->OnUpdate(engine::Runtime::Current().time().deltaTime());
-}

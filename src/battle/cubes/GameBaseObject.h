@@ -3,6 +3,7 @@
 // shield): it keeps its own transform and hands its creation and its start to the kind.
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 
 class GameBaseObject : public engine::Behaviour {
  public:

@@ -1,7 +1,8 @@
 #pragma once
 // The spawner of a battle: one kind per battle kind, installed in CubeManager before the battle
 // starts and ticked by it. (The spawners below are seams: each keeps the level row it was given and
-// spawns nothing yet; the cube and virus battles fill them in.)
+// spawns nothing yet; the boss, gold and endless battles fill them in. The normal level's spawners
+// are in CommonLevelHelp.h.)
 #include <optional>
 #include <string>
 
@@ -30,18 +31,6 @@ class LevelRowHelp : public ILevelHelp {
   LevelRowHelp() = default;
   explicit LevelRowHelp(const LevelStruct& row) : level(row) {}
   std::optional<LevelStruct> level;
-};
-
-class CommonLevelHelp : public LevelRowHelp {
- public:
-  using LevelRowHelp::LevelRowHelp;
-  std::string Name() const override { return "CommonLevelHelp"; }
-};
-
-class MaxLevelHelp : public LevelRowHelp {
- public:
-  using LevelRowHelp::LevelRowHelp;
-  std::string Name() const override { return "MaxLevelHelp"; }
 };
 
 class BossLevelHelp : public LevelRowHelp {

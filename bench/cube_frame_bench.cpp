@@ -1,0 +1,103 @@
+// A steady frame of the cube battle: the cube manager ticking its live cubes while the main gun's
+// bullets rise into them (contacts, hits that count the numbers down, the hit flashes, the bullets'
+// sparks and their reuse), over 15 to 120 cubes to show the cost grows with the cubes. The cubes
+// have HP enough never to die and the wall stands still, so every frame is the same steady frame;
+// the spawner is a stand-in that spawns nothing (its work is per module, not per frame). The
+// counters: allocs per frame once warm (must be 0) and the bullets in flight.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AllocCounter.h"
+#include "BattleWorld.h"
+#include "battle/common/BattleTypes.h"
+#include "battle/common/BulletManager.h"
+#include "battle/common/PlayerManager.h"
+#include "battle/common/ShooterManager.h"
+#include "battle/cubes/CommonCube.h"
+#include "battle/cubes/CubeColor.h"
+#include "battle/cubes/CubeManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/base/Singleton.h"
+#include "core/ui/UIViewManager.h"
+#include "data/GameGlobalData.h"
+#include "engine/Runtime.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/sprite/SpriteTypes.h"
+#include "engine/ui/UiTypes.h"
+
+namespace {
+
+class IdleHelp : public ILevelHelp {
+ public:
+  std::string Name() const override { return "IdleHelp"; }
+};
+
+// Argument: live cubes.
+void BM_CubeFrame(benchmark::State& state) {
+  const int cubes = static_cast<int>(state.range(0));
+  SingletonRegistry::ResetAll();
+  GameGlobalData::ResetForTests();
+  {
+    engine::Runtime rt;
+    rt.SetClock(std::make_unique<engine::ManualClock>(1.7e9));
+    bench::LoadBattleWorld();
+    AudioManager::Instance().Init({"Sound/hitbrick", "Sound/break1"});
+    CubeColor::SetCubeColorChangeVale();
+    GameGlobalData::unlockID = 50;  // volleys of 7 or 8
+    GameGlobalData::cubeMoveSpeed = 0;
+    GameGlobalData::cubeHpSubRate = 1;
+    auto& ui = UIViewManager::Instance();
+    ui.SpawnLayer(75, 75, UIViewManager::Type::Sprite);
+    auto& layer = ui.GetLayerTran(75);
+    CubeManager mgr(std::make_unique<IdleHelp>(), layer);
+    mgr.OnPlay();
+    // The wall: five columns, rows 1 unit apart from just above the middle of the screen upwards.
+    for (int i = 0; i < cubes; ++i) {
+      auto* cube = mgr.SpawnNewCube<CommonCube>("Cube/cube_common_1");
+      cube->OnInit(CubeArg{1e9f, i % 5, 0});
+      cube->transform().localPosition.y =
+          1.0f + static_cast<float>(i / 5) * (8.0f / static_cast<float>((cubes + 4) / 5));
+      mgr.AddCube(*cube);
+    }
+    // Guns across the bottom, so some 200 bullets are in flight.
+    std::vector<std::unique_ptr<Shooter>> guns;
+    for (int k = 0; k < 6; ++k) {
+      auto& muzzle = engine::Object::Create("ShooterPos" + std::to_string(k), &layer.object());
+      muzzle.transform().SetPosition({-4.5f + 1.8f * static_cast<float>(k), -9.0f, 75});
+      guns.push_back(
+          ShooterManager::Instance().Spawn(PlayerManager::Instance().CreateShooterVO(), &muzzle.transform()));
+    }
+    double elapsed = 0, next = 0;
+    auto frame = [&] {
+      while (elapsed >= next) {
+        for (auto& gun : guns) gun->Fire();
+        next += guns.front()->distance();
+      }
+      rt.StepFrames(1);
+      elapsed += 1.0 / 60;
+    };
+    for (int k = 0; k < 600; ++k) frame();  // warm: pools, flashes and buffers at their size
+    long long before = bench::allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+      frame();
+      ++frames;
+    }
+    long long allocs = bench::allocations.load() - before;
+    state.counters["allocs"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    state.counters["bullets"] = BulletManager::Instance().LiveCount();
+    state.counters["cubes"] = static_cast<double>(mgr.cubes().size());
+    if (allocs) state.SkipWithError("the steady cube frame allocated");
+  }
+  SingletonRegistry::ResetAll();
+}
+
+BENCHMARK(BM_CubeFrame)->ArgName("cubes")->Arg(15)->Arg(30)->Arg(60)->Arg(120)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,219 @@
+#include "battle/cubes/CommonCube.h"
+
+#include <cmath>
+
+#include "battle/common/Bullet.h"
+#include "battle/cubes/CubeColor.h"
+#include "battle/cubes/GameItemMgr.h"
+#include "core/audio/AudioManager.h"
+#include "core/audio/VibrateUtil.h"
+#include "core/base/GameUtils.h"
+#include "core/base/Notify.h"
+#include "core/pool/EffectHelper.h"
+#include "core/ui/UIViewManager.h"
+#include "data/GameDataHelper.h"
+#include "data/GameGlobalData.h"
+#include "engine/Runtime.h"
+#include "engine/scene/Object.h"
+#include "engine/sprite/SpriteRenderer.h"
+
+using G = GameGlobalData;
+
+namespace {
+
+const std::array<std::string, 4> kStepSprites = {"cube_common_1", "cube_common_2", "cube_common_3",
+                                                 "cube_common_4"};
+constexpr const char* kChip = "Effect/eff_cube_chip_new";
+constexpr const char* kGoldChip = "Effect/eff_cube_gold_chip_new";
+constexpr const char* kBossChip = "Effect/eff_cube_boss_chip_new";
+constexpr int kGoldColourIndex = 9;
+
+void SetAlpha(engine::SpriteRenderer* r, float a) {
+  if (!r) return;
+  glm::vec4 c = r->color();
+  c.w = a;
+  r->SetColor(c);
+}
+
+}  // namespace
+
+int CommonCube::SpriteStep(float hp, float subRate) {
+  float ratio = subRate != 0 ? hp / subRate : 0.0f;
+  if (ratio < CubeColor::cubeColorChangeVale1) return 1;
+  if (ratio < CubeColor::cubeColorChangeVale2) return 2;
+  if (ratio < CubeColor::cubeColorChangeVale3) return 3;
+  return 4;
+}
+
+void CommonCube::OnAwake() {
+  if (sprRenderer) {
+    glm::vec2 size = BoundsSize(*sprRenderer);
+    wide = size.x;
+    height = size.y;
+  }
+}
+
+void CommonCube::OnStart() {
+  _border = -height * 0.5f - UIViewManager::Instance().screenHeightHalf();
+}
+
+void CommonCube::OnInit(const CubeArg& data) {
+  isDirty = false;
+  _isDie = false;
+  _originHp = _hp = data.hp;
+  if (G::gameType != LevelType::Endless)
+    G::cubeHpSubRate =
+        GameDataHelper::Instance().GetSubLevelHpRate(G::levelID, G::levelProgress, G::levelDynamicRate);
+  SetText();
+  if (type != CommonCubeType::Gold) {
+    _hpIndex = 0;
+    SetSpriteRenderer();
+    _originHpIndex = _hpIndex - 1;
+  } else {
+    _originHpIndex = kGoldColourIndex;
+  }
+  _isBossCreate = data._isBossCreate;
+  SetInitAlpha(_isBossCreate);
+  _isShowing = _isBossCreate;
+  _cubeMoveSpeed = data._moveSpeed;
+  if (sprHitLight) sprHitLight->object().SetActive(false);
+  tran->localScale = glm::vec3(1.0f);
+  tran->localPosition = CellPosition(data.columnIndex, data.rowIndex, wide, height, data._offsetInitY);
+}
+
+void CommonCube::SetSpriteRenderer() {
+  int step = SpriteStep(_hp, G::cubeHpSubRate);
+  if (step == _hpIndex) return;
+  _hpIndex = step;
+  if (!sprRenderer) return;
+  engine::Sprite s = sprRenderer->sprite();
+  s.name = kStepSprites[static_cast<std::size_t>(step - 1)];
+  sprRenderer->SetSprite(s);
+}
+
+void CommonCube::SetInitAlpha(bool isAlpha) {
+  float a = isAlpha ? 0.0f : 1.0f;
+  if (sprRenderer) sprRenderer->SetColor(glm::vec4(1.0f, 1.0f, 1.0f, a));
+}
+
+void CommonCube::ShowAlphaAnim() {
+  if (!sprRenderer) {
+    _isShowing = false;
+    return;
+  }
+  engine::SpriteRenderer* r = sprRenderer;
+  engine::Tween::To<float>([r] { return r->color().w; }, [r](const float& a) { SetAlpha(r, a); }, 1.0f, 0.5f)
+      .SetTarget(object())
+      .OnComplete([this] { _isShowing = false; });
+}
+
+void CommonCube::OnUpdate(float time) {
+  if (isDirty) return;
+  if (!_isBossCreate) {
+    tran->localPosition.y -= G::cubeMoveSpeed * time;
+  } else if (!_isShowing) {
+    tran->localPosition.y -= _cubeMoveSpeed * time;
+  }
+  if (tran->localPosition.y <= _border) OnClear();
+}
+
+void CommonCube::OnTrigger(engine::Collider2D& col) {
+  if (_isShowing) return;
+  if (col.CompareTag("Plane")) {
+    if (G::isDie) return;
+    if (!GameDataHelper::Instance().IsUnHurt()) {
+      notify::Send("GAME_FAIL");
+    } else if (G::isSuper) {
+      IsSuperHit();
+    }
+    return;
+  }
+  // The plane's shots carry a Bullet; anything else (the magnet, a pickup) passes.
+  if (_isDie || isDirty) return;
+  auto* bullet = col.object().GetComponent<Bullet>();
+  if (!bullet || bullet->isDirty) return;
+  if (G::isSuper) IsSuperTriggerBullet();
+  Hit(bullet->atk());
+  bullet->OnTriggerLogic(static_cast<float>(_originHpIndex));
+}
+
+void CommonCube::Hit(float atk) {
+  if (_isDie || isDirty) return;
+  _hp = std::floor(_hp - atk);
+  if (_hp <= 0) {
+    _isDie = true;
+    OnClear();
+    VibrateUtil::Light();
+    PlayDeathEffect();
+    if (type == CommonCubeType::Gold)
+      SetGoldLevelItem();
+    else
+      SetGameItem();
+    AudioManager::Instance().PlaySpeciSound("Sound/break1");
+    G::cubeKillCount += 1;
+    return;
+  }
+  SetText();
+  SetHitEffect();
+  if (type != CommonCubeType::Gold) SetSpriteRenderer();
+}
+
+void CommonCube::SetText() {
+  _text = GameUtils::FloatToUnit(_hp);
+}
+
+void CommonCube::SetHitEffect() {
+  if (_tweenHit && _tweenHit.IsPlaying()) return;
+  tran->localScale = glm::vec3(1.0f);
+  // Kept and restarted, so a cube shot every frame allocates nothing for its flash.
+  if (!_tweenHit) {
+    _tweenHit = engine::Tween::Scale(object(), glm::vec3(_hitScale, 1.0f), 0.06f)
+                    .SetLoops(2, engine::LoopType::Yoyo)
+                    .SetAutoKill(false);
+  } else {
+    _tweenHit.Restart();
+  }
+  if (!sprHitLight) return;
+  sprHitLight->object().SetActive(true);
+  sprHitLight->SetColor(glm::vec4(1.0f));
+  if (!_tweenLight) {
+    engine::SpriteRenderer* light = sprHitLight;
+    _tweenLight = engine::Tween::To<float>([light] { return light->color().w; },
+                                           [light](const float& a) { SetAlpha(light, a); }, 0.4f, 0.06f)
+                      .SetTarget(light->object())
+                      .SetAutoKill(false)
+                      .OnComplete([light] { light->object().SetActive(false); });
+  } else {
+    _tweenLight.Restart();
+  }
+}
+
+void CommonCube::PlayDeathEffect() {
+  const char* path = type == CommonCubeType::Gold   ? kGoldChip
+                     : type == CommonCubeType::Boss ? kBossChip
+                                                    : kChip;
+  auto* fx = EffectHelper::SpawnEffect<ParticleEffectComponent>(path);
+  if (!fx) return;
+  fx->transform().SetParent(&UIViewManager::Instance().GetLayerTran(G::LAYER_SPRITE_75).object());
+  fx->transform().SetPosition(tran->position());
+  if (type != CommonCubeType::Gold && type != CommonCubeType::Boss)
+    fx->SetColorRenderer(CubeColor::ColorAt(_originHpIndex));
+  fx->OnPlay();
+}
+
+void CommonCube::SetGameItem() {
+  GameItemMgr* items = GameItemMgr::Current();
+  if (!items) return;
+  int id = items->GetDropID(0);
+  if (id < 0) return;
+  glm::vec3 at = tran->position();
+  items->ShowDrop(id, glm::vec2(at.x, at.y));
+}
+
+void CommonCube::SetGoldLevelItem() {
+  GameItemMgr* items = GameItemMgr::Current();
+  if (!items) return;
+  glm::vec3 at = tran->position();
+  int count = engine::Runtime::Current().random().Range(1, 3);
+  for (int i = 0; i < count; ++i) items->ShowDrop(1, glm::vec2(at.x, at.y));
+}

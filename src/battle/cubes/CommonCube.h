@@ -1,0 +1,82 @@
+#pragma once
+// The numbered cube: it falls with the wall, loses hit points to the plane's bullets (HP =
+// floor(HP - attack)), steps its sprite down as they fall, kills the plane it touches unless the
+// plane is protected, and may drop a pickup when it breaks.
+#include <array>
+#include <string>
+
+#include "battle/cubes/CubeObject.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+enum class CommonCubeType {
+  Common = 0,
+  Green = 1,
+  LightBlue = 2,
+  DrakBlue = 3,
+  Red = 4,
+  RedMax = 5,
+  Boss = 6,
+  Gold = 7
+};
+
+class CommonCube : public CubeObject {
+ public:
+  static constexpr const char* kTypeName = "CommonCube";
+  std::string TypeName() const override { return kTypeName; }
+
+  // Set on the template.
+  engine::SpriteRenderer* sprRenderer = nullptr;
+  CommonCubeType type = CommonCubeType::Common;
+  engine::SpriteRenderer* sprHitLight = nullptr;
+
+  void OnInit(const CubeArg& data) override;
+  void OnUpdate(float time) override;
+  void Hit(float atk) override;
+  void OnTrigger(engine::Collider2D& col) override;
+  bool IsTarget() const override { return true; }
+  float maxHp() const override { return _originHp; }
+
+  // The number the cube shows.
+  const std::string& text() const { return _text; }
+  int hpIndex() const { return _hpIndex; }
+  int originHpIndex() const { return _originHpIndex; }
+  bool isShowing() const { return _isShowing; }
+  bool isDie() const { return _isDie; }
+  // Fades a boss-made cube in; it can be hit and moves once the fade ends.
+  void ShowAlphaAnim();
+
+  // The sprite step (1 to 4) of `hp` on the scale `subRate`, by the first three colour thresholds.
+  static int SpriteStep(float hp, float subRate);
+
+ protected:
+  void OnAwake() override;
+  void OnStart() override;
+
+  virtual void IsSuperTriggerBullet() { _hp = -1; }
+  virtual void IsSuperHit() { Hit(_hp + 100); }
+  virtual void SetText();
+  virtual void SetHitEffect();
+  void SetSpriteRenderer();
+  void SetInitAlpha(bool isAlpha);
+  void PlayDeathEffect();
+  void SetGameItem();
+  void SetGoldLevelItem();
+
+  float _originHp = 0;
+  int _hpIndex = 0;
+  int _originHpIndex = 0;
+  // Below this height the cube has left the screen (set when it starts; until then nothing clears it).
+  float _border = -1e9f;
+  bool _isDie = false;
+  engine::Tween _tweenHit;
+  engine::Tween _tweenLight;
+  glm::vec2 _hitScale{1.1f, 1.1f};
+  bool _isBossCreate = false;
+  bool _isShowing = false;
+  float _cubeMoveSpeed = 0;
+  std::string _text;
+};

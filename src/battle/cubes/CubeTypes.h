@@ -1,0 +1,3 @@
+#pragma once
+// Registers the cube kinds with the templates ("Cube/..." objects).
+void RegisterCubeTypes();
