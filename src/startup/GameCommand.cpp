@@ -451,6 +451,7 @@ void GameCommand::InitDate() {
   G::planeGainCount = 0;
   G::tempGold = 0;
   G::tempDiamond = 0;
+  G::tempPlaneGift.clear();
   G::isShield = false;
   G::doubleGold = 1.0;
   G::isMagnet = false;
