@@ -14,12 +14,14 @@
 #include "engine/res/Bindable.h"
 #include "engine/res/Templates.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/battle/BattleViews.h"
+#include "services/native/CallbackHandler.h"
 
 namespace {
 
@@ -349,6 +351,74 @@ TEST_F(BattleScreens, AVideoThatIsNotReadyLeavesTheScreenOpen) {
   EXPECT_DOUBLE_EQ(G::gold, 0);
   resultMediator().ClickReward();
   EXPECT_DOUBLE_EQ(G::gold, 300);
+}
+
+// A share pays three times once the platform reports its success; a failed one leaves the screen.
+TEST_F(BattleScreens, ASuccessfulSharePaysThreeTimes) {
+  Loot(200, 0, 0);
+  G::gold = 0;
+  OpenResult(true);
+  resultMediator().ClickShareReward3();
+  EXPECT_TRUE(resultMediator().isInit());
+  EXPECT_DOUBLE_EQ(G::gold, 0);
+  CallbackHandler::ShareSucceseEvent[ShareType::Clearing]();
+  EXPECT_DOUBLE_EQ(G::gold, 600);
+  EXPECT_FALSE(resultMediator().isInit());
+}
+
+// A passed virus level shows the weapon it unlocked and marks it for the new-weapon popup, or the
+// next one to come with its level; five open weapons hide the picture.
+TEST_F(BattleScreens, APassedVirusLevelShowsTheWeaponItUnlockedOrTheNextOne) {
+  G::gameType = LevelType::Virus;
+  Loot(10, 0, 0);
+  struct Case {
+    int level;
+    bool unlocked;
+    bool picture;
+    std::string sprite;
+  };
+  const auto& weapons = G::WeaponConfig();
+  for (const Case& k : {Case{weapons[1].UnLockLevel, true, true, "fupao_2"},
+                        Case{weapons[1].UnLockLevel + 1, false, true, "fupao_3"},
+                        Case{weapons[4].UnLockLevel, true, false, ""}}) {
+    G::IsGetNewWeapon = false;
+    G::venomLevelID = k.level;
+    OpenResult(true);
+    EXPECT_EQ(G::IsGetNewWeapon, k.unlocked) << k.level;
+    EXPECT_EQ(result().txt_unlockweapon->object().activeSelf(), k.unlocked) << k.level;
+    EXPECT_EQ(result().txt_lockweapon->object().activeSelf(), !k.unlocked) << k.level;
+    EXPECT_EQ(result().img_weaponimg->object().activeSelf(), k.picture) << k.level;
+    if (k.picture) EXPECT_EQ(result().img_weaponimg->sprite().name, k.sprite) << k.level;
+    if (!k.unlocked)
+      EXPECT_EQ(result().txt_lockweapon->text(),
+                engine::Format(LanguageConfig::main_goldLock, weapons[2].UnLockLevel));
+    EXPECT_EQ(result().txt_VenomTitle->text(), engine::Format(LanguageConfig::result_title, k.level));
+    resultMediator().ClickReward();
+  }
+}
+
+// An endless run shows its distance as the title, raises the stored best and names its band.
+TEST_F(BattleScreens, AnEndlessRunShowsItsDistanceAndTheBestOne) {
+  G::gameType = LevelType::Endless;
+  Loot(10, 0, 0);
+  G::endlessBestDistance = 250;
+  G::curlevelProgress = 420.4f;
+  OpenResult(true);
+  EXPECT_EQ(result().txt_title->text(), "420KM");
+  EXPECT_TRUE(result().objDistance->activeSelf());
+  EXPECT_TRUE(result().objDistanceEff->activeSelf());
+  EXPECT_FLOAT_EQ(G::endlessBestDistance, 420.4f);
+  EXPECT_EQ(result().txtBestDistance->text(), engine::Format(LanguageConfig::result_best_distance, 420));
+  int rate = 0;
+  for (const auto& row : G::endlessBestJson())
+    if (row.Distance >= 420.4) {
+      rate = row.Rate;
+      break;
+    }
+  EXPECT_EQ(result().txtBestTip->text(),
+            engine::Format(LanguageConfig::result_best_distance_tip,
+                           "<color=#00eaff>" + std::to_string(rate) + "</color>"));
+  resultMediator().ClickReward();
 }
 
 // Levels 0-4 use backdrop 1, then 2, 3 and 4 five levels each, and 20-24 backdrop 1 again.
