@@ -338,8 +338,12 @@ TEST_F(BattleScreens, AVideoThatIsNotReadyLeavesTheScreenOpen) {
   bool three = result().btnReward3->object().activeSelf(), six = result().btnReward6->object().activeSelf(),
        share = result().btnShare3->object().activeSelf();
   EXPECT_TRUE(three || six || share);
-  if (three) EXPECT_FALSE(result().btnReward3->interactable());
-  if (six) EXPECT_FALSE(result().btnReward6->interactable());
+  if (three) {
+    EXPECT_FALSE(result().btnReward3->interactable());
+  }
+  if (six) {
+    EXPECT_FALSE(result().btnReward6->interactable());
+  }
   if (three || six) {
     EXPECT_FALSE(result().btnReward->enabled());
     Seconds(3.3);
@@ -388,10 +392,13 @@ TEST_F(BattleScreens, APassedVirusLevelShowsTheWeaponItUnlockedOrTheNextOne) {
     EXPECT_EQ(result().txt_unlockweapon->object().activeSelf(), k.unlocked) << k.level;
     EXPECT_EQ(result().txt_lockweapon->object().activeSelf(), !k.unlocked) << k.level;
     EXPECT_EQ(result().img_weaponimg->object().activeSelf(), k.picture) << k.level;
-    if (k.picture) EXPECT_EQ(result().img_weaponimg->sprite().name, k.sprite) << k.level;
-    if (!k.unlocked)
+    if (k.picture) {
+      EXPECT_EQ(result().img_weaponimg->sprite().name, k.sprite) << k.level;
+    }
+    if (!k.unlocked) {
       EXPECT_EQ(result().txt_lockweapon->text(),
                 engine::Format(LanguageConfig::main_goldLock, weapons[2].UnLockLevel));
+    }
     EXPECT_EQ(result().txt_VenomTitle->text(), engine::Format(LanguageConfig::result_title, k.level));
     resultMediator().ClickReward();
   }
