@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "IdleScreenFixture.h"
+#include "TemplateFields.h"
 #include "engine/res/Bindable.h"
 #include "engine/res/Templates.h"
 #include "screens/idle/MainViewComponent.h"
@@ -40,23 +41,7 @@ TEST_F(IdleTemplates, EveryScreenTemplateBindsItsWidgetHolder) {
   }
 }
 
-// The fields of a holder left empty by a copy of its template; "no holder" when it has none.
-template <class Holder>
-std::vector<std::string> Unbound(engine::Object& root) {
-  auto* holder = root.GetComponent<Holder>();
-  if (!holder) return {"no holder"};
-  std::vector<std::string> unbound;
-  engine::res::ForEachBindable<Holder>([&](const auto& field) {
-    const auto& value = holder->*field.member;
-    bool bound;
-    if constexpr (std::is_pointer_v<std::remove_cvref_t<decltype(value)>>)
-      bound = value != nullptr;
-    else
-      bound = !value.empty();
-    if (!bound) unbound.push_back(field.name);
-  });
-  return unbound;
-}
+using idletest::Unbound;
 
 // A field a template leaves out would stay null without failing the load; the shipped ones bind all.
 TEST_F(IdleTemplates, EveryFieldAHolderDeclaresIsBoundByItsTemplate) {

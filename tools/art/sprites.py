@@ -487,6 +487,83 @@ def _venom_display():
         "boss_lastwave_en": lambda: _warning(700, 160, ORANGE, virus_mark(GREEN)),
         "boss_lastwave_kor": lambda: _warning(700, 160, ORANGE, virus_mark(GREEN)),
     }
+# The battle display, the result screen and the battle backdrops.
+BACKDROPS = {
+    # number: (sky, land or sea, detail); 4 is the gold level's, 6 the endless run's.
+    1: (mix(SKY, GREEN, 0.25), GREEN, CLOUD),
+    2: (mix(SKY, BLUE, 0.35), BLUE, CYAN),
+    3: (mix(SKY, ORANGE, 0.25), ORANGE, YELLOW),
+    4: (mix(SKY, YELLOW, 0.2), YELLOW, ORANGE),
+    6: (mix(NIGHT, PURPLE, 0.3), PURPLE, PINK),
+}
+
+
+def backdrop_far(n):
+    """The far layer of a battle backdrop: ground patches on the sky, seen from high up. The tile
+    repeats top to bottom, so nothing crosses its upper or lower edge."""
+    def draw():
+        import random
+        rnd = random.Random(n)
+        sky, land, detail = BACKDROPS[n]
+        a = Art(960, 960, shadow=0)
+        a.rect(0, 0, 960, 960, 0, fill=sky, stroke=None)
+        for _ in range(7):
+            x, y = rnd.uniform(60, 900), rnd.uniform(140, 820)
+            rx, ry = rnd.uniform(50, 130), rnd.uniform(40, 110)
+            a.ellipse(x, y, rx, ry, fill=mix(sky, land, 0.45), stroke=None)
+            a.ellipse(x, y, rx * 0.55, ry * 0.5, fill=mix(sky, land, 0.7), stroke=None)
+        for _ in range(40):
+            x, y = rnd.uniform(10, 950), rnd.uniform(20, 940)
+            a.circle(x, y, rnd.uniform(1.5, 4), fill=detail, stroke=None, opacity=0.5)
+        return a
+    return draw
+
+
+def backdrop_near(n):
+    """The near layer: a few see-through clouds that drift past faster than the ground."""
+    def draw():
+        import random
+        rnd = random.Random(100 + n)
+        _, _, detail = BACKDROPS[n]
+        a = Art(960, 960, shadow=0)
+        for _ in range(4):
+            x, y = rnd.uniform(80, 880), rnd.uniform(150, 810)
+            for dx, dy, r in ((0, 0, 70), (-60, 15, 50), (60, 12, 55), (25, -30, 45)):
+                a.circle(x + dx, y + dy, r * rnd.uniform(0.8, 1.1), fill=mix(CLOUD, detail, 0.15), stroke=None,
+                         opacity=0.28)
+        return a
+    return draw
+
+
+def badge_ring():
+    """The power-up badge's draining ring: white, filled round by the time left."""
+    a = Art(150, 150, shadow=0)
+    a.circle(75, 75, 66, stroke=WHITE, width=10, opacity=0.85)
+    return a
+
+
+def warning_sign():
+    """The boss warning: a red band with a skull between two warning triangles."""
+    a = Art(600, 300)
+    a.rect(20, 70, 560, 160, 40, fill=RED, stroke=YELLOW, width=6)
+    icons.skull(a, 300, 150, 120)
+    for x in (110, 490):
+        a.poly([(x, 100), (x + 50, 190), (x - 50, 190)], fill=YELLOW, stroke=INK, width=5)
+        a.rect(x - 5, 125, 10, 38, 4, fill=INK, stroke=None, shadow=False)
+        a.circle(x, 175, 6, fill=INK, stroke=None, shadow=False)
+    return a
+
+
+def _pause(a, x, y, s):
+    for dx in (-0.2, 0.2):
+        a.rect(x + s * dx - s * 0.1, y - s * 0.32, s * 0.2, s * 0.64, s * 0.06, fill=WHITE)
+
+
+def _share(a, x, y, s):
+    pts = [(x + s * 0.28, y - s * 0.3), (x - s * 0.28, y), (x + s * 0.28, y + s * 0.3)]
+    a.line([pts[0], pts[1], pts[2]], stroke=WHITE, width=s * 0.08)
+    for px, py in pts:
+        a.circle(px, py, s * 0.14, fill=WHITE)
 
 
 def catalogue():
@@ -689,6 +766,31 @@ def catalogue():
     c["eff_revive_wave"] = revive_wave
     # The common virus and its hit-point digits.
     c.update(venom.catalogue())
+    # The battle display, the result screen and the battle backdrops.
+    c["btn_pause"] = lambda: button(110, 110, STEEL, _pause, at=(0.5, 0.46), icon_size=60)
+    c["battle_progress_bg"] = lambda: panel(740, 50, NIGHT, light(BLUE, 0.3), radius=22, alpha=0.9)
+    c["boss_warning"] = warning_sign
+    c["badge_bg"] = lambda: level_cell(150, 150, mix(NIGHT, BLUE, 0.35), light(BLUE, 0.3))
+    c["badge_ring"] = badge_ring
+    c["badge_doubleatk"] = icon_only(96, lambda a, x, y, s: icons.bolt(a, x, y, s, RED))
+    c["badge_doublegold"] = icon_only(96, lambda a, x, y, s: icons.coins(a, x, y, s, 2))
+    c["badge_magnet"] = icon_only(96, lambda a, x, y, s: a.path(
+        "M %s %s a %s %s 0 0 0 %s 0" % (x - s * 0.3, y - s * 0.1, s * 0.3, s * 0.3, s * 0.6), stroke=RED,
+        width=s * 0.18))
+    c["badge_rush"] = icon_only(96, icons.boost)
+    c["badge_shield"] = icon_only(96, lambda a, x, y, s: a.poly(
+        [(x, y - s * 0.42), (x + s * 0.34, y - s * 0.28), (x + s * 0.26, y + s * 0.18), (x, y + s * 0.42),
+         (x - s * 0.26, y + s * 0.18), (x - s * 0.34, y - s * 0.28)], fill=CYAN))
+    c["result_bg"] = lambda: panel(960, 1300, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60, header=light(YELLOW, 0.1))
+    c["result_slot"] = lambda: panel(220, 220, NIGHT, light(BLUE, 0.3), radius=36, alpha=0.92)
+    c["result_new"] = lambda: panel(240, 80, RED, YELLOW, radius=30)
+    c["result_weapon_bg"] = lambda: panel(860, 220, NIGHT, light(PURPLE, 0.3), radius=36, alpha=0.92)
+    c["result_tip_bg"] = lambda: panel(860, 120, NIGHT, light(BLUE, 0.3), radius=30, alpha=0.85)
+    c["btn_video6"] = lambda: button(360, 130, PURPLE, icons.video, at=(0.16, 0.48), icon_size=64, shape="pill")
+    c["btn_share"] = lambda: button(360, 130, CYAN, _share, at=(0.16, 0.48), icon_size=64, shape="pill")
+    for n in BACKDROPS:
+        c["bg_%d_far" % n] = backdrop_far(n)
+        c["bg_%d_near" % n] = backdrop_near(n)
     # The airfields.
     for i in range(6):
         c["scene_rec_%d" % (i + 1)] = scene(i)

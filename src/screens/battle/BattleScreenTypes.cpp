@@ -1,7 +1,7 @@
 #include "screens/battle/BattleScreenTypes.h"
 
-#include <nlohmann/json.hpp>
-
+#include "core/widgets/CountDownComponent.h"
+#include "core/widgets/RawImageWidget.h"
 #include "core/widgets/UIItemIcon.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -10,10 +10,29 @@
 #include "engine/ui/JsonProps.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/battle/BackgroundView.h"
+#include "screens/battle/BattleView.h"
+#include "screens/battle/ResultView.h"
 #include "screens/battle/VenomBattleView.h"
 
-void RegisterVenomBattleScreenTypes() {
-  engine::res::ComponentRegistry::Instance()
-      .Register<VenomBattleViewComponent>("VenomBattleViewComponent")
-      .Props([](engine::Component&, const nlohmann::json& j) { engine::props::CheckKeys(j, {}); });
+namespace {
+
+void NoProps(engine::Component&, const nlohmann::json& j) {
+  engine::props::CheckKeys(j, {});
+}
+
+void BackgroundItemProps(UIBackgroundItem& item, const nlohmann::json& j) {
+  engine::props::CheckKeys(j, {"speeds"});
+  engine::props::If(j, "speeds", [&](const nlohmann::json& v) { item.speeds = v.get<std::vector<float>>(); });
+}
+
+}  // namespace
+
+void RegisterBattleScreenTypes() {
+  auto& reg = engine::res::ComponentRegistry::Instance();
+  reg.Register<BattleViewItem>("BattleViewItem").Props(NoProps);
+  reg.Register<BattleViewComponent>("BattleViewComponent").Props(NoProps);
+  reg.Register<ResultViewComponent>("ResultViewComponent").Props(NoProps);
+  reg.Register<UIBackgroundItem>("UIBackgroundItem").Props(BackgroundItemProps);
+  reg.Register<VenomBattleViewComponent>("VenomBattleViewComponent").Props(NoProps);
 }

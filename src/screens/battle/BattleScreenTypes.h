@@ -1,3 +1,4 @@
 #pragma once
-// Registers the widget holders of the built battle screens for object templates.
-void RegisterVenomBattleScreenTypes();
+// Registers the widget holders and behaviours of the battle screens for object templates, under
+// their class names. The game's widgets must be registered first.
+void RegisterBattleScreenTypes();

@@ -88,5 +88,5 @@ void RegisterIdleScreenTypes() {
   reg.Register<SceneViewComponent>("SceneViewComponent").Props(NoProps);
   reg.Register<SceneViewItem>("SceneViewItem").Props(NoProps);
   RegisterDailyScreenTypes();
-  RegisterVenomBattleScreenTypes();
+  RegisterBattleScreenTypes();
 }

@@ -32,5 +32,3 @@
 #include "screens/idle/TopBannerView.h"
 #include "screens/idle/VipView.h"
 #include "screens/idle/WaitGuideView.h"
-
-VELMORA_SEAM_VIEW(BackgroundView, "ui_backgroundview", 20)

@@ -34,6 +34,7 @@
 #include "screens/idle/Payment.h"
 #include "screens/idle/Popup.h"
 #include "screens/idle/Sounds.h"
+#include "screens/idle/UiTweens.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyzeManager.h"
 
@@ -57,19 +58,6 @@ void SetLayerRecursive(engine::Object& o, int layer) {
   o.layer = layer;
   for (std::size_t i = 0; i < o.transform().childCount(); ++i)
     SetLayerRecursive(*o.transform().GetChild(i), layer);
-}
-
-engine::Tween MoveAnchoredX(engine::RectTransform& rect, float x, float duration) {
-  engine::Handle<engine::Object> target = rect.object().handle();
-  auto get = [target]() -> glm::vec2 {
-    engine::Object* o = target.get();
-    return o ? engine::RectTransform::Of(*o).anchoredPosition() : glm::vec2(0.0f);
-  };
-  auto set = [target](const glm::vec2& p) {
-    if (engine::Object* o = target.get()) engine::RectTransform::Of(*o).SetAnchoredPosition(p);
-  };
-  return engine::Tween::To<glm::vec2>(get, set, {x, rect.anchoredPosition().y}, duration)
-      .SetTarget(rect.object());
 }
 
 // The price the buy button asks for a plane: its stored price after the scene discount.
@@ -641,10 +629,10 @@ void MainViewMediator::ClickStorage() {
   if (drawer.anchoredPosition().x < 0) {
     SetActive(w.btnStorageClose, true);
     Ui().SetSpriteMarkActive(true);
-    MoveAnchoredX(drawer, 0.0f, kDrawerSeconds);
+    idle::MoveAnchored(drawer, {0.0f, drawer.anchoredPosition().y}, kDrawerSeconds);
   } else {
     SetActive(w.btnStorageClose, false);
     Ui().SetSpriteMarkActive(false);
-    MoveAnchoredX(drawer, -drawer.size().x, kDrawerSeconds);
+    idle::MoveAnchored(drawer, {-drawer.size().x, drawer.anchoredPosition().y}, kDrawerSeconds);
   }
 }

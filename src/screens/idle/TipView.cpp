@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/idle/UiTweens.h"
 
 void TipViewMediator::AddCases(std::map<std::string, Handler>& cases) {
   cases["TIP_VIEW_SHOW"] = [this](const engine::mvc::Notification& n) {
@@ -14,24 +15,6 @@ void TipViewMediator::AddCases(std::map<std::string, Handler>& cases) {
   };
 }
 
-namespace {
-
-engine::Tween FadeGroup(engine::CanvasGroup& group, float to, float duration) {
-  engine::Handle<engine::Object> target = group.object().handle();
-  auto get = [target]() -> float {
-    engine::Object* o = target.get();
-    auto* g = o ? o->GetComponent<engine::CanvasGroup>() : nullptr;
-    return g ? g->alpha() : 0.0f;
-  };
-  auto set = [target](const float& a) {
-    if (engine::Object* o = target.get())
-      if (auto* g = o->GetComponent<engine::CanvasGroup>()) g->SetAlpha(a);
-  };
-  return engine::Tween::To<float>(get, set, to, duration).SetTarget(group.object());
-}
-
-}  // namespace
-
 void TipViewMediator::Display() {
   TipViewComponent* c = view()->component;
   engine::Object& panel = c->rectTranTip->object();
@@ -42,12 +25,12 @@ void TipViewMediator::Display() {
   if (!panel.activeSelf()) panel.SetActive(true);
   c->txtTip->SetText(_animTip.front());
   c->canvasGroupTip->SetAlpha(0.0f);
-  _fade = FadeGroup(*c->canvasGroupTip, 1.0f, kFadeIn).OnComplete([this] { FadeOut(); });
+  _fade = idle::FadeGroup(*c->canvasGroupTip, 1.0f, kFadeIn).OnComplete([this] { FadeOut(); });
 }
 
 void TipViewMediator::FadeOut() {
   TipViewComponent* c = view()->component;
-  _fade = FadeGroup(*c->canvasGroupTip, 0.0f, kFadeOut).SetDelay(kHold).OnComplete([this] { Next(); });
+  _fade = idle::FadeGroup(*c->canvasGroupTip, 0.0f, kFadeOut).SetDelay(kHold).OnComplete([this] { Next(); });
 }
 
 void TipViewMediator::Next() {
