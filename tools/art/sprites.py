@@ -553,6 +553,11 @@ def catalogue():
     c["eff_hit_light"] = hit_light
     c["eff_venom_bomb"] = venom_bomb
     c["eff_revive_wave"] = revive_wave
+    # The battle-ready, continue and pause screens.
+    c["btn_home"] = side_button(ORANGE, icons.flag)
+    c["btn_back"] = lambda: button(360, 130, ORANGE, icons.flag, at=(0.14, 0.48), icon_size=60, shape="pill")
+    c["continue_bg"] = lambda: panel(900, 1000, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60, header=light(RED, 0.1))
+    c["pause_bg"] = lambda: panel(800, 900, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60, header=light(BLUE, 0.1))
     # The airfields.
     for i in range(6):
         c["scene_rec_%d" % (i + 1)] = scene(i)

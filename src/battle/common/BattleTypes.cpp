@@ -10,6 +10,7 @@
 #include "battle/common/Weapon.h"
 #include "battle/common/WeaponBear.h"
 #include "battle/common/Wingman.h"
+#include "battle/cubes/PlaneShield.h"
 #include "core/pool/EffectHelper.h"
 #include "core/widgets/ParticleSystemWidget.h"
 #include "engine/anim/Animator.h"
@@ -53,6 +54,7 @@ engine::res::ComponentRegistry::Builder<T> RegisterSide() {
 // The plane, its mount, its side weapons and the wingman.
 void RegisterPlayerSide() {
   auto& reg = engine::res::ComponentRegistry::Instance();
+  reg.Register<PlaneShield>(PlaneShield::kTypeName);
   reg.Register<Player>(Player::kTypeName)
       .Bind("tranShield", &Player::tranShield)
       .Bind("anim", &Player::anim)

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "screens/battle/BattleDialogTypes.h"
 #include "screens/idle/AirdropView.h"
 #include "screens/idle/AutoMergeView.h"
 #include "screens/idle/GoldExchangeView.h"
@@ -87,4 +88,5 @@ void RegisterIdleScreenTypes() {
   reg.Register<SceneViewComponent>("SceneViewComponent").Props(NoProps);
   reg.Register<SceneViewItem>("SceneViewItem").Props(NoProps);
   RegisterDailyScreenTypes();
+  RegisterBattleDialogTypes();
 }
