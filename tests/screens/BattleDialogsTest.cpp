@@ -163,6 +163,14 @@ TEST_F(BattleDialogs, TheBattleReadyScreenLeavesOnce) {
   EXPECT_FALSE(Registered<BattleReadyView>()->IsShow()) << "home hides at once";
   ready().ClickHome();
   EXPECT_EQ(rec->Count("GAME_MAIN"), 1);
+  // Opened again while a leave is under way: the leave's hide does not close the new showing.
+  UIViewManager::Instance().ShowView<BattleReadyView>("BATTLE_READY_VIEW_INIT");
+  ready().ClickStart();
+  Seconds(0.2);
+  UIViewManager::Instance().ShowView<BattleReadyView>("BATTLE_READY_VIEW_INIT");
+  Seconds(0.5);
+  EXPECT_TRUE(Registered<BattleReadyView>()->IsShow());
+  EXPECT_FALSE(ready().isExiting);
 }
 
 TEST_F(BattleDialogs, TheNewWeaponDotAndTheWeaponButton) {

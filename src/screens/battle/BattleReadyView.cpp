@@ -57,6 +57,8 @@ void BattleReadyViewMediator::AddCases(std::map<std::string, Handler>& cases) {
 
 void BattleReadyViewMediator::Init() {
   isExiting = false;
+  // A leave still under way must not hide the screen it opens again.
+  engine::Runtime::Current().timers().Cancel(_hideTimer);
   SetGuidelineTween(true);
   PlayerManager::Instance().UseWeaponSlip();
   SetLevel();
@@ -115,8 +117,8 @@ void BattleReadyViewMediator::Exit(bool isHome) {
     return;
   }
   if (c().anim_view) c().anim_view->Play(kAnimOut);
-  engine::Runtime::Current().timers().Register(kLeaveSeconds,
-                                               [] { UIViewManager::Instance().HideView<BattleReadyView>(); });
+  _hideTimer = engine::Runtime::Current().timers().Register(
+      kLeaveSeconds, [] { UIViewManager::Instance().HideView<BattleReadyView>(); });
 }
 
 void BattleReadyViewMediator::ClickStart() {

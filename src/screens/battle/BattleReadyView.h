@@ -7,6 +7,7 @@
 
 #include "engine/res/Bindable.h"
 #include "engine/scene/Component.h"
+#include "engine/time/TimerService.h"
 #include "engine/tween/Tween.h"
 #include "screens/idle/IdleScreen.h"
 
@@ -71,6 +72,7 @@ class BattleReadyViewMediator : public ScreenMediator<BattleReadyView> {
   void SetGuidelineTween(bool on);
   void Exit(bool isHome);
   engine::Tween _pulse;
+  engine::TimerHandle _hideTimer;
 };
 
 class BattleReadyView : public ScreenView<BattleReadyComponent> {
