@@ -145,7 +145,7 @@ void ContinueViewMediator::OnUpdate(double t) {
   }
   if (w.btnExit && !w.btnExit->enabled()) {
     w.btnExit->SetEnabled(true);
-    if (engine::CanvasGroup* group = ExitGroup(w.btnExit)) {
+    if (ExitGroup(w.btnExit)) {
       engine::Handle<engine::Object> h = w.btnExit->object().handle();
       engine::Tween::To<float>(
           [h] {
