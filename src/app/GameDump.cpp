@@ -294,7 +294,7 @@ void BattleCommon(json& b) {
   if (G::GameState == GameState::Pass) result = "win";
   if (G::GameState == GameState::Result) result = G::isPass ? "win" : "fail";
   b["result"] = result;
-  b["continues"] = G::curReviveCount;
+  b["continues"] = G::battleContinues;
   b["boss"] = nullptr;
 }
 

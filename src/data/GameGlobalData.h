@@ -44,6 +44,8 @@
   X(bool, isPass, true)                                                                       \
   X(bool, isRevive, false)                                                                    \
   X(int, curReviveCount, 0)                                                                   \
+  /* revives used in the running battle (the continue screen's video or share) */             \
+  X(int, battleContinues, 0)                                                                  \
   X(int, goldLevelReviveCount, 0)                                                             \
   X(bool, isBossAttack, false)                                                                \
   X(bool, IsHurt, false)                                                                      \

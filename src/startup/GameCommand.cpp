@@ -440,6 +440,7 @@ void GameCommand::InitDate() {
   Ui().HideView<BattleView>();
   Ui().HideView<BattleEndlessView>();
   G::curReviveCount = 0;
+  G::battleContinues = 0;
   G::levelDynamicRate = 0;
   G::subLevelProgress = 0;
   G::levelTotalProgress = 0;

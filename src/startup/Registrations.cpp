@@ -4,6 +4,8 @@
 #include <string>
 
 #include "battle/cubes/BulletManagerr.h"
+#include "battle/cubes/CubeManager.h"
+#include "core/FsmManager.h"
 #include "core/base/ApplicationFacade.h"
 #include "data/GameDataHelper.h"
 #include "data/GameGlobalData.h"
@@ -12,6 +14,7 @@
 #include "economy/GoldLevelProxy.h"
 #include "economy/LuckDrawProxy.h"
 #include "economy/SceneProxy.h"
+#include "screens/battle/PauseView.h"
 #include "services/VideoCommand.h"
 #include "startup/GameCommand.h"
 #include "startup/GameManager.h"
@@ -59,6 +62,10 @@ void InstallRegistrations() {
   InstallSaveSteps();
   GameDataHelper::SetSuperRushBlast([](int rings) {
     if (BulletManagerr* blasts = GameManager::bulletMgr()) blasts->PlayAreaBlast(1.07f, rings, 0.01f, {0, 0});
+  });
+  PauseViewMediator::SetBattleManagersPause([] {
+    if (CubeManager* cubes = GameManager::cubeMgr()) cubes->Pause();
+    if (FsmManager* fsm = GameManager::FsmMgr()) fsm->Pause();
   });
   GameGlobalData::SetUpgradeTaskHook(
       [] { DailyTaskHandle::Instance().AddProgress(DailyTaskType::UpGrade_5, 1); });

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "BattleFixture.h"
+#include "PlayerSideFixture.h"
 #include "battle/common/Player.h"
 #include "battle/common/Weapon.h"
 #include "battle/common/WeaponBear.h"
@@ -18,37 +18,6 @@
 
 namespace battle_test {
 namespace {
-
-class PlayerSide : public BattleFixture {
- protected:
-  void SetUp() override {
-    BattleFixture::SetUp();
-    runtime_->Get<engine::TweenManager>();
-    auto& ui = UIViewManager::Instance();
-    ui.uiWide = 1080;
-    ui.uiHeight = 1920;
-    ui.screenWide = 10.8f;
-    ui.screenHeight = 19.2f;
-    Condition::planeInitPos = {0, -7, 0};
-  }
-  void TearDown() override {
-    Condition::planeInitPos = {};
-    BattleFixture::TearDown();
-  }
-
-  PlayerManager& M() { return PlayerManager::Instance(); }
-
-  Player& Spawn(LevelType kind = LevelType::Level, int unlock = 7) {
-    G::gameType = kind;
-    G::unlockID = unlock;
-    G::planeID = 1;
-    G::GameState = GameState::Gaming;
-    Player* p = M().LeaderSpawn();
-    EXPECT_TRUE(p);
-    M().LeaderRest();
-    return *p;
-  }
-};
 
 TEST_F(PlayerSide, TheShippedPlaneStartsAtItsPlaceAndFiresRowSevensVolleys) {
   Player& p = Spawn();

@@ -791,6 +791,11 @@ def catalogue():
     for n in BACKDROPS:
         c["bg_%d_far" % n] = backdrop_far(n)
         c["bg_%d_near" % n] = backdrop_near(n)
+    # The battle-ready, continue and pause screens.
+    c["btn_home"] = side_button(ORANGE, icons.flag)
+    c["btn_back"] = lambda: button(360, 130, ORANGE, icons.flag, at=(0.14, 0.48), icon_size=60, shape="pill")
+    c["continue_bg"] = lambda: panel(900, 1000, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60, header=light(RED, 0.1))
+    c["pause_bg"] = lambda: panel(800, 900, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60, header=light(BLUE, 0.1))
     # The airfields.
     for i in range(6):
         c["scene_rec_%d" % (i + 1)] = scene(i)

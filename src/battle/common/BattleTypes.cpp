@@ -12,6 +12,7 @@
 #include "battle/common/Wingman.h"
 #include "battle/cubes/CubeTypes.h"
 #include "battle/cubes/GameItems.h"
+#include "battle/cubes/PlaneShield.h"
 #include "battle/virus/VirusItemTypes.h"
 #include "battle/virus/VirusTypes.h"
 #include "core/pool/EffectHelper.h"
@@ -57,6 +58,7 @@ engine::res::ComponentRegistry::Builder<T> RegisterSide() {
 // The plane, its mount, its side weapons and the wingman.
 void RegisterPlayerSide() {
   auto& reg = engine::res::ComponentRegistry::Instance();
+  reg.Register<PlaneShield>(PlaneShield::kTypeName);
   reg.Register<Player>(Player::kTypeName)
       .Bind("tranShield", &Player::tranShield)
       .Bind("anim", &Player::anim)

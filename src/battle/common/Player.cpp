@@ -6,6 +6,7 @@
 #include "battle/common/PlayerManager.h"
 #include "battle/common/ShooterChange.h"
 #include "battle/common/Weapon.h"
+#include "battle/cubes/PlaneShield.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/VibrateUtil.h"
 #include "core/base/ApplicationFacade.h"
@@ -33,8 +34,6 @@ using G = GameGlobalData;
 
 constexpr int kModelLayer = 15;
 constexpr int kFlyOutModelLayer = 14;
-constexpr float kShieldScale = 0.7f;
-constexpr float kShieldSeconds = 5;
 
 engine::Runtime& Rt() {
   return engine::Runtime::Current();
@@ -73,11 +72,13 @@ void Player::Awake() {
   _isShootWeapon = false;
   engine::Object* parent = tranShield ? tranShield : &object();
   if (engine::Object* shield = ResLoadManager::Instance().ResLoad("GameItem/plane_shield")) {
-    shield->transform().SetParent(parent, false);
-    shield->transform().localPosition = glm::vec3(0);
-    shield->transform().localScale = glm::vec3(kShieldScale);
-    shield->SetActive(false);
-    _shield = shield->handle();
+    if (auto* s = shield->GetComponent<PlaneShield>()) {
+      s->OnInit(parent->transform());
+      _shield = shield->handle();
+    } else {
+      engine::log::Error("GameItem/plane_shield carries no PlaneShield; the plane has no shield");
+      shield->scene().Destroy(*shield);
+    }
   }
 }
 
@@ -274,6 +275,8 @@ void Player::Reset(bool isTouch) {
   _isDead = false;
   _approachPos = glm::vec3(0);
   if (WeaponParticle) WeaponParticle->ResetObj();
+  // A shield left paused by a battle that was left must not stand over the next one.
+  if (PlaneShield* s = shield()) s->OnStop();
   SetObjEnable(false);
   if (engine::Object* m = curModel()) {
     SetLayerDeep(*m, kModelLayer);
@@ -419,27 +422,26 @@ void Player::SetItemMagnetEff(bool isActive) {
   ShowEffect(_effMagnet, "Effect/eff_item_magnet", transform(), isActive);
 }
 
-void Player::SetItemShield(bool isActive) {
-  engine::Object* shield = _shield.get();
-  if (_shieldTimer) Rt().timers().Cancel({_shieldTimer});
-  _shieldTimer = 0;
-  if (shield) shield->SetActive(isActive);
-  if (isActive && shield) {
-    // The shield ends by itself after its time.
-    _shieldTimer = Rt().timers()
-                       .Register(kShieldSeconds,
-                                 [h = _shield] {
-                                   if (engine::Object* s = h.get()) s->SetActive(false);
-                                 },
-                                 {.owner = object().handle()})
-                       .id;
+PlaneShield* Player::shield() const {
+  engine::Object* o = _shield.get();
+  return o ? o->GetComponent<PlaneShield>() : nullptr;
+}
+
+void Player::SetItemShield(bool isActive, float duration) {
+  if (PlaneShield* s = shield()) {
+    if (isActive)
+      s->OnPlay(duration);
+    else
+      s->OnStop();
+  } else if (!isActive) {
+    G::isShield = false;
   }
   G::IsHurt = isActive;
 }
 
 bool Player::shieldShown() const {
-  engine::Object* s = _shield.get();
-  return s && s->activeSelf();
+  PlaneShield* s = shield();
+  return s && s->object().activeSelf();
 }
 
 void Player::SetMagnetCollider(bool isActive, float radius) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "battle/common/RoleBase.h"
+#include "battle/cubes/PlaneShield.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {
@@ -101,7 +102,9 @@ class Player : public RoleBase {
   void SetItemRushEff(bool isActive);
   void SetItemFlashEff(bool isActive);
   void SetItemMagnetEff(bool isActive);
-  void SetItemShield(bool isActive);
+  // On for `duration` seconds of battle time (the effect's time), or off.
+  void SetItemShield(bool isActive, float duration = ShieldTiming::kDefaultSeconds);
+  PlaneShield* shield() const;
   bool shieldShown() const;
   void SetMagnetCollider(bool isActive, float radius);
   void SetCollider2DEnable(bool enable);
@@ -151,5 +154,4 @@ class Player : public RoleBase {
   bool _isShootWeapon = false;
   bool _hasDefault = false;
   engine::Handle<engine::Object> _effRushLight, _effRushLine, _effItemFlash, _effMagnet;
-  std::uint64_t _shieldTimer = 0;
 };

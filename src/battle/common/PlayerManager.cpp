@@ -279,12 +279,16 @@ void PlayerManager::PauseItemEffect() {
   auto& timers = engine::Runtime::Current().timers();
   for (auto& [key, e] : _itemDic)
     if (e.timer) timers.Pause(e.timer);
+  if (Player* leader = GetLeaderObj())
+    if (PlaneShield* s = leader->shield()) s->Pause();
 }
 
 void PlayerManager::ResumeItemEffect() {
   auto& timers = engine::Runtime::Current().timers();
   for (auto& [key, e] : _itemDic)
     if (e.timer) timers.Resume(e.timer);
+  if (Player* leader = GetLeaderObj())
+    if (PlaneShield* s = leader->shield()) s->Resume();
 }
 
 void PlayerManager::ClearItemEffect() {
@@ -299,8 +303,8 @@ void PlayerManager::ClearItemEffect() {
   }
 }
 
-void PlayerManager::SetItemShield(bool isActive) {
-  if (Player* leader = GetLeaderObj()) leader->SetItemShield(isActive);
+void PlayerManager::SetItemShield(bool isActive, float duration) {
+  if (Player* leader = GetLeaderObj()) leader->SetItemShield(isActive, duration);
 }
 
 void PlayerManager::SetSuperRush(bool isActive) {

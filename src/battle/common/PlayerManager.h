@@ -9,6 +9,7 @@
 
 #include "battle/common/CoinManager.h"
 #include "battle/common/ShooterVO.h"
+#include "battle/cubes/PlaneShield.h"
 #include "core/base/Singleton.h"
 #include "engine/TypeName.h"
 #include "engine/scene/Handle.h"
@@ -87,7 +88,9 @@ class PlayerManager : public Singleton<PlayerManager> {
   void ClearItemEffect();
   const std::map<std::string, ItemEffect>& itemEffects() const { return _itemDic; }
 
-  void SetItemShield(bool isActive);
+  // The plane's shield picture and `isShield` for `duration` seconds of battle time (the shield
+  // effect's time; the picture pauses with the effects), or off; IsHurt follows the switch.
+  void SetItemShield(bool isActive, float duration = ShieldTiming::kDefaultSeconds);
   void SetSuperRush(bool isActive);
   void SetItemFlash(bool isActive);
   void SetMagnet(bool isActive);

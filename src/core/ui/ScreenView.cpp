@@ -12,6 +12,9 @@ void ApplyDepthMove(engine::Object& root, DepthMove depth) {
     case DepthMove::World15:
       tran.SetPosition(tran.position() + glm::vec3(0, 0, -15));
       break;
+    case DepthMove::World16:
+      tran.SetPosition(tran.position() + glm::vec3(0, 0, -16));
+      break;
     case DepthMove::Local1500:
       tran.localPosition = glm::vec3(0, 0, -1500);
       break;

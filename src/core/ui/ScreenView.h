@@ -27,7 +27,7 @@
 namespace screen {
 
 // How a popup comes nearer to the camera than the screens under it.
-enum class DepthMove { None, World15, Local1500 };
+enum class DepthMove { None, World15, World16, Local1500 };
 
 struct ViewLayout {
   const char* path;  // the object template

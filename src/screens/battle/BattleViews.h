@@ -1,17 +1,17 @@
 #pragma once
-// The battle screens that start-up registers. (Seams, except the battle display, the result screen
-// and the backdrop; and the drag hint shown at a battle's start.)
+// The battle screens that start-up registers: the built ones, the seams, and the drag hint shown at a
+// battle's start.
 #include "core/ui/SeamView.h"
 #include "screens/battle/BackgroundView.h"
+#include "screens/battle/BattleReadyView.h"
 #include "screens/battle/BattleView.h"
+#include "screens/battle/ContinueView.h"
+#include "screens/battle/PauseView.h"
 #include "screens/battle/ResultView.h"
 #include "screens/battle/VenomBattleView.h"
 #include "screens/idle/GuidelineView.h"
 
 VELMORA_SEAM_VIEW(BattleEndlessView, "ui_battleendlessview", 90)
-VELMORA_SEAM_VIEW(ContinueView, "ui_continueview", 100)
-VELMORA_SEAM_VIEW(PauseView, "ui_pauseview", 130)
-VELMORA_SEAM_VIEW(BattleReadyView, "ui_battlereadyview", 50)
 VELMORA_SEAM_VIEW(GetWeaponView, "ui_getweaponview")
 VELMORA_SEAM_VIEW(VenomWeaponView, "ui_venomweaponview")
 VELMORA_SEAM_VIEW(VenomTryOutView, "ui_venomtryoutview")

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "screens/battle/BattleDialogTypes.h"
 #include "screens/battle/BattleScreenTypes.h"
 #include "screens/idle/AirdropView.h"
 #include "screens/idle/AutoMergeView.h"
@@ -89,4 +90,5 @@ void RegisterIdleScreenTypes() {
   reg.Register<SceneViewItem>("SceneViewItem").Props(NoProps);
   RegisterDailyScreenTypes();
   RegisterBattleScreenTypes();
+  RegisterBattleDialogTypes();
 }
