@@ -77,8 +77,11 @@ void VenomBattleViewMediator::AddCases(NameDispatch<>::Table& cases) {
     if (auto* t = view()->component->txtDiamond) t->SetText(GameUtils::FloatToUnit3(G::tempDiamond));
   };
   cases["BATTLE_VENOM_VIEW_PROGRESS"] = [this](const engine::mvc::Notification&) {
+    // Without a virus spawner (the display shown on its own) the level's hit counts stand in.
     BallLevelHelp* help = BallLevelHelp::Current();
-    SetProgress(help ? help->GetCurProgress() : 0.0f);
+    float counted =
+        G::NeedHitCount > 0 ? static_cast<float>(G::HitCount) / static_cast<float>(G::NeedHitCount) : 0.0f;
+    SetProgress(help ? help->GetCurProgress() : counted);
   };
   cases["BATTLE_VIEW_SHOWBOSSTIP"] = [this](const engine::mvc::Notification& n) {
     if (const bool* open = n.As<bool>()) SetBossTipsOpen(*open);
