@@ -1,12 +1,28 @@
 #pragma once
 // Counting replacements of the global allocation functions, over malloc and free, for the
 // benchmarks' "allocs" counters. Include it in exactly one file of a benchmark program.
+#include <benchmark/benchmark.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace bench {
 inline std::atomic<long long> allocations{0};
+
+// Runs `step` once per benchmark iteration and reports the allocations an iteration made on average
+// under `counter`.
+template <class Step>
+void CountAllocations(benchmark::State& state, Step&& step, const char* counter = "allocs") {
+  long long before = allocations.load();
+  long long steps = 0;
+  for (auto _ : state) {
+    step();
+    ++steps;
+  }
+  state.counters[counter] =
+      steps ? static_cast<double>(allocations.load() - before) / static_cast<double>(steps) : 0;
+}
 }  // namespace bench
 
 // GCC cannot see that the replacements pair up.

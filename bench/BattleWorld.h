@@ -2,6 +2,8 @@
 // What a battle bench needs of the game on its engine run: the template types of the engine and the
 // battle, and the tables. Call it once the run exists.
 #include "battle/common/BattleTypes.h"
+#include "core/res/SpriteResComponent.h"
+#include "core/widgets/WidgetTypes.h"
 #include "data/GameGlobalData.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -15,6 +17,8 @@ inline void LoadBattleWorld() {
   engine::RegisterAnimTypes();
   engine::RegisterSpriteTypes();
   engine::RegisterPhysicsTypes();
+  RegisterWidgetTypes();
+  SpriteResComponent::Register();
   RegisterBattleTypes();
   GameGlobalData::LoadTables();
 }

@@ -67,20 +67,14 @@ void BM_ContactPass(benchmark::State& state) {
   };
   for (int i = 0; i < 120; ++i) pass();  // warm: every buffer at its steady size
 
-  long long before = bench::allocations.load();
-  std::uint64_t passes = 0;
-  for (auto _ : state) {
-    pass();
-    ++passes;
-  }
-  long long allocs = bench::allocations.load() - before;
-  state.counters["allocs/pass"] = passes ? static_cast<double>(allocs) / static_cast<double>(passes) : 0;
+  bench::CountAllocations(
+      state, [&] { pass(); }, "allocs/pass");
   state.counters["contacts"] = static_cast<double>(world.contactCount());
   int hits = 0;
   for (auto* t : targets) hits += t->hits;
   benchmark::DoNotOptimize(hits);
-  state.SetItemsProcessed(static_cast<std::int64_t>(passes) * (bullets + 100));
-  if (allocs) state.SkipWithError("the steady contact pass allocated");
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * (bullets + 100));
+  if (state.counters["allocs/pass"] > 0) state.SkipWithError("the steady contact pass allocated");
 }
 
 BENCHMARK(BM_ContactPass)->ArgName("bullets")->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -81,17 +81,10 @@ void BM_CubeFrame(benchmark::State& state) {
       elapsed += 1.0 / 60;
     };
     for (int k = 0; k < 600; ++k) frame();  // warm: pools, flashes and buffers at their size
-    long long before = bench::allocations.load();
-    long long frames = 0;
-    for (auto _ : state) {
-      frame();
-      ++frames;
-    }
-    long long allocs = bench::allocations.load() - before;
-    state.counters["allocs"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    bench::CountAllocations(state, [&] { frame(); });
     state.counters["bullets"] = BulletManager::Instance().LiveCount();
     state.counters["cubes"] = static_cast<double>(mgr.cubes().size());
-    if (allocs) state.SkipWithError("the steady cube frame allocated");
+    if (state.counters["allocs"] > 0) state.SkipWithError("the steady cube frame allocated");
   }
   SingletonRegistry::ResetAll();
 }

@@ -107,14 +107,7 @@ void BM_NoticeCheck(benchmark::State& state) {
     ApplicationFacade::Instance().RegisterMediator(std::move(dots));
     auto& notices = NoticeManager::Instance();
     for (int i = 0; i < 10; ++i) notices.CheckAndShow();
-    long long before = bench::allocations.load();
-    long calls = 0;
-    for (auto _ : state) {
-      notices.CheckAndShow();
-      ++calls;
-    }
-    state.counters["allocs"] =
-        static_cast<double>(bench::allocations.load() - before) / static_cast<double>(calls);
+    bench::CountAllocations(state, [&] { notices.CheckAndShow(); });
     benchmark::DoNotOptimize(seen->shown);
     ApplicationFacade::Instance().RemoveMediator("BenchDots");
   });

@@ -60,14 +60,7 @@ void BM_FiringFrame(benchmark::State& state) {
       elapsed += 1.0 / 60;
     };
     for (int k = 0; k < 600; ++k) frame();  // warm: pools at their size
-    long long before = bench::allocations.load();
-    long long frames = 0;
-    for (auto _ : state) {
-      frame();
-      ++frames;
-    }
-    state.counters["allocs"] =
-        static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames);
+    bench::CountAllocations(state, [&] { frame(); });
     state.counters["bullets"] = BulletManager::Instance().LiveCount();
   }
   SingletonRegistry::ResetAll();

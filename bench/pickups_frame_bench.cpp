@@ -55,14 +55,7 @@ void BM_PickupsFrame(benchmark::State& state) {
       item.rigidbodyItem->SetVelocity({item.transform().localPosition.x > 0 ? 3.0f : -3.0f, 0});
     });
     for (int k = 0; k < 600; ++k) rt.StepFrames(1);  // warm: every list at its size
-    long long before = bench::allocations.load();
-    long long frames = 0;
-    for (auto _ : state) {
-      rt.StepFrames(1);
-      ++frames;
-    }
-    state.counters["allocs"] =
-        static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames);
+    bench::CountAllocations(state, [&] { rt.StepFrames(1); });
     state.counters["live"] = static_cast<double>(items.liveCount());
   }
   SingletonRegistry::ResetAll();

@@ -61,14 +61,7 @@ void BM_PlayerSideFrame(benchmark::State& state) {
     planes.SetTouchState(true);
     planes.WingmanSpawn();
     for (int k = 0; k < 600; ++k) rt.StepFrames(1);  // warm: pools at their size, mount and wingman arrived
-    long long before = bench::allocations.load();
-    long long frames = 0;
-    for (auto _ : state) {
-      rt.StepFrames(1);
-      ++frames;
-    }
-    state.counters["allocs"] =
-        static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames);
+    bench::CountAllocations(state, [&] { rt.StepFrames(1); });
     state.counters["bullets"] = BulletManager::Instance().LiveCount();
     state.counters["volleys"] = planes.GetLeaderObj() ? planes.GetLeaderObj()->volleys : 0;
   }

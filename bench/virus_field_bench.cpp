@@ -88,14 +88,8 @@ void BM_VirusFieldFrame(benchmark::State& state) {
   };
   for (int i = 0; i < 240; ++i) frame();  // warm: every buffer at its steady size
 
-  long long before = bench::allocations.load();
-  std::uint64_t frames = 0;
-  for (auto _ : state) {
-    frame();
-    ++frames;
-  }
-  long long allocs = bench::allocations.load() - before;
-  state.counters["allocs/frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+  bench::CountAllocations(
+      state, [&] { frame(); }, "allocs/frame");
   state.counters["viruses"] = static_cast<double>(viruses);
   int alive = 0;
   for (auto* v : field) alive += v->object().activeSelf() ? 1 : 0;

@@ -70,16 +70,9 @@ void BM_VirusItemsFrame(benchmark::State& state) {
           [&](float, float) { ++counted; });
     }
     for (int k = 0; k < 60; ++k) rt.StepFrames(1);  // warm: every coin past its burst
-    long long before = bench::allocations.load();
-    long long frames = 0;
-    for (auto _ : state) {
-      rt.StepFrames(1);
-      ++frames;
-    }
-    state.counters["allocs"] =
-        static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames);
+    bench::CountAllocations(state, [&] { rt.StepFrames(1); });
     int flying = 0;
-    if (const auto* pool = GameItemManager::Instance().PoolOf(GameItemManager::FLOATCOIN))
+    if (const auto* pool = GameItemManager::Instance().PoolOf(ResourcePath::FLOATCOIN))
       for (const auto& h : *pool)
         if (auto* c = dynamic_cast<VenomFloatGold*>(h.get()); c && c->isFlying()) ++flying;
     state.counters["coinsFlying"] = flying;

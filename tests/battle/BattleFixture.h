@@ -13,7 +13,9 @@
 #include "core/base/ApplicationFacade.h"
 #include "core/base/Singleton.h"
 #include "core/pool/EffectHelper.h"
+#include "core/res/SpriteResComponent.h"
 #include "core/ui/UIViewManager.h"
+#include "core/widgets/WidgetTypes.h"
 #include "data/GameDataHelper.h"
 #include "data/GameGlobalData.h"
 #include "engine/Runtime.h"
@@ -39,6 +41,8 @@ class BattleFixture : public ::testing::Test {
     engine::RegisterAnimTypes();
     engine::RegisterSpriteTypes();
     engine::RegisterPhysicsTypes();
+    RegisterWidgetTypes();  // the cubes' and viruses' digit labels, with their sprite sets
+    SpriteResComponent::Register();
     RegisterBattleTypes();
     G::LoadTables();
     UIViewManager::Instance().SpawnLayer(75, 75, UIViewManager::Type::Sprite);

@@ -19,7 +19,6 @@ class Effects : public BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
-    RegisterWidgetTypes();
     UIViewManager::Instance().SpawnLayer(120, 120, UIViewManager::Type::Sprite);
   }
 };

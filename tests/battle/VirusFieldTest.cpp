@@ -50,8 +50,6 @@ class VirusFieldTest : public BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
-    RegisterWidgetTypes();  // the hit-point label and its digits
-    SpriteResComponent::Register();
     UIViewManager::Instance().SpawnLayer(85, 85, UIViewManager::Type::Sprite);
     // The phone's field: 10.8 x 19.2 units.
     UIViewManager::Instance().screenHeight = 19.2f;
@@ -248,7 +246,9 @@ TEST_F(VirusFieldTest, EachBulletKindHitsItsOwnWay) {
     ProbeBullet& b = Probe(k.type, k.atk);
     v.Hitting({0, 0}, b);
     EXPECT_EQ(b.told, k.told) << static_cast<int>(k.type);
-    if (k.told) EXPECT_FLOAT_EQ(b.value_, k.value) << static_cast<int>(k.type);
+    if (k.told) {
+      EXPECT_FLOAT_EQ(b.value_, k.value) << static_cast<int>(k.type);
+    }
     EXPECT_FLOAT_EQ(v.hitCount(), k.hpAfter) << static_cast<int>(k.type);
     EXPECT_FLOAT_EQ(v.slowDownSpeed(), k.slow) << static_cast<int>(k.type);
     EXPECT_EQ(v.isTop(), k.top) << static_cast<int>(k.type);

@@ -44,7 +44,6 @@ class VirusItems : public BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
-    RegisterWidgetTypes();
     UIViewManager::Instance().SpawnLayer(120, 120, UIViewManager::Type::Sprite);
     auto rec = std::make_unique<ItemRecorder>();
     recorder = rec.get();
@@ -219,7 +218,7 @@ TEST_F(VirusItems, TheIconAndItsPickupLetGoOfEachOther) {
   auto* icon2 =
       engine::res::InstantiateAs<UIItemIconRenderer>("VenomUI/ui_battleview_itemicon", &layer75->object());
   icon2->SetItem(*other);
-  GameItemManager::Instance().Destroy(GameItemManager::ITEM_ENHANCED_BULLET_DAMAGE);
+  GameItemManager::Instance().Destroy(ResourcePath::ITEM_ENHANCED_BULLET_DAMAGE);
   Step(2);
   EXPECT_EQ(layer75->object().FindChild("ui_battleview_itemicon(Clone)"), nullptr);
 }
@@ -258,8 +257,8 @@ TEST_F(VirusItems, ThePlanesDropsFallAtMostSixtyDegreesOffStraightDown) {
 }
 
 TEST_F(VirusItems, ABossSkillItemWorksForItsSkillTime) {
-  auto* skill = GameItemManager::Instance().Spawn<ItemExpandVenom>(GameItemManager::ITEM_EXPAND_VENOM,
-                                                                   GameItemManager::ITEM_EXPAND_VENOM);
+  auto* skill = GameItemManager::Instance().Spawn<ItemExpandVenom>(ResourcePath::ITEM_EXPAND_VENOM,
+                                                                   ResourcePath::ITEM_EXPAND_VENOM);
   ASSERT_NE(skill, nullptr);
   int raised = 0;
   auto id = ItemExpandVenom::EventOnGetExpandVenomItem.AddListener([&] { ++raised; });

@@ -158,7 +158,16 @@ TEST(CubeBattle, TheMiddleLaneShootsThroughToTheEndCube) {
   scenario::Seed(dir, {{"PlayerNewGuideIndex", -1}, {"LevelFialCount", 1}});
   std::string script = ReadScript("win.script");
   ASSERT_FALSE(script.empty());
-  auto r = scenario::Run(dir, script, "--start-time 1800000000");
+  // Then the result screen: it lists the gold won, and its plain claim (offered 2.5 s after it
+  // opens) pays exactly that and returns to the board.
+  const std::string result = "MainCanvas/LayerUI_100/ui_resultview(Clone)/panel/";
+  script += "wait 3\nexpect game.screens.11.shown == true\n";
+  script += "expect object:" + result + "rewards/gold.active == true\n";
+  script +=
+      scenario::DumpStep(dir, "before") + "tap " + result + "btn_reward\n" + scenario::DumpStep(dir, "after");
+  script += "expect game.state.GameState == 0\nexpect game.screens.1.shown == true\n";
+  // Seed 4: one of the middle lane's kills drops a coin that reaches the plane.
+  auto r = scenario::Run(dir, script, "--start-time 1800000000 --seed 4");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   std::vector<std::string> sent = r.dump["game"]["notifications"];
   auto count = [&](const char* name) { return std::count(sent.begin(), sent.end(), name); };
@@ -167,7 +176,23 @@ TEST(CubeBattle, TheMiddleLaneShootsThroughToTheEndCube) {
   EXPECT_GE(count("BATTLE_VIEW_PROGRESS"), 11) << "at the start and for each of the 10 progress rows";
   EXPECT_EQ(r.dump["game"]["state"]["levelID"], 1);
   EXPECT_EQ(r.dump["game"]["state"]["levelFailCount"], 0);
-  EXPECT_GT(r.dump["game"]["state"]["cubeKillCount"].get<int>(), 0);
+
+  // The loot is whole coins: each the board's gold per second x 1.2^(unlockID - 1) x 0.5 times the
+  // scene's battle-gold factor (a heap is three of them), and the claim pays exactly the loot.
+  nlohmann::json before = scenario::ReadJson(dir, "before"), after = scenario::ReadJson(dir, "after");
+  ASSERT_FALSE(before.is_null());
+  ASSERT_FALSE(after.is_null());
+  const auto& state = before["game"]["state"];
+  double loot = before["game"]["battle"]["loot"]["gold"].get<double>();
+  double earning = before["game"]["board"]["earning"].get<double>();
+  int unlockID = state["unlockID"].get<int>();
+  double coin = earning * std::pow(1.2f, static_cast<float>(unlockID - 1)) * 0.5 *
+                state["sceneBuffBattleGold"].get<double>();
+  ASSERT_GT(coin, 0);
+  EXPECT_GT(loot, 0) << "the seed's coin was collected";
+  double coins = loot / coin;
+  EXPECT_NEAR(coins, std::round(coins), 1e-6) << "loot " << loot << " coin " << coin;
+  EXPECT_DOUBLE_EQ(after["game"]["state"]["gold"].get<double>() - state["gold"].get<double>(), loot);
 }
 
 // Past the level table the battle button installs the spawner that cycles through the last 100 rows.

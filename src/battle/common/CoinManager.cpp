@@ -33,57 +33,57 @@ engine::Transform& CoinManager::parent() {
 }
 
 std::string_view CoinManager::PathOf(ItemType type) {
-  using M = GameItemManager;
+  using P = ResourcePath;
   switch (type) {
     case ItemType::WeakenVenom:
-      return M::ITEM_WEAKEN_VENOM;
+      return P::ITEM_WEAKEN_VENOM;
     case ItemType::FastFireRate:
-      return M::ITEM_FAST_FIRERATE;
+      return P::ITEM_FAST_FIRERATE;
     case ItemType::EnhanceBulletDamage:
-      return M::ITEM_ENHANCED_BULLET_DAMAGE;
+      return P::ITEM_ENHANCED_BULLET_DAMAGE;
     case ItemType::CoinBullet:
-      return M::ITEM_COIN_BULLET;
+      return P::ITEM_COIN_BULLET;
     case ItemType::SlowPlayer:
-      return M::ITEM_SLOW_PLAYER;
+      return P::ITEM_SLOW_PLAYER;
     case ItemType::EnhanceVenom:
-      return M::ITEM_ENHANCE_VENOM;
+      return P::ITEM_ENHANCE_VENOM;
     case ItemType::ExpandVenom:
-      return M::ITEM_EXPAND_VENOM;
+      return P::ITEM_EXPAND_VENOM;
     case ItemType::ItemWingman:
-      return M::ITEM_SHIELD;
+      return P::ITEM_SHIELD;
     default:
       return {};
   }
 }
 
 ItemBase* CoinManager::Sqawn(glm::vec2 position, ItemType type, glm::vec2 direction, bool isPlayer) {
-  using M = GameItemManager;
+  using P = ResourcePath;
   ItemBase* item = nullptr;
   switch (type) {
     case ItemType::WeakenVenom:
-      item = SpawnItem<ItemWeakenVenom>(M::ITEM_WEAKEN_VENOM);
+      item = SpawnItem<ItemWeakenVenom>(P::ITEM_WEAKEN_VENOM);
       break;
     case ItemType::FastFireRate:
-      item = SpawnItem<ItemFastFireRate>(M::ITEM_FAST_FIRERATE);
+      item = SpawnItem<ItemFastFireRate>(P::ITEM_FAST_FIRERATE);
       break;
     case ItemType::EnhanceBulletDamage:
-      item = SpawnItem<ItemEnhanceBulletDamage>(M::ITEM_ENHANCED_BULLET_DAMAGE);
+      item = SpawnItem<ItemEnhanceBulletDamage>(P::ITEM_ENHANCED_BULLET_DAMAGE);
       break;
     case ItemType::CoinBullet:
-      item = SpawnItem<ItemCoinBullet>(M::ITEM_COIN_BULLET);
+      item = SpawnItem<ItemCoinBullet>(P::ITEM_COIN_BULLET);
       break;
     case ItemType::SlowPlayer:
-      item = SpawnItem<ItemSlowPlayer>(M::ITEM_SLOW_PLAYER);
+      item = SpawnItem<ItemSlowPlayer>(P::ITEM_SLOW_PLAYER);
       break;
     case ItemType::EnhanceVenom:
-      item = SpawnItem<ItemEnhanceVenom>(M::ITEM_ENHANCE_VENOM);
+      item = SpawnItem<ItemEnhanceVenom>(P::ITEM_ENHANCE_VENOM);
       break;
     case ItemType::ExpandVenom:
-      item = SpawnItem<ItemExpandVenom>(M::ITEM_EXPAND_VENOM);
+      item = SpawnItem<ItemExpandVenom>(P::ITEM_EXPAND_VENOM);
       break;
     // Type 8 spawns the shield pickup.
     case ItemType::ItemWingman:
-      item = SpawnItem<ItemShield>(M::ITEM_SHIELD);
+      item = SpawnItem<ItemShield>(P::ITEM_SHIELD);
       break;
     default:
       engine::log::Error("ItemBase Type is nil");
@@ -98,16 +98,15 @@ void CoinManager::SpawnFloatCoin(int coinCount, glm::vec3 position, float splitA
   auto& pool = GameItemManager::Instance();
   if (G::IsPlayerCoinBullet) {
     for (int j = 0; j < 3 * coinCount; ++j)
-      if (auto* coin = pool.Spawn<VenomFloatGold>(GameItemManager::NoAnimCoin, GameItemManager::NoAnimCoin,
-                                                  parent())) {
+      if (auto* coin =
+              pool.Spawn<VenomFloatGold>(ResourcePath::NoAnimCoin, ResourcePath::NoAnimCoin, parent())) {
         coin->SetInit(1);
         coin->Moving(position, a + splitAngle / 3 * static_cast<float>(j));
       }
     return;
   }
   for (int i = 0; i < coinCount; ++i)
-    if (auto* coin =
-            pool.Spawn<VenomFloatGold>(GameItemManager::FLOATCOIN, GameItemManager::FLOATCOIN, parent())) {
+    if (auto* coin = pool.Spawn<VenomFloatGold>(ResourcePath::FLOATCOIN, ResourcePath::FLOATCOIN, parent())) {
       coin->SetInit(1);
       coin->Moving(position, a + static_cast<float>(i) * splitAngle);
     }
@@ -115,8 +114,8 @@ void CoinManager::SpawnFloatCoin(int coinCount, glm::vec3 position, float splitA
 
 void CoinManager::SpawnCoinBulletCoin(float money, glm::vec3 position) {
   if (money == 0) return;
-  auto* coin = GameItemManager::Instance().Spawn<VenomFloatGold>(GameItemManager::NoAnimCoin,
-                                                                 GameItemManager::NoAnimCoin, parent());
+  auto* coin = GameItemManager::Instance().Spawn<VenomFloatGold>(ResourcePath::NoAnimCoin,
+                                                                 ResourcePath::NoAnimCoin, parent());
   if (!coin) return;
   coin->SetInit(money);
   glm::vec3 r = CoinRecoverPos;

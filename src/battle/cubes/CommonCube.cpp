@@ -11,6 +11,7 @@
 #include "core/base/Notify.h"
 #include "core/pool/EffectHelper.h"
 #include "core/ui/UIViewManager.h"
+#include "core/widgets/TextMesh.h"
 #include "data/GameDataHelper.h"
 #include "data/GameGlobalData.h"
 #include "engine/Runtime.h"
@@ -160,6 +161,7 @@ void CommonCube::Hit(float atk) {
 
 void CommonCube::SetText() {
   _text = GameUtils::FloatToUnit(_hp);
+  if (txtMeshPro) txtMeshPro->Parse(_text);
 }
 
 void CommonCube::SetHitEffect() {

@@ -8,6 +8,7 @@
 #include "battle/cubes/CubeObject.h"
 #include "engine/tween/Tween.h"
 
+class TextMesh;
 namespace engine {
 class SpriteRenderer;
 }
@@ -28,7 +29,8 @@ class CommonCube : public CubeObject {
   static constexpr const char* kTypeName = "CommonCube";
   std::string TypeName() const override { return kTypeName; }
 
-  // Set on the template.
+  // Set on the template; the number is drawn by txtMeshPro (digit sprites) when the template has one.
+  TextMesh* txtMeshPro = nullptr;
   engine::SpriteRenderer* sprRenderer = nullptr;
   CommonCubeType type = CommonCubeType::Common;
   engine::SpriteRenderer* sprHitLight = nullptr;

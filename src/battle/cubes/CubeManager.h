@@ -12,6 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "battle/common/LayerOrder.h"
 #include "battle/cubes/CubeObject.h"
 #include "battle/cubes/ILevelHelp.h"
 #include "engine/res/Templates.h"
@@ -80,6 +81,7 @@ class CubeManager {
       return nullptr;
     }
     ResetLocal(*r.object);
+    TakeLayerOrder(*r.object);
     T* cube = r.object->GetComponent<T>();
     cube->SetManager(this);
     return cube;

@@ -3,6 +3,7 @@
 #include "battle/cubes/CommonCube.h"
 #include "battle/cubes/CubeManager.h"
 #include "battle/cubes/StructuralCubes.h"
+#include "core/widgets/TextMesh.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/sprite/SpriteRenderer.h"
 
@@ -22,7 +23,8 @@ void RegisterCubeTypes() {
         if (j.contains("cubeType")) c.type = static_cast<CommonCubeType>(j.at("cubeType").get<int>());
       })
       .Bind("sprRenderer", &CommonCube::sprRenderer)
-      .Bind("sprHitLight", &CommonCube::sprHitLight);
+      .Bind("sprHitLight", &CommonCube::sprHitLight)
+      .Bind("txtMeshPro", &CommonCube::txtMeshPro);
   RegisterStructural<BorderCube>();
   RegisterStructural<ProgressCube>();
   RegisterStructural<EmptyCube>();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
+#include "battle/common/LayerOrder.h"
 #include "battle/common/PlayerManager.h"
 #include "core/base/Condition.h"
 #include "core/ui/UIViewManager.h"
@@ -18,6 +19,7 @@
 using G = GameGlobalData;
 
 void GameItem::OnAwake() {
+  TakeLayerOrder(object());
   if (!sprRenderer) return;
   const engine::Sprite& s = sprRenderer->sprite();
   glm::vec3 scale = sprRenderer->transform().lossyScale();

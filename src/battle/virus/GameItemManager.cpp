@@ -68,19 +68,19 @@ void GameItemManager::Destroy(std::string_view key) {
 
 void GameItemManager::CleanAllItems() {
   _isPause = false;
-  for (const char* path : kItemList) Clean(path);
+  for (const char* path : ResourcePath::ITEM_LIST) Clean(path);
 }
 
 void GameItemManager::PauseAllItems() {
   _isPause = true;
   PlayerManager::Instance().WingmanPause();
-  for (const char* path : kItemList) Pause(path);
+  for (const char* path : ResourcePath::ITEM_LIST) Pause(path);
 }
 
 void GameItemManager::ContinueAllItems() {
   _isPause = false;
   PlayerManager::Instance().WingmanPlay();
-  for (const char* path : kItemList) Continue(path);
+  for (const char* path : ResourcePath::ITEM_LIST) Continue(path);
 }
 
 const GameItemManager::List* GameItemManager::PoolOf(std::string_view key) const {

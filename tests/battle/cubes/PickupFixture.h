@@ -7,7 +7,6 @@
 #include "battle/common/BattleWalls.h"
 #include "battle/cubes/GameItemMgr.h"
 #include "battle/cubes/GameItems.h"
-#include "core/widgets/WidgetTypes.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/Collider2D.h"
 
@@ -17,7 +16,6 @@ class PickupFixture : public BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
-    RegisterWidgetTypes();
     items = std::make_unique<GameItemMgr>(std::make_unique<GameItemHelp>(), *layer75);
   }
   void TearDown() override {
