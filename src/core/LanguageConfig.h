@@ -196,7 +196,7 @@
   X(COLLECT, 0, "Collect")                                                                     \
   X(TaskRewardTitle, 297, "任务奖励")                                                          \
   X(TaskTxt, 298, "完成任务赢取奖励")                                                          \
-  X(GUIDELINE_TIPS, 287, "把这两架飞机合成吧！")                                               \
+  X(GUIDELINE_TIPS, 287, "拖动飞机移动吧！")                                                   \
   X(MapTitle, 331, "图鉴")                                                                     \
   X(MapIntroduce, 332, "快来挑战吧")                                                           \
   X(MapFeatures, 317, "特性")                                                                  \
