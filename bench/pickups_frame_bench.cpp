@@ -7,20 +7,15 @@
 #include <memory>
 
 #include "AllocCounter.h"
-#include "battle/common/BattleTypes.h"
+#include "BattleWorld.h"
 #include "battle/common/BattleWalls.h"
 #include "battle/cubes/GameItemMgr.h"
 #include "battle/cubes/GameItems.h"
 #include "core/base/Singleton.h"
 #include "core/ui/UIViewManager.h"
-#include "core/widgets/WidgetTypes.h"
 #include "data/GameGlobalData.h"
 #include "engine/Runtime.h"
-#include "engine/anim/AnimTypes.h"
 #include "engine/physics/Body2D.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/sprite/SpriteTypes.h"
-#include "engine/ui/UiTypes.h"
 
 namespace {
 
@@ -29,13 +24,7 @@ void BM_PickupsFrame(benchmark::State& state) {
   GameGlobalData::ResetForTests();
   {
     engine::Runtime rt;
-    engine::RegisterUiTypes();
-    engine::RegisterAnimTypes();
-    engine::RegisterSpriteTypes();
-    engine::RegisterPhysicsTypes();
-    RegisterWidgetTypes();
-    RegisterBattleTypes();
-    GameGlobalData::LoadTables();
+    bench::LoadBattleWorld();
     auto& ui = UIViewManager::Instance();
     ui.SpawnLayer(75, 75, UIViewManager::Type::Sprite);
     auto& layer = ui.GetLayerTran(75);
