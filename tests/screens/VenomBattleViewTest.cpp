@@ -98,3 +98,33 @@ TEST_F(VirusDisplay, PauseIsSentOnlyWhileTheGameRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+// The virus display stacks its badges 140 apart; the shield's badge never shows here.
+TEST_F(VirusDisplay, BadgesStandCloserAndTheShieldShowsNone) {
+  Show();
+  auto y = [](BattleViewItem* item) {
+    return engine::RectTransform::Of(item->object()).anchoredPosition().y;
+  };
+  Send("BATTLE_VIEW_ITEM", 5);
+  Send("BATTLE_VIEW_ITEM", 6);
+  Send("BATTLE_VIEW_ITEM", 8);
+  Send("BATTLE_VIEW_ITEM", 7);
+  Seconds(0.6);
+  EXPECT_FLOAT_EQ(y(w().itemDoubleAtk), 360);
+  EXPECT_FLOAT_EQ(y(w().itemMagnet), 500);
+  EXPECT_FLOAT_EQ(y(w().itemRush), 640);
+  EXPECT_FALSE(w().itemShield->object().activeSelf());
+  EXPECT_TRUE(w().itemRush->object().activeSelf());
+  auto* m =
+      ApplicationFacade::Instance().RetrieveMediator<VenomBattleViewMediator>(VenomBattleViewMediator::NAME);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->visibleItems(), (std::vector<int>{5, 6, 8}));
+  // A new battle clears them.
+  Show();
+  EXPECT_TRUE(m->visibleItems().empty());
+  EXPECT_FALSE(w().itemDoubleAtk->object().activeSelf());
+}
+
+}  // namespace

@@ -31,8 +31,8 @@ float ProgressFraction(float made, int total) {
   return total > 0 ? made / static_cast<float>(total) : 0.0f;
 }
 
-float BadgeY(int index, int count) {
-  return kBadgeTop - static_cast<float>(count - 1 - index) * kBadgeStep;
+float BadgeY(int index, int count, float step) {
+  return kBadgeTop - static_cast<float>(count - 1 - index) * step;
 }
 
 }  // namespace battleview
@@ -60,25 +60,7 @@ BattleViewComponent& BattleViewMediator::c() {
 
 void BattleViewMediator::OnRegister() {
   BattleViewComponent& w = c();
-  struct Badge {
-    int id;
-    BattleViewItem* item;
-    engine::Label* caption;
-    const std::string& text;
-  };
-  for (const Badge& b : {Badge{5, w.itemDoubleAtk, w.txtdoubleatk, LanguageConfig::item_doubleatk},
-                         Badge{6, w.itemMagnet, w.txtmagnet, LanguageConfig::item_magnet},
-                         Badge{7, w.itemShield, w.txtshield, LanguageConfig::item_shield},
-                         Badge{8, w.itemRush, w.txtrush, LanguageConfig::item_rush},
-                         Badge{9, w.itemDoubleGold, w.txtdoublegold, LanguageConfig::item_doublegold}}) {
-    _itemDic[b.id] = b.item;
-    if (b.item && b.item->cdComponent) {
-      int id = b.id;
-      b.item->cdComponent->AddListener([this, id](double t) { OnItemTick(id, t); });
-    }
-    if (b.caption) b.caption->SetText(b.text);
-  }
-  _itemIDlist.clear();
+  WireBadges(w, _badges, true);
   GameExtensions::AddListenerWithSound(
       w.btnPause, [] { notify::Send("GAME_PAUSE"); }, kSoundButton);
 }
@@ -92,7 +74,7 @@ void BattleViewMediator::AddCases(NameDispatch<>::Table& cases) {
     SetPlaneGift(static_cast<int>(G::tempPlaneGift.size()));
   };
   cases["BATTLE_VIEW_ITEM"] = [this](const Notification& n) {
-    if (const int* id = n.As<int>()) SetItem(*id);
+    if (const int* id = n.As<int>()) _badges.Show(*id);
   };
   cases["BATTLE_VIEW_PROGRESS"] = [this](const Notification&) {
     SetProgress(battleview::ProgressFraction(G::curlevelProgress, G::levelTotalProgress));
@@ -103,7 +85,7 @@ void BattleViewMediator::AddCases(NameDispatch<>::Table& cases) {
 }
 
 void BattleViewMediator::Init() {
-  ClearItemList();
+  _badges.Clear();
   SetGold(G::tempGold);
   SetDiamond(G::tempDiamond);
   SetPlaneGift(static_cast<int>(G::tempPlaneGift.size()));
@@ -118,7 +100,7 @@ void BattleViewMediator::Init() {
   SetBossTipsOpen(false);
 }
 
-void BattleViewMediator::ClearItemList() {
+void BadgeColumn::Clear() {
   for (auto& [id, item] : _itemDic) {
     if (!item) continue;
     item->move.Kill();
@@ -164,7 +146,7 @@ void BattleViewMediator::SetBossTipsOpen(bool open) {
   if (w.BossTipsGameObject) w.BossTipsGameObject->SetActive(open);
 }
 
-void BattleViewMediator::SetItem(int id) {
+void BadgeColumn::Show(int id) {
   auto it = _itemDic.find(id);
   if (it == _itemDic.end() || !it->second) return;
   BattleViewItem& item = *it->second;
@@ -173,33 +155,35 @@ void BattleViewMediator::SetItem(int id) {
   item.SetProgress(item.cdComponent ? item.cdComponent->durationTime : 0);
   if (std::find(_itemIDlist.begin(), _itemIDlist.end(), id) == _itemIDlist.end()) {
     _itemIDlist.push_back(id);
-    SortItemPos();
+    Sort();
   }
 }
 
-void BattleViewMediator::OnItemTick(int id, double time) {
-  BattleViewItem* item = _itemDic[id];
+void BadgeColumn::Tick(int id, double time) {
+  auto found = _itemDic.find(id);
+  BattleViewItem* item = found == _itemDic.end() ? nullptr : found->second;
   if (!item) return;
   if (time <= 0) {
     item->object().SetActive(false);
     auto it = std::find(_itemIDlist.begin(), _itemIDlist.end(), id);
     if (it != _itemIDlist.end()) {
       _itemIDlist.erase(it);
-      SortItemPos();
+      Sort();
     }
     return;
   }
   item->SetProgress(time);
 }
 
-void BattleViewMediator::SortItemPos() {
+void BadgeColumn::Sort() {
   int n = static_cast<int>(_itemIDlist.size());
   for (int i = 0; i < n; ++i) {
     BattleViewItem* item = _itemDic[_itemIDlist[static_cast<std::size_t>(i)]];
     if (!item || !item->tran) continue;
     item->move.Kill();
-    item->move = idle::MoveAnchored(*item->tran, {item->tran->anchoredPosition().x, battleview::BadgeY(i, n)},
-                                    battleview::kBadgeMoveSeconds);
+    item->move =
+        idle::MoveAnchored(*item->tran, {item->tran->anchoredPosition().x, battleview::BadgeY(i, n, _step)},
+                           battleview::kBadgeMoveSeconds);
   }
 }
 

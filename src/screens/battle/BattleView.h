@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LanguageConfig.h"
 #include "core/ui/ScreenView.h"
 #include "engine/res/Bindable.h"
 #include "engine/scene/Component.h"
@@ -79,10 +80,54 @@ inline constexpr float kBadgeMoveSeconds = 0.5f;
 int ProgressPercent(float fraction);
 // The fraction of the level done; none done while the level has no progress rows yet.
 float ProgressFraction(float made, int total);
-// The height of the badge at `index` among `count` visible ones, the oldest first.
-float BadgeY(int index, int count);
+// The height of the badge at `index` among `count` visible ones, the oldest first, `step` apart.
+float BadgeY(int index, int count, float step = kBadgeStep);
 
 }  // namespace battleview
+
+// The power-up badges of a battle display: the badge of each listed item id, and the visible ones in
+// the order they were first shown, in a column `step` apart with the newest at the top.
+class BadgeColumn {
+ public:
+  explicit BadgeColumn(float step) : _step(step) {}
+  void Add(int id, BattleViewItem* item) { _itemDic[id] = item; }
+  // Starts (or restarts) the badge of `id` for its item's time; an id not listed shows nothing.
+  void Show(int id);
+  // The badge's count-down: its fill, and at 0 it leaves the column.
+  void Tick(int id, double time);
+  void Clear();
+  const std::vector<int>& visible() const { return _itemIDlist; }
+
+ private:
+  void Sort();
+  float _step;
+  std::map<int, BattleViewItem*> _itemDic;
+  std::vector<int> _itemIDlist;
+};
+
+// Lists the badges of a display's widget holder in `column` (the shield only with `withShield`; its
+// badge still gets its count-down listener and caption), each with its caption.
+template <class Holder>
+void WireBadges(Holder& w, BadgeColumn& column, bool withShield) {
+  struct Badge {
+    int id;
+    BattleViewItem* item;
+    engine::Label* caption;
+    const std::string& text;
+  };
+  for (const Badge& b : {Badge{5, w.itemDoubleAtk, w.txtdoubleatk, LanguageConfig::item_doubleatk},
+                         Badge{6, w.itemMagnet, w.txtmagnet, LanguageConfig::item_magnet},
+                         Badge{7, w.itemShield, w.txtshield, LanguageConfig::item_shield},
+                         Badge{8, w.itemRush, w.txtrush, LanguageConfig::item_rush},
+                         Badge{9, w.itemDoubleGold, w.txtdoublegold, LanguageConfig::item_doublegold}}) {
+    if (b.id != 7 || withShield) column.Add(b.id, b.item);
+    if (b.item && b.item->cdComponent) {
+      int id = b.id;
+      b.item->cdComponent->AddListener([&column, id](double t) { column.Tick(id, t); });
+    }
+    if (b.caption) b.caption->SetText(b.text);
+  }
+}
 
 class BattleView;
 
@@ -94,7 +139,7 @@ class BattleViewMediator : public ScreenMediator<BattleView> {
   void OnRegister() override;
 
   // The visible badges' item ids, in the order they were first shown.
-  const std::vector<int>& visibleItems() const { return _itemIDlist; }
+  const std::vector<int>& visibleItems() const { return _badges.visible(); }
 
  protected:
   void AddCases(NameDispatch<>::Table& cases) override;
@@ -102,20 +147,15 @@ class BattleViewMediator : public ScreenMediator<BattleView> {
  private:
   BattleViewComponent& c();
   void Init();
-  void ClearItemList();
   void SetGold(double gold);
   void SetDiamond(float diamond);
   void SetPlaneGift(int count);
   // The strip for shown level `n` and the level row that tells whether it is a boss level.
   void SetLevel(int n, int bossId);
   void SetBossTipsOpen(bool open);
-  void SetItem(int id);
   void SetProgress(float fraction);
-  void SortItemPos();
-  void OnItemTick(int id, double time);
 
-  std::map<int, BattleViewItem*> _itemDic;
-  std::vector<int> _itemIDlist;
+  BadgeColumn _badges{battleview::kBadgeStep};
   engine::Tween _bossFlash;
 };
 

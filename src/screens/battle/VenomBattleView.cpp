@@ -10,6 +10,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/base/GameUtils.h"
 #include "core/base/Notify.h"
+#include "core/widgets/CountDownComponent.h"
 #include "core/widgets/UIItemIcon.h"
 #include "core/widgets/UIItemIconRenderer.h"
 #include "data/GameGlobalData.h"
@@ -61,6 +62,7 @@ VenomBattleViewMediator::VenomBattleViewMediator(VenomBattleView* view) : Screen
   const std::string suffix = Tindrel::LanguageManager::Instance().language == "kor" ? "kor" : "en";
   if (c->tips_bossImg) c->tips_bossImg->SetSprite("boss_warning_" + suffix);
   if (c->tips_commonImg) c->tips_commonImg->SetSprite("boss_lastwave_" + suffix);
+  WireBadges(*c, _badges, false);
   if (c->btnPause)
     c->btnPause->onClick.AddListener([] {
       AudioManager::Instance().PlaySound("Sound/button");
@@ -70,6 +72,9 @@ VenomBattleViewMediator::VenomBattleViewMediator(VenomBattleView* view) : Screen
 
 void VenomBattleViewMediator::AddCases(NameDispatch<>::Table& cases) {
   cases["BATTLE_VEMON_VIEW_INIT"] = [this](const engine::mvc::Notification&) { Reset(); };
+  cases["BATTLE_VIEW_ITEM"] = [this](const engine::mvc::Notification& n) {
+    if (const int* id = n.As<int>()) _badges.Show(*id);
+  };
   cases["SET_TEMP_GOLD"] = [this](const engine::mvc::Notification&) {
     if (auto* t = view()->component->txtGold) t->SetText(GameUtils::DoubleToUnit3(G::tempGold));
   };
@@ -111,6 +116,7 @@ int VenomBattleViewMediator::ProgressPercent(float p) {
 }
 
 void VenomBattleViewMediator::Reset() {
+  _badges.Clear();
   SetLoot();
   SetLevelStrip();
   SetProgress(0);

@@ -6,11 +6,13 @@
 // button. It only draws what the battle announces.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/ui/ScreenView.h"
 #include "engine/res/Bindable.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "screens/battle/BattleView.h"
 
 namespace engine {
 class Button;
@@ -45,6 +47,17 @@ class VenomBattleViewComponent : public engine::Behaviour {
   VELMORA_BIND(engine::Image*, img_bossSkill);
   VELMORA_BIND(UIItemIcon*, uIItemIconContent);
   VELMORA_BIND(engine::Button*, btnPause);
+  // The power-up badges of the normal display; the shield's never shows here.
+  VELMORA_BIND(BattleViewItem*, itemDoubleAtk);
+  VELMORA_BIND(BattleViewItem*, itemDoubleGold);
+  VELMORA_BIND(BattleViewItem*, itemMagnet);
+  VELMORA_BIND(BattleViewItem*, itemRush);
+  VELMORA_BIND(BattleViewItem*, itemShield);
+  VELMORA_BIND(engine::Label*, txtdoubleatk);
+  VELMORA_BIND(engine::Label*, txtdoublegold);
+  VELMORA_BIND(engine::Label*, txtmagnet);
+  VELMORA_BIND(engine::Label*, txtrush);
+  VELMORA_BIND(engine::Label*, txtshield);
 };
 
 class VenomBattleView;
@@ -55,6 +68,8 @@ class VenomBattleViewMediator : public ScreenMediator<VenomBattleView> {
   static constexpr const char* kIconTemplate = "VenomUI/ui_battleview_itemicon";
   static constexpr float kBarWidth = 709;
   static constexpr float kBarHeight = 25;
+  // The badges stand closer than on the normal display.
+  static constexpr float kBadgeStep = 140;
 
   explicit VenomBattleViewMediator(VenomBattleView* view);
 
@@ -75,6 +90,7 @@ class VenomBattleViewMediator : public ScreenMediator<VenomBattleView> {
   void SetMark(bool isMark);
   void SetBossSkill(bool enable);
   bool isMark() const { return _isMark; }
+  const std::vector<int>& visibleItems() const { return _badges.visible(); }
 
  protected:
   void AddCases(NameDispatch<>::Table& cases) override;
@@ -85,6 +101,7 @@ class VenomBattleViewMediator : public ScreenMediator<VenomBattleView> {
   void AddItemIcon(const engine::mvc::Notification& n);
 
   bool _isMark = false;
+  BadgeColumn _badges{kBadgeStep};
   engine::Tween _markFade, _skillFade, _tipFadeBg, _tipFade, _bossIconFade;
 };
 
