@@ -1,6 +1,6 @@
 // One frame of the virus field's logic: 15, 30 and 60 common viruses bouncing between the walls while
-// 300 bullets rise through them (every frame moves the bullets, so contacts begin and end all the
-// time; the bullets do no damage, so the viruses live on and every hit takes the full hit path with
+// 300 bullets rise through them and 20 coins fly (every frame moves the bullets, so contacts begin and end
+// all the time; the bullets do no damage, so the viruses live on and every hit takes the full hit path with
 // its slow, label and colour steps). The frame is the whole engine frame: the viruses' Update, the
 // contact pass and its callbacks. The counter allocs/frame counts heap allocations in the timed
 // frames once warm; it must stay 0. The cost grows linearly with the viruses.
@@ -12,9 +12,13 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "BattleWorld.h"
 #include "battle/common/Bullet.h"
+#include "battle/common/CoinManager.h"
+#include "battle/virus/GameItemManager.h"
 #include "battle/virus/LevelDataVO.h"
 #include "battle/virus/VenomCommon.h"
+#include "battle/virus/VenomFloatGold.h"
 #include "battle/virus/VenomWalls.h"
 #include "core/base/Singleton.h"
 #include "core/ui/UIViewManager.h"
@@ -40,6 +44,7 @@ void BM_VirusFieldFrame(benchmark::State& state) {
   engine::Runtime rt;
   rt.SetClock(std::make_unique<engine::ManualClock>(1.7e9));
   rt.SetRandom(std::make_unique<engine::Random>(3));
+  bench::LoadBattleWorld();
   GameGlobalData::BallRedValue = 20;
   UIViewManager& ui = UIViewManager::Instance();
   ui.screenHeight = 19.2f, ui.screenWide = 10.8f;
@@ -86,6 +91,11 @@ void BM_VirusFieldFrame(benchmark::State& state) {
     }
     rt.StepFrames(1);
   };
+  // 20 coins of a kill fan on their way to the gold icon, set far off so they fly the whole run.
+  ui.SpawnLayer(120, 120, UIViewManager::Type::Sprite);
+  VenomFloatGold::BoardGoldPerSecond = [] { return 2.0; };
+  CoinManager::CoinRecoverPos = {0, 2000, 0};
+  CoinManager::Instance().SpawnFloatCoin(20, {0, 0, 0}, 18);
   for (int i = 0; i < 240; ++i) frame();  // warm: every buffer at its steady size
 
   bench::CountAllocations(
@@ -94,6 +104,11 @@ void BM_VirusFieldFrame(benchmark::State& state) {
   int alive = 0;
   for (auto* v : field) alive += v->object().activeSelf() ? 1 : 0;
   state.counters["alive"] = alive;
+  int flying = 0;
+  if (const auto* pool = GameItemManager::Instance().PoolOf(ResourcePath::FLOATCOIN))
+    for (const auto& h : *pool)
+      if (auto* c = dynamic_cast<VenomFloatGold*>(h.get()); c && c->isFlying()) ++flying;
+  state.counters["coinsFlying"] = flying;
   SingletonRegistry::ResetAll();
 }
 BENCHMARK(BM_VirusFieldFrame)->Arg(15)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond);
