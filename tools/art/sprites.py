@@ -705,7 +705,7 @@ def catalogue():
     c["signin_glow"] = lambda: speed_rays(240)
     c["dailytask_bg"] = lambda: panel(960, 1500, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60, header=light(GREEN, 0.1))
     c["task_row"] = lambda: panel(880, 180, NIGHT, light(BLUE, 0.3), radius=36, alpha=0.92)
-    c["task_row_special"] = lambda: panel(880, 180, mix(PURPLE, NIGHT, 0.42), YELLOW, radius=36)
+    c["task_row_login"] = lambda: panel(880, 180, mix(PURPLE, NIGHT, 0.42), YELLOW, radius=36)
     c["luckdraw_bg"] = lambda: panel(960, 1400, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60, header=light(ORANGE, 0.1))
     c["luckdraw_wheel"] = luck_wheel
     c["luckdraw_pointer"] = icon_only(90, lambda a, x, y, s: a.poly(
