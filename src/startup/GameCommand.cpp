@@ -5,10 +5,13 @@
 
 #include "battle/common/BulletManager.h"
 #include "battle/common/PlayerManager.h"
+#include "battle/cubes/BossLevelHelp.h"
 #include "battle/cubes/BulletManagerr.h"
 #include "battle/cubes/CommonLevelHelp.h"
 #include "battle/cubes/CubeManager.h"
+#include "battle/cubes/EndLessLevelHelp.h"
 #include "battle/cubes/GameItemMgr.h"
+#include "battle/cubes/GoldLevelHelp.h"
 #include "battle/virus/BallLevelHelp.h"
 #include "battle/virus/GameItemManager.h"
 #include "core/FsmManager.h"

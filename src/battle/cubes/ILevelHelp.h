@@ -1,8 +1,7 @@
 #pragma once
 // The spawner of a battle: one kind per battle kind, installed in CubeManager before the battle
-// starts and ticked by it. (The spawners below are seams: each keeps the level row it was given and
-// spawns nothing yet; the boss, gold and endless battles fill them in. The normal level's spawners
-// are in CommonLevelHelp.h.)
+// starts and ticked by it. The normal level's spawners are in CommonLevelHelp.h, the boss, gold and
+// endless ones in their own headers.
 #include <optional>
 #include <string>
 
@@ -31,22 +30,4 @@ class LevelRowHelp : public ILevelHelp {
   LevelRowHelp() = default;
   explicit LevelRowHelp(const LevelStruct& row) : level(row) {}
   std::optional<LevelStruct> level;
-};
-
-class BossLevelHelp : public LevelRowHelp {
- public:
-  using LevelRowHelp::LevelRowHelp;
-  std::string Name() const override { return "BossLevelHelp"; }
-};
-
-class GoldLevelHelp : public ILevelHelp {
- public:
-  std::string Name() const override { return "GoldLevelHelp"; }
-};
-
-class EndLessLevelHelp : public ILevelHelp {
- public:
-  std::string Name() const override { return "EndLessLevelHelp"; }
-  // Shows the best-distance marker at the end of a run. (Seam: there is no marker yet.)
-  void ShowBestDistanceEffect() {}
 };
