@@ -17,7 +17,10 @@
 #include "battle/cubes/BulletManagerr.h"
 #include "battle/cubes/CommonLevelHelp.h"
 #include "battle/cubes/CubeManager.h"
+#include "battle/cubes/EndLessLevelHelp.h"
 #include "battle/cubes/GameItemMgr.h"
+#include "battle/cubes/GameItems.h"
+#include "battle/cubes/GoldLevelHelp.h"
 #include "battle/virus/BallLevelHelp.h"
 #include "battle/virus/GameItemManager.h"
 #include "battle/virus/ItemBase.h"
@@ -251,7 +254,10 @@ json Pickups() {
   if (auto* items = GameItemMgr::Current())
     items->ForEachShown([&](const GameItem& item) {
       const glm::vec3& p = item.transform().localPosition;
-      out.push_back({{"kind", item.id}, {"x", p.x}, {"y", p.y}});
+      json entry = {{"kind", item.id}, {"x", p.x}, {"y", p.y}};
+      // A coin's worth, so a run can check what each one pays.
+      if (const auto* coin = dynamic_cast<const GoldItem*>(&item)) entry["value"] = coin->_gold;
+      out.push_back(std::move(entry));
     });
   return out;
 }
@@ -298,6 +304,34 @@ void BattleCommon(json& b) {
   b["boss"] = nullptr;
 }
 
+// The gold level's clock ("timeLeft", whole seconds) and sub-level; the endless run's row ("stage")
+// and distance ("progress").
+void GoldAndEndless(json& b) {
+  auto* c = GameManager::cubeMgr();
+  ILevelHelp* help = c ? c->GetLevelHelp() : nullptr;
+  if (auto* gold = dynamic_cast<const GoldLevelHelp*>(help)) {
+    b["timeLeft"] = gold->levelTime();
+    b["stage"] = gold->subLevelIndex();
+    b["spawner"] = {{"duration", gold->duration()},
+                    {"curTime", gold->curTime()},
+                    {"modules", gold->modulesSpawned()},
+                    {"reverse", gold->reverse()},
+                    {"subLevel", gold->subLevelID()}};
+  } else if (auto* endless = dynamic_cast<const EndLessLevelHelp*>(help)) {
+    b["stage"] = endless->jsonIndex();
+    b["progress"] = G::curlevelProgress;
+    b["spawner"] = {{"duration", endless->duration()},
+                    {"curTime", endless->curTime()},
+                    {"modules", endless->modulesSpawned()},
+                    {"reverse", endless->reverse()},
+                    {"subLevel", endless->subLevelID()},
+                    {"bossProgress", endless->bossProgress()},
+                    {"isBoss", endless->isBoss()},
+                    {"distance", endless->distance()},
+                    {"distanceOffset", endless->distanceOffset()}};
+  }
+}
+
 json Battle() {
   json b = json::object();
   BattleCommon(b);
@@ -331,6 +365,7 @@ json Battle() {
   }
   b["bullets"] = BulletManager::HasInstance() ? BulletManager::Instance().LiveCount() : 0;
   b["pickups"] = Pickups();
+  GoldAndEndless(b);
   // In the virus battle its own drifting pickups take the key.
   VirusItems(b);
   if (EffectManager::HasInstance()) b["effectActions"] = EffectManager::Instance().actions().size();

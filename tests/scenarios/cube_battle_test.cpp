@@ -177,8 +177,9 @@ TEST(CubeBattle, TheMiddleLaneShootsThroughToTheEndCube) {
   EXPECT_EQ(r.dump["game"]["state"]["levelID"], 1);
   EXPECT_EQ(r.dump["game"]["state"]["levelFailCount"], 0);
 
-  // The loot is whole coins: each the board's gold per second x 1.2^(unlockID - 1) x 0.5 times the
-  // scene's battle-gold factor (a heap is three of them), and the claim pays exactly the loot.
+  // The loot is whole quarter coins: a coin is the board's gold per second x 1.2^(unlockID - 1) x 0.5
+  // times the scene's battle-gold factor (a heap is three of them), a gold cube's coin half of that;
+  // the claim pays exactly the loot.
   nlohmann::json before = scenario::ReadJson(dir, "before"), after = scenario::ReadJson(dir, "after");
   ASSERT_FALSE(before.is_null());
   ASSERT_FALSE(after.is_null());
@@ -190,7 +191,7 @@ TEST(CubeBattle, TheMiddleLaneShootsThroughToTheEndCube) {
                 state["sceneBuffBattleGold"].get<double>();
   ASSERT_GT(coin, 0);
   EXPECT_GT(loot, 0) << "the seed's coin was collected";
-  double coins = loot / coin;
+  double coins = loot / (coin * 0.5);
   EXPECT_NEAR(coins, std::round(coins), 1e-6) << "loot " << loot << " coin " << coin;
   EXPECT_DOUBLE_EQ(after["game"]["state"]["gold"].get<double>() - state["gold"].get<double>(), loot);
 }

@@ -542,6 +542,27 @@ def badge_ring():
     return a
 
 
+def battle_clock():
+    """The gold level's clock face: a white dial with twelve ticks in a gold ring."""
+    a = Art(240, 240)
+    a.circle(120, 120, 108, fill=YELLOW, stroke=mix(ORANGE, NIGHT, 0.3), width=8)
+    a.circle(120, 120, 88, fill=WHITE)
+    for k in range(12):
+        t = math.radians(k * 30)
+        inner = 70 if k % 3 else 62
+        a.line([(120 + inner * math.sin(t), 120 - inner * math.cos(t)),
+                (120 + 82 * math.sin(t), 120 - 82 * math.cos(t))], stroke=NIGHT, width=6 if k % 3 == 0 else 3)
+    return a
+
+
+def clock_needle():
+    """The clock's needle, pointing up from the dial's centre (its pivot is the picture's middle)."""
+    a = Art(24, 110, shadow=0)
+    a.poly([(12, 4), (20, 55), (12, 62), (4, 55)], fill=RED)
+    a.circle(12, 55, 8, fill=NIGHT)
+    return a
+
+
 def warning_sign():
     """The boss warning: a red band with a skull between two warning triangles."""
     a = Art(600, 300)
@@ -796,6 +817,15 @@ def catalogue():
     c["btn_back"] = lambda: button(360, 130, ORANGE, icons.flag, at=(0.14, 0.48), icon_size=60, shape="pill")
     c["continue_bg"] = lambda: panel(900, 1000, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60, header=light(RED, 0.1))
     c["pause_bg"] = lambda: panel(800, 900, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60, header=light(BLUE, 0.1))
+    # The gold level's and the endless run's displays.
+    c["battle_clock"] = battle_clock
+    c["battle_clock_needle"] = clock_needle
+    c["gold_add_time"] = lambda: panel(260, 90, mix(NIGHT, GREEN, 0.4), light(GREEN, 0.4), radius=40, alpha=0.9)
+    c["gold_main_bg_cn"] = lambda: panel(900, 700, mix(NIGHT, ORANGE, 0.3), YELLOW, radius=60, header=light(YELLOW, 0.2))
+    c["gold_main_bg_en"] = lambda: panel(900, 700, mix(NIGHT, ORANGE, 0.3), YELLOW, radius=60, header=light(YELLOW, 0.1))
+    c["btn_gold_enter"] = lambda: button(360, 130, ORANGE, lambda a, x, y, s: icons.coins(a, x, y, s, 2),
+                                         at=(0.16, 0.48), icon_size=64, shape="pill")
+    c["endless_distance_bg"] = lambda: panel(520, 180, NIGHT, light(CYAN, 0.3), radius=40, alpha=0.85)
     # The airfields.
     for i in range(6):
         c["scene_rec_%d" % (i + 1)] = scene(i)

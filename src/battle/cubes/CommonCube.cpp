@@ -216,6 +216,7 @@ void CommonCube::SetGoldLevelItem() {
   GameItemMgr* items = GameItemMgr::Current();
   if (!items) return;
   glm::vec3 at = tran->position();
+  // One or two coins, each a quarter of a coin's worth.
   int count = engine::Runtime::Current().random().Range(1, 3);
-  for (int i = 0; i < count; ++i) items->ShowDrop(1, glm::vec2(at.x, at.y));
+  for (int i = 0; i < count; ++i) items->ShowCoin(glm::vec2(at.x, at.y), 0.25);
 }

@@ -4,6 +4,7 @@
 
 #include "battle/cubes/CubeManager.h"
 #include "battle/cubes/CubeObject.h"
+#include "battle/cubes/ModuleSpawn.h"
 #include "core/base/ApplicationFacade.h"
 #include "core/base/Condition.h"
 #include "data/GameDataHelper.h"
@@ -15,18 +16,10 @@ using G = GameGlobalData;
 
 namespace {
 
-constexpr const char* kProgressCube = "Cube/cube_progress";
 constexpr const char* kEndCube = "Cube/cube_end";
-constexpr int kProgressColumn = 2;
 
 GameDataHelper& Helper() {
   return GameDataHelper::Instance();
-}
-
-const CubeStruct* CubeRow(int id) {
-  const auto& cubes = G::cubeJson();
-  if (id < 1 || id > static_cast<int>(cubes.size())) return nullptr;
-  return &cubes[static_cast<std::size_t>(id - 1)];
 }
 
 }  // namespace
@@ -45,11 +38,13 @@ std::array<int, 5> CommonLevelHelp::RandomColumns() {
 }
 
 std::array<float, 5> CommonLevelHelp::RowHp(const LevelModConfig::Row& row, const std::array<int, 5>& order,
-                                            float subRate) {
+                                            float subRate, float budgetShare) {
+  using module_spawn::CubeRow;
   int n = 0;
   for (int id : row)
     if (const CubeStruct* c = CubeRow(id); c && c->HpType == 0) ++n;
-  float budget = Helper().GetCubeTotalHp(subRate, n);
+  // n x subRate x 0.5 for the normal level (GetCubeTotalHp); the gold level spends a larger share.
+  float budget = static_cast<float>(n) * subRate * budgetShare;
   std::array<float, 5> hp{};
   for (int col : order) {
     int id = row[static_cast<std::size_t>(col)];
@@ -152,45 +147,9 @@ const std::vector<int>* CommonLevelHelp::GetModsData() {
 void CommonLevelHelp::Gaming(int modIndex) {
   CubeManager* mgr = CubeManager::Current();
   if (!mgr) return;
-  if (modIndex < 0 || modIndex >= LevelModConfig::kCount) {
-    engine::log::Warn("module id {} does not exist; nothing falls for it", modIndex + 1);
-    return;
-  }
-  LevelModConfig::Grid grid = LevelModConfig::configList[static_cast<std::size_t>(modIndex)];
-  if (_reverse) {
-    _mirror = Helper().GetReverseLevelMod(grid);
-    grid = LevelModConfig::Grid(_mirror);
-  }
-  ++_modules;
-  float subRate = Helper().GetSubLevelHpRate(G::levelID, G::levelProgress, G::levelDynamicRate);
-  const int rows = static_cast<int>(grid.size());
-  for (int r = 0; r < rows; ++r) {
-    if (r != rows - 1)
-      if (auto* progress = mgr->SpawnNewCube<CubeObject>(kProgressCube)) {
-        progress->OnInit(CubeArg{0, kProgressColumn, r});
-        _cube.push_back(progress);
-      }
-    const LevelModConfig::Row& row = grid[static_cast<std::size_t>(r)];
-    std::array<int, 5> order = RandomColumns();
-    std::array<float, 5> hp = RowHp(row, order, subRate);
-    for (int col : order) {
-      int id = row[static_cast<std::size_t>(col)];
-      if (id == -1) continue;
-      const CubeStruct* c = CubeRow(id);
-      if (!c) {
-        engine::log::Warn("module {} names cube id {}, which the Cube table lacks", modIndex + 1, id);
-        continue;
-      }
-      auto* cube = mgr->SpawnNewCube<CubeObject>(c->PrefabeName);
-      if (!cube) continue;
-      cube->OnInit(CubeArg{hp[static_cast<std::size_t>(col)], col, r});
-      cube->moduleIndex = _modules;
-      cube->rowIndex = r;
-      _cube.push_back(cube);
-    }
-  }
-  mgr->AddCubes(_cube);
-  _cube.clear();
+  ModuleRules rules;
+  rules.subRate = Helper().GetSubLevelHpRate(G::levelID, G::levelProgress, G::levelDynamicRate);
+  if (module_spawn::Spawn(*mgr, modIndex, _reverse, rules, _modules + 1, _cube, _mirror)) ++_modules;
 }
 
 void CommonLevelHelp::GameFinish() {

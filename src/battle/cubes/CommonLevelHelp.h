@@ -43,9 +43,10 @@ class CommonLevelHelp : public ILevelHelp {
   int modulesSpawned() const { return _modules; }
 
   // The HP of each cell of one module row, the cells visited in `order` (columns): 0 for an empty
-  // cell or an id the cube table lacks; HpType 0 shares the row's budget, 1 draws freely, others 1.
+  // cell or an id the cube table lacks; HpType 0 shares the row's budget (n x subRate x
+  // budgetShare), 1 draws freely, others 1.
   static std::array<float, 5> RowHp(const LevelModConfig::Row& row, const std::array<int, 5>& order,
-                                    float subRate);
+                                    float subRate, float budgetShare = 0.5f);
   // The five columns in random order, each drawn uniformly among those not yet taken.
   static std::array<int, 5> RandomColumns();
 

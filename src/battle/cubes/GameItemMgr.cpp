@@ -161,6 +161,14 @@ GameItemArg GameItemMgr::DropPayload(int itemId, double boardGoldPerSecond, glm:
   return arg;
 }
 
+void GameItemMgr::ShowCoin(glm::vec2 worldPos, double share) {
+  GameItemArg arg;
+  arg.pos = worldPos;
+  arg.obj =
+      GameDataHelper::Instance().GetGamingGoldValue(MergeSystem::Instance().GetEarningDuration(), 1) * share;
+  ShowKind<GoldItem>(*this, GameDataHelper::Instance().GetItemStruct(1).ID, arg);
+}
+
 void GameItemMgr::ShowDrop(int itemId, glm::vec2 worldPos) {
   if (itemId < 1 || itemId > 9) return;
   const int id = GameDataHelper::Instance().GetItemStruct(itemId).ID;

@@ -82,6 +82,9 @@ class GameItemMgr : public IGameItemHelp {
   // 9 with their payloads (coins and heaps in gold from the board's earning, a diamond, a plane gift,
   // the power-ups with their durations); any other id shows nothing.
   void ShowDrop(int itemId, glm::vec2 worldPos);
+  // Shows one coin worth GetGamingGoldValue(1) x `share` at a world position (a gold cube's coins,
+  // worth a quarter each).
+  void ShowCoin(glm::vec2 worldPos, double share);
   // The payload of a wall cube's drop: a coin GetGamingGoldValue(1) x 0.5 (a double), a heap
   // GetGamingGoldValue(3) x 0.5, a diamond GetGamingDiamondValue() (a float), nothing for the plane
   // gift, the Item row's Time (a float) for the power-ups 5 to 9.

@@ -1,7 +1,9 @@
 #include "screens/battle/BattleScreenTypes.h"
 
+#include "core/widgets/ButtonWarp.h"
 #include "core/widgets/CountDownComponent.h"
 #include "core/widgets/RawImageWidget.h"
+#include "core/widgets/UIImageWithText.h"
 #include "core/widgets/UIItemIcon.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -11,6 +13,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/battle/BackgroundView.h"
+#include "screens/battle/BattleEndlessView.h"
+#include "screens/battle/BattleGoldView.h"
 #include "screens/battle/BattleView.h"
 #include "screens/battle/ResultView.h"
 #include "screens/battle/VenomBattleView.h"
@@ -35,4 +39,6 @@ void RegisterBattleScreenTypes() {
   reg.Register<ResultViewComponent>("ResultViewComponent").Props(NoProps);
   reg.Register<UIBackgroundItem>("UIBackgroundItem").Props(BackgroundItemProps);
   reg.Register<VenomBattleViewComponent>("VenomBattleViewComponent").Props(NoProps);
+  reg.Register<BattleGoldViewComponent>("BattleGoldViewComponent").Props(NoProps);
+  reg.Register<BattleEndlessViewComponent>("BattleEndlessViewComponent").Props(NoProps);
 }

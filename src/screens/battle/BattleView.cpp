@@ -110,6 +110,16 @@ void BadgeColumn::Clear() {
   _itemIDlist.clear();
 }
 
+void BadgeColumn::PauseAll() {
+  for (auto& [id, item] : _itemDic)
+    if (item && item->cdComponent) item->cdComponent->Pause();
+}
+
+void BadgeColumn::ResumeAll() {
+  for (auto& [id, item] : _itemDic)
+    if (item && item->cdComponent) item->cdComponent->Resume();
+}
+
 void BattleViewMediator::SetGold(double gold) {
   if (c().txtGold) c().txtGold->SetText(GameUtils::DoubleToUnit3(gold));
 }

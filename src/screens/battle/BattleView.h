@@ -96,6 +96,9 @@ class BadgeColumn {
   // The badge's count-down: its fill, and at 0 it leaves the column.
   void Tick(int id, double time);
   void Clear();
+  // Every listed badge's count-down, visible or not ("SET_ITEM_PAUSE", "SET_ITEM_RESUME").
+  void PauseAll();
+  void ResumeAll();
   const std::vector<int>& visible() const { return _itemIDlist; }
 
  private:

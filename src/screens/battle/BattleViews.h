@@ -3,6 +3,8 @@
 // battle's start.
 #include "core/ui/SeamView.h"
 #include "screens/battle/BackgroundView.h"
+#include "screens/battle/BattleEndlessView.h"
+#include "screens/battle/BattleGoldView.h"
 #include "screens/battle/BattleReadyView.h"
 #include "screens/battle/BattleView.h"
 #include "screens/battle/ContinueView.h"
@@ -11,16 +13,8 @@
 #include "screens/battle/VenomBattleView.h"
 #include "screens/idle/GuidelineView.h"
 
-VELMORA_SEAM_VIEW(BattleEndlessView, "ui_battleendlessview", 90)
 VELMORA_SEAM_VIEW(GetWeaponView, "ui_getweaponview")
 VELMORA_SEAM_VIEW(VenomWeaponView, "ui_venomweaponview")
 VELMORA_SEAM_VIEW(VenomTryOutView, "ui_venomtryoutview")
 VELMORA_SEAM_VIEW(VirusMapView, "ui_virusmapview")
 VELMORA_SEAM_VIEW(MapRewardView, "ui_maprewardview")
-
-// The gold level's display; its init notification carries the display's state.
-class BattleGoldView : public SeamView {
- public:
-  enum class Type { Gaming = 1 };
-  BattleGoldView() : SeamView("ui_battlegoldview") {}
-};
