@@ -168,12 +168,14 @@ TEST_F(GoldLevel, SubLevelsComeFromBothRangesAsGoldCubesWithoutProgressCubes) {
   EXPECT_LE(help->subLevelID(), row.RandomLevel1[1]);
   EXPECT_EQ(G::cubeMoveSpeed, 5.0f);
   EXPECT_EQ(G::levelProgress, -1);
-  int gold = 0;
+  int gold = 0, borders = 0;
   std::vector<int> later;
   for (int f = 0; f < 55 * 60; ++f) {
     Step();
     for (const auto& c : mgr->cubes()) {
       ASSERT_EQ(dynamic_cast<const ProgressCube*>(c.get()), nullptr) << "frame " << f;
+      // Ids of 7 and more keep their own template: the border cube (17) closes every module.
+      borders += dynamic_cast<const BorderCube*>(c.get()) != nullptr;
       if (auto* cube = dynamic_cast<const CommonCube*>(c.get())) {
         EXPECT_EQ(cube->type, CommonCubeType::Gold) << cube->object().name();
         ++gold;
@@ -182,6 +184,7 @@ TEST_F(GoldLevel, SubLevelsComeFromBothRangesAsGoldCubesWithoutProgressCubes) {
     if (help->subLevelIndex() > static_cast<int>(later.size())) later.push_back(help->subLevelID());
   }
   EXPECT_GT(gold, 0);
+  EXPECT_GT(borders, 0);
   ASSERT_FALSE(later.empty()) << "the first sub-level was used up within 55 s";
   for (int id : later) {
     EXPECT_GE(id, row.RandomLevel2[0]);
