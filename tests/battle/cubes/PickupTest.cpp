@@ -299,14 +299,17 @@ TEST_F(Pickups, LootKindsSendTheirNotificationsAndCounters) {
   EXPECT_EQ(G::planeGainCount, 1);
 }
 
-TEST_F(Pickups, PowerUpsOnlyRestUntilTheirEffectsExist) {
+// A power-up collected by touch rests at once; its effect lives on in its record and its timer.
+TEST_F(Pickups, ACollectedPowerUpRestsAndItsEffectLivesOn) {
   MakePlane({0, -7});
-  ShieldItem& s = Show<ShieldItem>({0, -7}, {5.0f, {}}, 7);
-  EXPECT_FLOAT_EQ(s._duration, 5.0f);
+  DoubleGoldItem& d = Show<DoubleGoldItem>({0, -7}, {5.0f, {}}, 9);
+  EXPECT_FLOAT_EQ(d._duration, 5.0f);
   Step(2);
-  EXPECT_TRUE(s.isRecycled);
-  EXPECT_FALSE(G::isShield);
-  EXPECT_TRUE(PlayerManager::Instance().itemEffects().empty());
+  EXPECT_TRUE(d.isRecycled);
+  EXPECT_EQ(G::doubleGold, 2);
+  EXPECT_EQ(PlayerManager::Instance().itemEffects().count("DoubleGoldItem"), 1u);
+  Step(5 * 60);
+  EXPECT_EQ(G::doubleGold, 1);
 }
 
 TEST_F(Pickups, ATimePickupOutsideTheGoldLevelSkipsTheClockAndCountsForTheDailyTask) {
@@ -340,7 +343,7 @@ TEST_F(Pickups, ShowDropShowsTheWallCubesPickups) {
   for (auto c : {DropCase{1, "GoldItem"}, DropCase{2, "GoldHeapItem"}, DropCase{3, "DiamondItem"},
                  DropCase{4, "PlaneItem"}, DropCase{5, "DoubleAtkItem"}, DropCase{6, "MagnetItem"},
                  DropCase{7, "ShieldItem"}, DropCase{8, "SuperItem"}, DropCase{9, "DoubleGoldItem"},
-                 DropCase{0, ""}, DropCase{10, ""}, DropCase{11, ""}, DropCase{-1, ""}}) {
+                 DropCase{10, "TimeItem"}, DropCase{0, ""}, DropCase{11, ""}, DropCase{-1, ""}}) {
     items->OnCancel();
     items->ShowDrop(c.id, {1.5f, 2.0f});
     int shown = 0;
