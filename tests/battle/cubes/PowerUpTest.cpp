@@ -16,6 +16,7 @@
 #include "battle/cubes/GameItemMgr.h"
 #include "battle/cubes/GameItems.h"
 #include "battle/cubes/RevivePowerUp.h"
+#include "core/base/ApplicationFacade.h"
 #include "engine/sprite/SpriteRenderer.h"
 
 namespace battle_test {
@@ -39,6 +40,29 @@ bool On(int id) {
   }
 }
 
+// What the power-ups announce, in order: "name" or "name:body".
+class Announcements : public engine::mvc::Mediator {
+ public:
+  Announcements() : Mediator("PowerUpTestAnnouncements") {}
+  std::vector<std::string> ListNotificationInterests() const override {
+    return {"BATTLE_VIEW_ITEM", "BG_VIEW_SPEEDUP", "BATTLE_GOLD_VIEW_ADD_TIME"};
+  }
+  void HandleNotification(const engine::mvc::Notification& n) override {
+    std::string e = n.name();
+    // A body of another type shows as "?".
+    if (e == "BATTLE_VIEW_ITEM") {
+      const int* id = n.As<int>();
+      e += id ? ":" + std::to_string(*id) : ":?";
+    }
+    if (e == "BG_VIEW_SPEEDUP") {
+      const bool* on = n.As<bool>();
+      e += on ? (*on ? ":on" : ":off") : ":?";
+    }
+    seen.push_back(e);
+  }
+  std::vector<std::string> seen;
+};
+
 class PowerUps : public PlayerSide {
  protected:
   void SetUp() override {
@@ -46,6 +70,9 @@ class PowerUps : public PlayerSide {
     Spawn(LevelType::Level, 1);
     items = std::make_unique<GameItemMgr>(std::make_unique<GameItemHelp>(), *layer75);
     GameDataHelper::Instance().SetGamingSpeed(0);
+    auto rec = std::make_unique<Announcements>();
+    said = rec.get();
+    ApplicationFacade::Instance().RegisterMediator(std::move(rec));
     GameDataHelper::SetSuperRushBlast([this](int rings) {
       ++sweeps;
       sweepRings = rings;
@@ -53,6 +80,7 @@ class PowerUps : public PlayerSide {
   }
   void TearDown() override {
     PlayerManager::Instance().ClearItemEffect();
+    ApplicationFacade::Instance().RemoveMediator("PowerUpTestAnnouncements");
     GameDataHelper::SetSuperRushBlast({});
     items.reset();
     PlayerSide::TearDown();
@@ -95,6 +123,7 @@ class PowerUps : public PlayerSide {
   }
 
   std::unique_ptr<GameItemMgr> items;
+  Announcements* said = nullptr;
   int frame = 0;
   int sweeps = 0;
   int sweepRings = 0;
@@ -267,6 +296,23 @@ TEST_F(PowerUps, AShieldLastsAsLongAsItsEffect) {
   EXPECT_FALSE(G::IsHurt);
   EXPECT_FALSE(shield.object().activeSelf());
   EXPECT_FALSE(GameDataHelper::Instance().IsUnHurt());
+}
+
+// Each activation starts its badge; the super rush also speeds the backdrop up and back down at its
+// end; the extra time flashes the gold display, in any battle.
+TEST_F(PowerUps, TheyAnnounceTheirBadgesAndTheBackdropsSpeed) {
+  Grant(5, 8);
+  Grant(8, 3);
+  Grant(8, 3);
+  At(3.05);
+  TimeItem* t = items->Spawn<TimeItem>();
+  ASSERT_NE(t, nullptr);
+  t->TriggerCallback();
+  EXPECT_EQ(said->seen,
+            (std::vector<std::string>{"BATTLE_VIEW_ITEM:5", "BATTLE_VIEW_ITEM:8", "BG_VIEW_SPEEDUP:on",
+                                      "BATTLE_VIEW_ITEM:8", "BG_VIEW_SPEEDUP:on", "BG_VIEW_SPEEDUP:off",
+                                      "BATTLE_GOLD_VIEW_ADD_TIME"}));
+  EXPECT_TRUE(t->isRecycled);
 }
 
 // A granted power-up never shows: it rests at once while its effect lives on; the revive grants only
