@@ -208,10 +208,8 @@ void DoubleAtkItem::EffectOn() {
 }
 
 void DoubleAtkItem::EffectOff() {
-  // The plane fires again only in a battle being played: not when it is dead, nor when the effect
-  // ends with the battle behind the result screen or on the way to the board.
-  bool shoot = !G::isDie && G::GameState == GameState::Gaming;
-  PlayerManager::Instance().ChangeLeaderShooter(ShooterType::Change, false, shoot);
+  // A dead plane stays silent; behind the result screen the plane's gun refuses to start anyway.
+  PlayerManager::Instance().ChangeLeaderShooter(ShooterType::Change, false, !G::isDie);
   G::Addfirespeed = 0;
   G::Bullettimes = 1;
 }

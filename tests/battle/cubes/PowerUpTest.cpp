@@ -213,6 +213,23 @@ TEST_F(PowerUps, TheDoubleAttackSwitchesTheFiringPatternOnceAndBackOnce) {
   EXPECT_EQ(seen, (std::vector<bool>{false, true, false}));
 }
 
+// A double attack ending with the battle (its clean-up behind the result screen) leaves the gun
+// silent; one ending in play fires on.
+TEST_F(PowerUps, TheDoubleAttacksEndRestartsTheGunOnlyInPlay) {
+  Player& plane = *PlayerManager::Instance().GetLeaderObj();
+  plane.SetShooting(true);
+  Grant(5, 8);
+  EXPECT_TRUE(plane.CurIsFire());
+  At(8.05);
+  EXPECT_TRUE(plane.CurIsFire()) << "ended in play";
+  Grant(5, 8);
+  plane.SetShooting(false);
+  G::GameState = GameState::Result;
+  PlayerManager::Instance().ClearItemEffect();
+  EXPECT_FALSE(plane.CurIsFire());
+  EXPECT_EQ(G::Addfirespeed, 0);
+}
+
 // The cubes run at 30 from the collection; half a second before the end comes the sweep (5 rings,
 // 6 in the gold level) with the battle's speed back, and the rush itself ends at its time.
 TEST_F(PowerUps, TheSuperRushSweepsHalfASecondBeforeItsEnd) {
