@@ -288,7 +288,10 @@ void BattleCommon(json& b) {
   const CubeManager* c = GameManager::cubeMgr();
   bool running = c && c->isPlaying() && G::GameState != GameState::Result;
   b["running"] = running;
-  b["paused"] = running && c->isPause();
+  // Paused means everything a pause stops stands: the cubes with their spawner, the power-ups'
+  // timers and the shield's blink.
+  bool effectsStand = !PlayerManager::HasInstance() || PlayerManager::Instance().ItemEffectsStand();
+  b["paused"] = running && c->isPause() && effectsStand;
   float progress =
       G::levelTotalProgress > 0 ? G::curlevelProgress / static_cast<float>(G::levelTotalProgress) : 0;
   b["progress"] = std::clamp(progress, 0.0f, 1.0f);
@@ -351,7 +354,10 @@ json Battle() {
     b["itemHelp"] = i->itemHelp() ? i->itemHelp()->Name() : "";
     b["itemsPlaying"] = i->isPlaying();
   }
-  if (auto* bullets = GameManager::bulletMgr()) b["blastsPlaying"] = bullets->isPlaying();
+  if (auto* bullets = GameManager::bulletMgr()) {
+    b["blastsPlaying"] = bullets->isPlaying();
+    b["blasts"] = bullets->LiveBlasts();
+  }
   if (auto* f = GameManager::FsmMgr()) {
     b["fsmPaused"] = f->isPause();
     b["fsmCount"] = f->count();
@@ -365,6 +371,7 @@ json Battle() {
   }
   b["bullets"] = BulletManager::HasInstance() ? BulletManager::Instance().LiveCount() : 0;
   b["pickups"] = Pickups();
+  b["pickupCount"] = b["pickups"].size();
   GoldAndEndless(b);
   // In the virus battle its own drifting pickups take the key.
   VirusItems(b);

@@ -68,6 +68,15 @@ nlohmann::json ShippedTable(const std::string& name) {
   return nlohmann::json::parse(in);
 }
 
+void CopyAssetsWithTable(const TempDir& assets, const std::string& name, const nlohmann::json& rows) {
+  const std::filesystem::path shipped = engine::res::AssetsRoot();
+  for (const auto& entry : std::filesystem::directory_iterator(shipped))
+    if (entry.path().filename() != "Json")
+      std::filesystem::create_symlink(entry.path(), assets.path() / entry.path().filename());
+  std::filesystem::copy(shipped / "Json", assets.path() / "Json");
+  std::ofstream(assets.path() / "Json" / (name + ".json")) << rows.dump();
+}
+
 std::string DumpStep(const TempDir& dir, const std::string& name) {
   return "dump " + (dir.path() / name).string() + "\n";
 }

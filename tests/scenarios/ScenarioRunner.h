@@ -41,6 +41,10 @@ void Seed(const TempDir& dir, const std::vector<std::pair<std::string, int>>& in
 // A shipped table, assets/Json/<name>.json.
 nlohmann::json ShippedTable(const std::string& name);
 
+// The shipped assets in `assets` (the folders linked, the tables copied) with the table `name`
+// replaced by `rows`; a run sees them with VELMORA_ASSETS set to that folder.
+void CopyAssetsWithTable(const TempDir& assets, const std::string& name, const nlohmann::json& rows);
+
 // The script step that dumps to `name` in `dir`, with its line end.
 std::string DumpStep(const TempDir& dir, const std::string& name);
 

@@ -70,14 +70,9 @@ TEST(Startup, SixHundredFramesRunAndExitCleanly) {
 TEST(Startup, ABrokenTableStopsTheStartNamingTheTableTheRowAndTheField) {
   scenario::TempDir dir;
   scenario::TempDir assets;
-  const std::filesystem::path shipped = engine::res::AssetsRoot();
-  for (const auto& entry : std::filesystem::directory_iterator(shipped))
-    if (entry.path().filename() != "Json")
-      std::filesystem::create_symlink(entry.path(), assets.path() / entry.path().filename());
-  std::filesystem::copy(shipped / "Json", assets.path() / "Json");
   nlohmann::json planes = scenario::ShippedTable("MergeTarget");
   planes[3]["GoldCost"] = "a lot";
-  std::ofstream(assets.path() / "Json" / "MergeTarget.json") << planes.dump();
+  scenario::CopyAssetsWithTable(assets, "MergeTarget", planes);
   ScopedEnv env("VELMORA_ASSETS", assets.path().string());
   auto r = scenario::Run(dir, "frames 120\n", "--start-time 1800000000");
   EXPECT_EQ(r.exitCode, 3) << r.output;

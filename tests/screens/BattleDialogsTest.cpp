@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "PopupFixture.h"
-#include "battle/cubes/RevivePowerUp.h"
+#include "battle/common/BattleTypes.h"
+#include "battle/common/PlayerManager.h"
+#include "battle/cubes/GameItemMgr.h"
 #include "core/widgets/CustomEventHandler.h"
 #include "data/GameDataHelper.h"
 #include "data/GameGlobalData.h"
 #include "economy/NoticeManager.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -77,7 +80,18 @@ class BattleDialogs : public idletest::PopupFixture {
   BattleDialogs() {
     Register<ContinueView>();
     Register<BattleReadyView>();
+    engine::RegisterPhysicsTypes();
+    RegisterBattleTypes();
+    items = std::make_unique<GameItemMgr>(std::make_unique<GameItemHelp>());
   }
+  ~BattleDialogs() override { PlayerManager::Instance().ClearItemEffect(); }
+  // The seconds left of the power-up effect registered under `kind`, or -1 when there is none.
+  float EffectLeft(const std::string& kind) {
+    const auto& effects = PlayerManager::Instance().itemEffects();
+    auto it = effects.find(kind);
+    return it == effects.end() ? -1 : rt.timers().GetTimeRemaining(it->second.timer);
+  }
+  std::unique_ptr<GameItemMgr> items;
   ContinueViewMediator& cont() { return *Registered<ContinueView>()->mediator(); }
   BattleReadyViewMediator& ready() { return *Registered<BattleReadyView>()->mediator(); }
   BattleReadyComponent& readyWidgets() { return *Registered<BattleReadyView>()->component; }
@@ -95,29 +109,34 @@ struct GrantCase {
   LevelType kind;
   bool bossFight;
   int item;
+  const char* effect;
 };
 
 // A boss fight and the virus battle revive behind the shield (item 7), the rest with the super rush
 // (item 8), each for its item's time.
 TEST_F(BattleDialogs, AReviveGrantsTheProtectionOfItsBattleKind) {
-  const GrantCase cases[] = {{LevelType::Level, false, 8},
-                             {LevelType::Level, true, 7},
-                             {LevelType::Gold, false, 8},
-                             {LevelType::Endless, false, 8},
-                             {LevelType::Virus, false, 7}};
-  idletest::Recorder* rec = &Watch({"GAME_CONTINUE", "GAME_RESULT"});
+  const GrantCase cases[] = {{LevelType::Level, false, 8, "SuperItem"},
+                             {LevelType::Level, true, 7, "ShieldItem"},
+                             {LevelType::Gold, false, 8, "SuperItem"},
+                             {LevelType::Endless, false, 8, "SuperItem"},
+                             {LevelType::Virus, false, 7, "ShieldItem"}};
+  idletest::Recorder* rec = &Watch({"GAME_CONTINUE", "GAME_RESULT", "BATTLE_VIEW_ITEM"});
   int revives = 0;
   for (const GrantCase& c : cases) {
+    PlayerManager::Instance().ClearItemEffect();
     G::gameType = c.kind;
     G::isBossAttack = c.bossFight;
     UIViewManager::Instance().ShowView<ContinueView>("CONTINUE_VIEW_INIT");
     EXPECT_FALSE(G::isCanPause);
-    std::size_t before = RevivePowerUpsGranted().size();
     cont().ClickContinue();  // test adverts: watched at once
-    ASSERT_EQ(RevivePowerUpsGranted().size(), before + 1);
-    const RevivePowerUp& g = RevivePowerUpsGranted().back();
-    EXPECT_EQ(g.itemId, c.item) << static_cast<int>(c.kind) << " boss " << c.bossFight;
-    EXPECT_FLOAT_EQ(g.seconds, static_cast<float>(GameDataHelper::Instance().GetItemStruct(c.item).Time));
+    const auto& effects = PlayerManager::Instance().itemEffects();
+    ASSERT_EQ(effects.size(), 1u) << static_cast<int>(c.kind) << " boss " << c.bossFight;
+    EXPECT_FLOAT_EQ(EffectLeft(c.effect),
+                    static_cast<float>(GameDataHelper::Instance().GetItemStruct(c.item).Time))
+        << static_cast<int>(c.kind) << " boss " << c.bossFight;
+    ASSERT_TRUE(rec->Last<int>("BATTLE_VIEW_ITEM"));
+    EXPECT_EQ(*rec->Last<int>("BATTLE_VIEW_ITEM"), c.item);
+    EXPECT_EQ(G::isSuper, c.item == 8);
     EXPECT_EQ(G::battleContinues, ++revives);
     EXPECT_TRUE(G::isCanPause);
     EXPECT_FALSE(Registered<ContinueView>()->IsShow());
@@ -130,9 +149,8 @@ TEST_F(BattleDialogs, AReviveGrantsTheProtectionOfItsBattleKind) {
 TEST_F(BattleDialogs, AVideoWithoutItsRewardGivesUp) {
   idletest::Recorder* rec = &Watch({"GAME_CONTINUE", "GAME_RESULT"});
   UIViewManager::Instance().ShowView<ContinueView>("CONTINUE_VIEW_INIT");
-  std::size_t before = RevivePowerUpsGranted().size();
   cont().AdContinueCallback(false);
-  EXPECT_EQ(RevivePowerUpsGranted().size(), before);
+  EXPECT_TRUE(PlayerManager::Instance().itemEffects().empty()) << "nothing granted";
   EXPECT_EQ(rec->Count("GAME_CONTINUE"), 0);
   ASSERT_TRUE(rec->Last<bool>("GAME_RESULT"));
   EXPECT_FALSE(*rec->Last<bool>("GAME_RESULT"));

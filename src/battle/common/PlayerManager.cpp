@@ -275,10 +275,13 @@ void PlayerManager::AddItemEffect(const std::string& key, ItemEffect itemEffect)
   _itemDic.emplace(key, std::move(itemEffect));
 }
 
+// Both timers of a record stand still with the battle: the super rush's cube-speed timer is its
+// second one, and its sweep must come half a second before the rush's end in playing time.
 void PlayerManager::PauseItemEffect() {
   auto& timers = engine::Runtime::Current().timers();
   for (auto& [key, e] : _itemDic)
-    if (e.timer) timers.Pause(e.timer);
+    for (engine::TimerHandle h : {e.timer, e.timerFinish})
+      if (h) timers.Pause(h);
   if (Player* leader = GetLeaderObj())
     if (PlaneShield* s = leader->shield()) s->Pause();
 }
@@ -286,9 +289,20 @@ void PlayerManager::PauseItemEffect() {
 void PlayerManager::ResumeItemEffect() {
   auto& timers = engine::Runtime::Current().timers();
   for (auto& [key, e] : _itemDic)
-    if (e.timer) timers.Resume(e.timer);
+    for (engine::TimerHandle h : {e.timer, e.timerFinish})
+      if (h) timers.Resume(h);
   if (Player* leader = GetLeaderObj())
     if (PlaneShield* s = leader->shield()) s->Resume();
+}
+
+bool PlayerManager::ItemEffectsStand() const {
+  auto& timers = engine::Runtime::Current().timers();
+  for (const auto& [key, e] : _itemDic)
+    for (engine::TimerHandle h : {e.timer, e.timerFinish})
+      if (h && !timers.IsDone(h) && !timers.IsPaused(h)) return false;
+  if (Player* leader = GetLeaderObj())
+    if (PlaneShield* s = leader->shield(); s && s->isPlaying() && !s->isPause()) return false;
+  return true;
 }
 
 void PlayerManager::ClearItemEffect() {
@@ -299,6 +313,7 @@ void PlayerManager::ClearItemEffect() {
   for (auto& [key, e] : items) {
     bool inForce = e.timer && !timers.IsDone(e.timer);
     CancelTimer(e.timer);
+    CancelTimer(e.timerFinish);
     if (inForce && e.onClear) e.onClear();
   }
 }

@@ -27,7 +27,7 @@ class WeaponBear;
 class Wingman;
 
 // A timed pickup effect in force: its duration timer, a second timer of the same effect (the super
-// rush's end), and what undoes it.
+// rush's sweep and cube-speed reset), and what undoes it. The battle's pause stops both timers.
 struct ItemEffect {
   engine::TimerHandle timer;
   engine::TimerHandle timerFinish;
@@ -84,6 +84,8 @@ class PlayerManager : public Singleton<PlayerManager> {
   void AddItemEffect(const std::string& key, ItemEffect itemEffect);
   void PauseItemEffect();
   void ResumeItemEffect();
+  // No effect timer and no shield clock is running (all paused, ended, or none).
+  bool ItemEffectsStand() const;
   // Undoes the effects still in force and empties the registry.
   void ClearItemEffect();
   const std::map<std::string, ItemEffect>& itemEffects() const { return _itemDic; }

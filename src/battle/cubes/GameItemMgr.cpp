@@ -170,7 +170,7 @@ void GameItemMgr::ShowCoin(glm::vec2 worldPos, double share) {
 }
 
 void GameItemMgr::ShowDrop(int itemId, glm::vec2 worldPos) {
-  if (itemId < 1 || itemId > 9) return;
+  if (itemId < 1 || itemId > 10) return;
   const int id = GameDataHelper::Instance().GetItemStruct(itemId).ID;
   GameItemArg arg = DropPayload(itemId, MergeSystem::Instance().GetEarningDuration(), worldPos);
   switch (itemId) {
@@ -192,6 +192,8 @@ void GameItemMgr::ShowDrop(int itemId, glm::vec2 worldPos) {
       return ShowKind<SuperItem>(*this, id, arg);
     case 9:
       return ShowKind<DoubleGoldItem>(*this, id, arg);
+    case 10:
+      return ShowKind<TimeItem>(*this, id, arg);
     default:
       return;
   }

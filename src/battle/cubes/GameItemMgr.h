@@ -79,8 +79,8 @@ class GameItemMgr : public IGameItemHelp {
   bool isPlaying() const;
 
   // Shows the pickup of Item id `itemId` at a world position as a dying wall cube drops it: ids 1 to
-  // 9 with their payloads (coins and heaps in gold from the board's earning, a diamond, a plane gift,
-  // the power-ups with their durations); any other id shows nothing.
+  // 10 with their payloads (coins and heaps in gold from the board's earning, a diamond, a plane gift,
+  // the power-ups with their durations, the extra time with none); any other id shows nothing.
   void ShowDrop(int itemId, glm::vec2 worldPos);
   // Shows one coin worth GetGamingGoldValue(1) x `share` at a world position (a gold cube's coins,
   // worth a quarter each).

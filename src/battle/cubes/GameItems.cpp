@@ -5,9 +5,12 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "battle/common/PlayerManager.h"
+#include "battle/cubes/CubeManager.h"
+#include "battle/cubes/GoldLevelHelp.h"
 #include "core/audio/AudioManager.h"
 #include "core/base/Notify.h"
 #include "core/widgets/SpriteAnimation.h"
+#include "data/GameDataHelper.h"
 #include "data/GameGlobalData.h"
 #include "economy/DailyTaskHandle.h"
 #include "engine/Runtime.h"
@@ -124,6 +127,19 @@ void PlaneItem::TriggerPlane(engine::Collider2D&) {
 
 // --- the power-ups ---
 
+namespace {
+
+engine::TimerService& Timers() {
+  return engine::Runtime::Current().timers();
+}
+
+void Cancel(engine::TimerHandle& h) {
+  if (h) Timers().Cancel(h);
+  h = {};
+}
+
+}  // namespace
+
 template <class T>
 void TimedGameItem<T>::ReadPayload(const GameItemArg& arg) {
   _duration = std::any_cast<float>(arg.obj);
@@ -133,7 +149,39 @@ template <class T>
 void TimedGameItem<T>::SetTriggerPlayer(float time) {
   Release(this->rigidbodyItem);
   _duration = time;
+  TriggerCallback();
+}
+
+template <class T>
+void TimedGameItem<T>::TriggerPlane(engine::Collider2D&) {
+  TriggerCallback();
+  if (!CountsEveryGrant()) DailyTaskHandle::Instance().AddProgress(DailyTaskType::GetItem_20, 1);
+}
+
+template <class T>
+void TimedGameItem<T>::TriggerCallback() {
+  BeforeTimer();
+  // The pickup rests in its pool for the app's lifetime; the timer goes with it should it ever be
+  // destroyed.
+  engine::TimerOptions options;
+  options.owner = this->object().handle();
+  _timer = Timers().Register(
+      _duration, [this] { OnClear(); }, options);
+  ItemEffect effect{_timer, {}, [this] { OnClear(); }};
+  AfterTimer(effect);
+  // A running effect of the kind is replaced: its timers are cancelled without undoing it.
+  PlayerManager::Instance().AddItemEffect<T>(std::move(effect));
+  Flash();
+  if (PlaysPickupSound()) Sound("Sound/getitem");
+  EffectOn();
   this->OnRecycle();
+  if (CountsEveryGrant()) DailyTaskHandle::Instance().AddProgress(DailyTaskType::GetItem_20, 1);
+}
+
+template <class T>
+void TimedGameItem<T>::OnClear() {
+  Cancel(_timer);
+  EffectOff();
 }
 
 template class TimedGameItem<DoubleAtkItem>;
@@ -142,9 +190,88 @@ template class TimedGameItem<ShieldItem>;
 template class TimedGameItem<SuperItem>;
 template class TimedGameItem<DoubleGoldItem>;
 
+namespace {
+
+void SendBadge(int id) {
+  notify::Send("BATTLE_VIEW_ITEM", id);
+}
+
+}  // namespace
+
+void DoubleAtkItem::EffectOn() {
+  SendBadge(id);
+  // A double attack already running keeps its firing pattern.
+  if (G::Addfirespeed != 0) return;
+  G::Addfirespeed = kFireSpeed;
+  G::Bullettimes = kBulletTimes;
+  PlayerManager::Instance().ChangeLeaderShooter(ShooterType::Super, true, true);
+}
+
+void DoubleAtkItem::EffectOff() {
+  // A dead plane stays silent; behind the result screen the plane's gun refuses to start anyway.
+  PlayerManager::Instance().ChangeLeaderShooter(ShooterType::Change, false, !G::isDie);
+  G::Addfirespeed = 0;
+  G::Bullettimes = 1;
+}
+
+void MagnetItem::EffectOn() {
+  SendBadge(id);
+  PlayerManager::Instance().SetMagnet(true);
+}
+
+void MagnetItem::EffectOff() {
+  PlayerManager::Instance().SetMagnet(false);
+}
+
+void ShieldItem::EffectOn() {
+  SendBadge(id);
+  PlayerManager::Instance().SetItemShield(true, _duration);
+}
+
+void ShieldItem::EffectOff() {
+  PlayerManager::Instance().SetItemShield(false);
+}
+
+void SuperItem::BeforeTimer() {
+  G::isSuper = true;
+}
+
+void SuperItem::AfterTimer(ItemEffect& effect) {
+  Cancel(_timerFinish);
+  _timerFinish = GameDataHelper::Instance().SetGamingSpeed(_duration);
+  effect.timerFinish = _timerFinish;
+}
+
+void SuperItem::EffectOn() {
+  PlayerManager::Instance().SetSuperRush(true);
+  SendBadge(id);
+  notify::Send("BG_VIEW_SPEEDUP", true);
+  Sound("Sound/getitem");
+  AudioManager::Instance().PlaySpeciSound("Sound/sprint");
+}
+
+void SuperItem::EffectOff() {
+  Cancel(_timerFinish);
+  G::isSuper = false;
+  PlayerManager::Instance().SetSuperRush(false);
+  notify::Send("BG_VIEW_SPEEDUP", false);
+  GameDataHelper::Instance().SetGamingSpeed(0);
+}
+
+void DoubleGoldItem::EffectOn() {
+  SendBadge(id);
+  G::doubleGold = 2;
+}
+
+void DoubleGoldItem::EffectOff() {
+  G::doubleGold = 1;
+}
+
 void TimeItem::TriggerCallback() {
-  // The clock belongs to the gold level; in any other battle there is none to extend. (Seam: the
-  // gold level's clock and its display flash arrive with the gold level.)
+  if (G::gameType == LevelType::Gold)
+    if (CubeManager* cubes = CubeManager::Current())
+      if (auto* gold = cubes->GetLevelHelp<GoldLevelHelp>()) gold->AddLevelTime(kAddTime);
+  notify::Send("BATTLE_GOLD_VIEW_ADD_TIME");
   Flash();
   Sound("Sound/getitem");
   OnRecycle();

@@ -53,6 +53,7 @@ class PlaneShield : public engine::Behaviour {
   void Resume() { _isPause = false; }
 
   bool isPause() const { return _isPause; }
+  bool isPlaying() const { return _isPlaying; }
   double elapsed() const { return _elapsed; }
   const ShieldTiming& timing() const { return _timing; }
 

@@ -11,7 +11,21 @@
 namespace battle_test {
 namespace {
 
-class Pickups : public PickupFixture {};
+class Pickups : public PickupFixture {
+ protected:
+  // Rolls days until one has the task of collecting pickups; its progress so far.
+  int PickupTaskProgress() {
+    auto& tasks = DailyTaskHandle::Instance();
+    for (int seed = 1; seed < 500 && tasks.GetIndex(DailyTaskType::GetItem_20) < 0; ++seed) {
+      runtime_->random().Seed(static_cast<std::uint64_t>(seed));
+      G::SetTaskRefresh(0);
+      tasks.Init();
+    }
+    int slot = tasks.GetIndex(DailyTaskType::GetItem_20);
+    EXPECT_GE(slot, 0);
+    return slot < 0 ? -1 : tasks.GetList()[static_cast<std::size_t>(slot)].progress;
+  }
+};
 
 TEST_F(Pickups, EveryKindHasItsPoolAndTemplate) {
   auto check = [&]<class T>(T* item) {
@@ -299,27 +313,22 @@ TEST_F(Pickups, LootKindsSendTheirNotificationsAndCounters) {
   EXPECT_EQ(G::planeGainCount, 1);
 }
 
-TEST_F(Pickups, PowerUpsOnlyRestUntilTheirEffectsExist) {
+// A power-up collected by touch rests at once; its effect lives on in its record and its timer.
+TEST_F(Pickups, ACollectedPowerUpRestsAndItsEffectLivesOn) {
   MakePlane({0, -7});
-  ShieldItem& s = Show<ShieldItem>({0, -7}, {5.0f, {}}, 7);
-  EXPECT_FLOAT_EQ(s._duration, 5.0f);
+  DoubleGoldItem& d = Show<DoubleGoldItem>({0, -7}, {5.0f, {}}, 9);
+  EXPECT_FLOAT_EQ(d._duration, 5.0f);
   Step(2);
-  EXPECT_TRUE(s.isRecycled);
-  EXPECT_FALSE(G::isShield);
-  EXPECT_TRUE(PlayerManager::Instance().itemEffects().empty());
+  EXPECT_TRUE(d.isRecycled);
+  EXPECT_EQ(G::doubleGold, 2);
+  EXPECT_EQ(PlayerManager::Instance().itemEffects().count("DoubleGoldItem"), 1u);
+  Step(5 * 60);
+  EXPECT_EQ(G::doubleGold, 1);
 }
 
 TEST_F(Pickups, ATimePickupOutsideTheGoldLevelSkipsTheClockAndCountsForTheDailyTask) {
-  auto& tasks = DailyTaskHandle::Instance();
-  // A day whose tasks include collecting pickups.
-  for (int seed = 1; seed < 500 && tasks.GetIndex(DailyTaskType::GetItem_20) < 0; ++seed) {
-    runtime_->random().Seed(static_cast<std::uint64_t>(seed));
-    G::SetTaskRefresh(0);
-    tasks.Init();
-  }
-  int slot = tasks.GetIndex(DailyTaskType::GetItem_20);
-  ASSERT_GE(slot, 0);
-  int before = tasks.GetList()[static_cast<std::size_t>(slot)].progress;
+  int before = PickupTaskProgress();
+  ASSERT_GE(before, 0);
   MakePlane({0, -7});
   int n = 0;
   for (LevelType kind : {LevelType::Level, LevelType::Endless}) {
@@ -327,8 +336,28 @@ TEST_F(Pickups, ATimePickupOutsideTheGoldLevelSkipsTheClockAndCountsForTheDailyT
     TimeItem& t = Show<TimeItem>({0, -7}, {}, 10);
     Step(2);
     EXPECT_TRUE(t.isRecycled) << "collected by touch";
-    EXPECT_EQ(tasks.GetList()[static_cast<std::size_t>(slot)].progress, before + ++n);
+    EXPECT_EQ(PickupTaskProgress(), before + ++n);
   }
+}
+
+// The shield counts for the daily task only when touched; the other power-ups however they come.
+TEST_F(Pickups, TheShieldCountsForTheDailyTaskOnlyByTouch) {
+  int before = PickupTaskProgress();
+  ASSERT_GE(before, 0);
+  MakePlane({0, -7});
+  auto grant = [&]<class T>(T* item, int id) {
+    ASSERT_NE(item, nullptr);
+    item->id = id;
+    item->SetTriggerPlayer(3);
+  };
+  grant(items->Spawn<ShieldItem>(), 7);
+  EXPECT_EQ(PickupTaskProgress(), before) << "a granted shield";
+  grant(items->Spawn<SuperItem>(), 8);
+  EXPECT_EQ(PickupTaskProgress(), before + 1) << "a granted super rush";
+  Show<ShieldItem>({0, -7}, {3.0f, {}}, 7);
+  Step(2);
+  EXPECT_EQ(PickupTaskProgress(), before + 2) << "a shield touched";
+  PlayerManager::Instance().ClearItemEffect();
 }
 
 struct DropCase {
@@ -340,7 +369,7 @@ TEST_F(Pickups, ShowDropShowsTheWallCubesPickups) {
   for (auto c : {DropCase{1, "GoldItem"}, DropCase{2, "GoldHeapItem"}, DropCase{3, "DiamondItem"},
                  DropCase{4, "PlaneItem"}, DropCase{5, "DoubleAtkItem"}, DropCase{6, "MagnetItem"},
                  DropCase{7, "ShieldItem"}, DropCase{8, "SuperItem"}, DropCase{9, "DoubleGoldItem"},
-                 DropCase{0, ""}, DropCase{10, ""}, DropCase{11, ""}, DropCase{-1, ""}}) {
+                 DropCase{10, "TimeItem"}, DropCase{0, ""}, DropCase{11, ""}, DropCase{-1, ""}}) {
     items->OnCancel();
     items->ShowDrop(c.id, {1.5f, 2.0f});
     int shown = 0;
