@@ -155,6 +155,23 @@ TEST(Bombs, TheDumpNamesEverySpecialCell) {
   for (const auto& [kind, n] : want) EXPECT_EQ(count[kind], n) << kind;
 }
 
+TEST(Cells, BulletsPassAGoldCellAndThePlaneCollectsIt) {
+  scenario::TempDir dir;
+  // In the plane's lane (it stands at (0, -7)): a gold cell at -2 and a numbered cube of hp 3
+  // behind it at 2. The shots pass the cell and break the cube; the cell scrolls onto the plane
+  // (3 units a second) and pays one unit of gold into the battle's loot.
+  std::string script =
+      "frames 180\nsend GAME_START LevelType Level\n"
+      "cube 19 2 -2\ncube 1 2 2 3\n"
+      "frames 1\nexpect game.battle.enemies.0.kind == cell_gold\nexpect game.battle.enemies.1.hp == 3\n"
+      "wait 0.5\nexpect game.battle.enemies.0.kind == cell_gold\n"
+      "expect game.state.cubeKillCount == 1\nexpect game.state.goldGainCount == 0\n"
+      "wait 1.2\nexpect game.state.goldGainCount == 1\nexpect game.state.tempGold > 0\n"
+      "expect game.battle.result == \"\"\n";
+  auto r = scenario::Run(dir, script, "--start-time 1800000000");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
 TEST(Bombs, ACubeStepNamesWhatItCannotLay) {
   scenario::TempDir dir;
   auto r = scenario::Run(dir, "frames 180\ncube 8 2 4\n");
