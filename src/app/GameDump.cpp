@@ -262,17 +262,51 @@ json Pickups() {
   return out;
 }
 
-// The cubes the plane can shoot, in the order they are ticked: the kind is the template's name.
+// The special wall cells by their kind, and whether nothing the plane shoots breaks them.
+struct SpecialCell {
+  const char* type;
+  const char* kind;
+  bool unbreakable;
+};
+constexpr SpecialCell kSpecialCells[] = {
+    {"FixedCube", "fixed", true},
+    {"MoveCube", "move", true},
+    {"MissileCube", "missile", true},
+    {"BombAllCube", "bomb_all", false},
+    {"BombColumnCube", "bomb_column", false},
+    {"BombRowCube", "bomb_row", false},
+    {"ItemCube", "gift", false},
+    {"ItemGoldCube", "cell_gold", true},
+    {"ItemDiamondCube", "cell_diamond", true},
+    {"ItemDoubleAtkCube", "cell_double_atk", true},
+    {"ItemMagnetCube", "cell_magnet", true},
+    {"ItemShieldCube", "cell_shield", true},
+    {"ItemSuperCube", "cell_super", true},
+};
+
+const SpecialCell* SpecialCellOf(const CubeObject& cube) {
+  const std::string type = cube.TypeName();
+  for (const SpecialCell& s : kSpecialCells)
+    if (type == s.type) return &s;
+  return nullptr;
+}
+
+// The cubes the plane can shoot and the special cells, in the order they are ticked: the kind is
+// the template's name, or the special cell's kind (an unbreakable one shows hp 1).
 json Enemies(const CubeManager& c) {
   json out = json::array();
   for (const auto& cube : c.cubes()) {
-    if (cube->isDirty || cube->IsDestroyed() || !cube->IsTarget()) continue;
+    if (cube->isDirty || cube->IsDestroyed()) continue;
+    const SpecialCell* special = SpecialCellOf(*cube);
+    if (!special && !cube->IsTarget()) continue;
     std::string kind = cube->object().name();
     if (auto cut = kind.find("(Clone)"); cut != std::string::npos) kind.erase(cut);
+    if (special) kind = special->kind;
+    bool fixedHp = special && special->unbreakable;
     glm::vec3 at = cube->transform().localPosition;
     out.push_back({{"kind", kind},
-                   {"hp", cube->hp()},
-                   {"maxHp", cube->maxHp()},
+                   {"hp", fixedHp ? 1.0f : cube->hp()},
+                   {"maxHp", fixedHp ? 1.0f : cube->maxHp()},
                    {"x", at.x},
                    {"y", at.y},
                    {"row", cube->rowIndex},

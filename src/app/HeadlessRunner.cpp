@@ -8,8 +8,10 @@
 #include <thread>
 
 #include "app/Dump.h"
+#include "battle/cubes/CubeManager.h"
 #include "battle/cubes/GameItemMgr.h"
 #include "core/base/ApplicationFacade.h"
+#include "data/GameGlobalData.h"
 #include "engine/device/DesktopBridge.h"
 #include "engine/input/PointerInput.h"
 #include "engine/input/TextEntry.h"
@@ -262,6 +264,21 @@ bool HeadlessRunner::Do(const Step& s) {
         items->ShowDrop(std::stoi(s.args[0]), {static_cast<float>(s.number), static_cast<float>(s.number2)});
       host_.Frames(1);
       return true;
+    case Step::Kind::Cube: {
+      CubeManager* cubes = CubeManager::Current();
+      if (!cubes || !cubes->isPlaying()) return Fail(s, "cube: no battle is running");
+      const auto& rows = GameGlobalData::cubeJson();
+      int id = std::stoi(s.args[0]);
+      if (id < 1 || id > static_cast<int>(rows.size()))
+        return Fail(s, "cube: the Cube table has no id " + s.args[0]);
+      const std::string& path = rows[static_cast<std::size_t>(id - 1)].PrefabeName;
+      auto* cube = cubes->SpawnNewCube<CubeObject>(path);
+      if (!cube) return Fail(s, "cube: the template " + path + " cannot be made");
+      cube->OnInit(CubeArg{static_cast<float>(s.number3), static_cast<int>(s.number), 0});
+      cube->transform().localPosition.y = static_cast<float>(s.number2);
+      cubes->AddCube(*cube);
+      return true;
+    }
     case Step::Kind::Clock:
       host_.clock().Advance(s.number);
       return true;

@@ -62,6 +62,8 @@ const std::vector<StepInfo>& ScriptSteps() {
       {"dump", K::Dump, "dump FILE", "write the state as JSON"},
       {"drop", K::Drop, "drop ID X Y",
        "show the pickup of Item id ID at battle position X Y, as a dying cube drops it"},
+      {"cube", K::Cube, "cube ID COLUMN Y [HP]",
+       "lay the wall cell of Cube table row ID in COLUMN (0 to 4) at battle height Y, with HP (1)"},
   };
   return steps;
 }
@@ -194,6 +196,17 @@ std::vector<Step> ParseScript(const std::string& text, std::optional<ScriptError
         if (!need(3) || !ParseNumber(s.args[0], id) || id != static_cast<long long>(id) ||
             !ParseNumber(s.args[1], s.number) || !ParseNumber(s.args[2], s.number2))
           return fail("drop needs a whole Item id and X Y in battle units");
+        break;
+      }
+      case Step::Kind::Cube: {
+        double id, column;
+        s.number3 = 1;
+        if ((!need(3) && !need(4)) || !ParseNumber(s.args[0], id) || id != static_cast<long long>(id) ||
+            !ParseNumber(s.args[1], column) || column != static_cast<long long>(column) || column < 0 ||
+            column > 4 || !ParseNumber(s.args[2], s.number2) ||
+            (need(4) && !ParseNumber(s.args[3], s.number3)))
+          return fail("cube needs a whole Cube id, a column 0 to 4, a height Y and optional HP");
+        s.number = column;
         break;
       }
       case Step::Kind::Expect:

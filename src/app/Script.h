@@ -33,13 +33,15 @@ struct Step {
     Expect,
     Until,
     Dump,
-    Drop
+    Drop,
+    Cube
   };
   Kind kind;
   int line = 0;
   std::vector<std::string> args;  // the words after the step's name
   double number = 0;              // frames, seconds, or the first coordinate
   double number2 = 0;             // the second coordinate
+  double number3 = 0;             // a third number (a cube's hit points)
 };
 
 // Every step the runner plays: the parser knows the steps by these names, and --help lists them.

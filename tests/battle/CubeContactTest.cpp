@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BattleFixture.h"
+#include "CubeTestKit.h"
 #include "battle/cubes/CommonCube.h"
 #include "battle/cubes/CommonLevelHelp.h"
 #include "battle/cubes/CubeColor.h"
@@ -15,33 +16,6 @@
 
 namespace battle_test {
 namespace {
-
-class IdleHelp : public ILevelHelp {
- public:
-  std::string Name() const override { return "IdleHelp"; }
-};
-
-// A drop table that always answers `id` and counts the questions.
-class FixedDrop : public GameItemHelp {
- public:
-  explicit FixedDrop(int id) : id(id) {}
-  int GetDropID(int type) override {
-    asked.push_back(type);
-    return id;
-  }
-  int id;
-  std::vector<int> asked;
-};
-
-class TestBullet : public Bullet {
- public:
-  explicit TestBullet(float atk) { _atk = atk; }
-  void OnTriggerLogic(float value) override {
-    colours.push_back(value);
-    isDirty = true;
-  }
-  std::vector<float> colours;
-};
 
 class CubeContact : public BattleFixture {
  protected:

@@ -209,10 +209,10 @@ TEST_F(CubeManagerTest, ItsSceneObjectTicksItWithTheScaledFrameTime) {
 
 TEST_F(CubeManagerTest, AMissingTemplateGivesNullAndOneWarning) {
   engine::log::LogCapture log;
-  EXPECT_EQ(mgr->SpawnNewCube<CubeObject>("Cube/cube_missile_fixed"), nullptr);
-  EXPECT_EQ(mgr->SpawnNewCube<CubeObject>("Cube/cube_missile_fixed"), nullptr);
+  EXPECT_EQ(mgr->SpawnNewCube<CubeObject>("Cube/cube_not_made"), nullptr);
+  EXPECT_EQ(mgr->SpawnNewCube<CubeObject>("Cube/cube_not_made"), nullptr);
   int warnings = 0;
-  for (const auto& m : log.messages()) warnings += m.find("Cube/cube_missile_fixed") != std::string::npos;
+  for (const auto& m : log.messages()) warnings += m.find("Cube/cube_not_made") != std::string::npos;
   EXPECT_EQ(warnings, 1);
   auto* cube = mgr->SpawnNewCube<CubeObject>("Cube/cube_common_1");
   ASSERT_NE(cube, nullptr);

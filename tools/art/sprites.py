@@ -781,6 +781,9 @@ def catalogue():
         c["cube_common_%d" % i] = cube(colour)
     c["cube_hit_light"] = cube_hit_light
     c["cube_end"] = finish_line
+    # The special cells of the walls: bombs, the gift cube, the blocks, the missiles and the cells
+    # that hold a pickup.
+    c.update(hazards())
     # Hit and blast effects.
     c["eff_hit_light"] = hit_light
     c["eff_venom_bomb"] = venom_bomb
@@ -831,6 +834,113 @@ def catalogue():
         c["scene_rec_%d" % (i + 1)] = scene(i)
     c.update(pickups())
     return c
+
+
+def marked_cube(colour, mark):
+    """A wall cube of its own colour with a sign on it; a number, when it has one, is a label."""
+    def draw():
+        a = cube(colour)()
+        mark(a, 106, 100, 120)
+        return a
+    return draw
+
+
+def _bomb(a, x, y, s):
+    a.circle(x, y + s * 0.08, s * 0.3, fill=INK, stroke=WHITE, width=3)
+    a.line([(x + s * 0.16, y - s * 0.16), (x + s * 0.3, y - s * 0.34)], stroke=ORANGE, width=s * 0.07)
+    a.star(x + s * 0.33, y - s * 0.38, s * 0.1, points=6, fill=YELLOW, stroke=None)
+
+
+def _arrows(vertical):
+    def draw(a, x, y, s):
+        for side in (-1, 1):
+            if vertical:
+                tip, base = (x, y + side * s * 0.46), y + side * s * 0.2
+                a.poly([tip, (x - s * 0.16, base), (x + s * 0.16, base)], fill=WHITE, stroke=None)
+            else:
+                tip, base = (x + side * s * 0.46, y), x + side * s * 0.2
+                a.poly([tip, (base, y - s * 0.16), (base, y + s * 0.16)], fill=WHITE, stroke=None)
+        a.circle(x, y, s * 0.12, fill=YELLOW, stroke=None)
+    return draw
+
+
+def _gift(a, x, y, s):
+    a.rect(x - s * 0.34, y - s * 0.12, s * 0.68, s * 0.5, 6, fill=RED, stroke=WHITE, width=3)
+    a.rect(x - s * 0.4, y - s * 0.26, s * 0.8, s * 0.16, 6, fill=light(RED, 0.2), stroke=WHITE, width=3)
+    a.rect(x - s * 0.06, y - s * 0.26, s * 0.12, s * 0.64, 0, fill=YELLOW, stroke=None, shadow=False)
+
+
+def _bolts(a, x, y, s):
+    for dx, dy in ((-0.3, -0.3), (0.3, -0.3), (-0.3, 0.3), (0.3, 0.3)):
+        a.circle(x + dx * s, y + dy * s, s * 0.07, fill=light(STEEL, 0.4), stroke=None)
+
+
+def move_arrow():
+    """The moving cube's arrow, pointing left; the cube turns it by its x scale."""
+    a = Art(120, 120, shadow=2)
+    a.poly([(14, 60), (62, 20), (62, 44), (104, 44), (104, 76), (62, 76), (62, 100)], fill=YELLOW, width=4)
+    return a
+
+
+def missile_cube():
+    """The missile waiting in the wall: a warhead on a dark plate."""
+    a = cube(mix(NIGHT, RED, 0.35))()
+    a.path("M 106 40 Q 140 80 132 150 L 80 150 Q 72 80 106 40 Z", fill=light(STEEL, 0.3), width=4)
+    a.rect(80, 140, 52, 24, 6, fill=RED, stroke=None, shadow=False)
+    return a
+
+
+def missile_fall():
+    """The missile as it drops: nose down, flames above."""
+    a = Art(120, 240, shadow=2)
+    a.path("M 60 230 Q 92 190 86 70 L 34 70 Q 28 190 60 230 Z", fill=light(STEEL, 0.3), width=4)
+    a.poly([(34, 90), (14, 60), (34, 70)], fill=RED, stroke=None)
+    a.poly([(86, 90), (106, 60), (86, 70)], fill=RED, stroke=None)
+    a.path("M 40 70 Q 60 -10 80 70 Z", fill=ORANGE, stroke=None, opacity=0.85)
+    a.path("M 50 70 Q 60 20 70 70 Z", fill=YELLOW, stroke=None)
+    return a
+
+
+def missile_tip():
+    """The warning under a waiting missile's column."""
+    a = Art(160, 160, shadow=2)
+    a.circle(80, 80, 70, fill=RED, stroke=None, opacity=0.3, shadow=False)
+    a.poly([(80, 24), (140, 128), (20, 128)], fill=YELLOW, stroke=RED, width=6)
+    a.rect(74, 56, 12, 44, 5, fill=INK, stroke=None, shadow=False)
+    a.circle(80, 112, 7, fill=INK, stroke=None, shadow=False)
+    return a
+
+
+def cell(colour, icon, **k):
+    """A wall cell holding a pickup: its icon on a see-through frame of the pickup's colour."""
+    def draw():
+        a = Art(213, 213, shadow=2)
+        a.rect(14, 14, 185, 185, 40, fill=colour, stroke=WHITE, width=5, opacity=0.35)
+        a.circle(106, 106, 66, fill=dark(colour, 0.2), stroke=WHITE, width=5)
+        icon(a, 106, 106, 90, **k)
+        return a
+    return draw
+
+
+def hazards():
+    return {
+        "cube_bomb_all": marked_cube(ORANGE, _bomb),
+        "cube_bomb_column": marked_cube(mix(RED, PURPLE, 0.4), _arrows(True)),
+        "cube_bomb_row": marked_cube(mix(RED, ORANGE, 0.4), _arrows(False)),
+        "cube_item": marked_cube(PINK, _gift),
+        "cube_fixed": marked_cube(STEEL, _bolts),
+        "cube_move": marked_cube(dark(STEEL, 0.15), _bolts),
+        "cube_move_arrow": move_arrow,
+        "cube_missile": missile_cube,
+        "cube_missile_fall": missile_fall,
+        "eff_missile_tip": missile_tip,
+        "cell_gold": cell(YELLOW, icons.coin),
+        "cell_diamond": cell(CYAN, icons.diamond),
+        "cell_double_atk": cell(RED, _times_two(icons.bolt)),
+        "cell_magnet": cell(PURPLE, _magnet),
+        "cell_shield": cell(CYAN, _shield),
+        "cell_super": cell(ORANGE, _rush),
+    }
 
 
 def pickup(colour, icon, **k):

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/cubes/BulletManagerr.h"
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Physics2D.h"
@@ -23,13 +22,6 @@ CubeManager::CubeManager(std::unique_ptr<ILevelHelp> levelHelp, engine::Transfor
   _component = c.handle<CubeManagerComponent>();
   auto& rt = engine::Runtime::Current();
   rt.Get<engine::Physics2D>().IgnoreLayerCollision(kCubeLayer, kCubeLayer);
-  // The area blast kills what it finds by the cube its collider carries.
-  BombAllBullet::HitCube = [](engine::Collider2D& col) {
-    auto* cube = col.object().GetComponent<CubeObject>();
-    if (!cube || cube->isDirty) return false;
-    cube->Hit(cube->hp() + 100);
-    return true;
-  };
 }
 
 CubeManager::~CubeManager() {

@@ -21,6 +21,13 @@ glm::vec2 CubeObject::BoundsSize(const engine::SpriteRenderer& r) {
   return {size.x * scale.x, size.y * scale.y};
 }
 
+void CubeObject::MeasureBy(const engine::SpriteRenderer* r) {
+  if (!r) return;
+  glm::vec2 size = BoundsSize(*r);
+  wide = size.x;
+  height = size.y;
+}
+
 glm::vec3 CubeObject::CellPosition(int column, int row, float wide, float height, float offsetY) {
   auto& ui = UIViewManager::Instance();
   float x = static_cast<float>(column) * wide + Condition::cubePosXOffset - ui.screenWideHalf() + wide * 0.5f;

@@ -49,6 +49,8 @@ class CubeObject : public GameBaseObject, public engine::ContactListener2D {
 
   // A sprite renderer's size in world units (its sprite over its pixels per unit, times the scale).
   static glm::vec2 BoundsSize(const engine::SpriteRenderer& r);
+  // Takes the cube's size from its sprite's bounds; nothing without a sprite.
+  void MeasureBy(const engine::SpriteRenderer* r);
   // Where a cube of that size stands in its cell: columns from the left edge (with the 0.075 margin),
   // rows upwards from just above the top edge.
   static glm::vec3 CellPosition(int column, int row, float wide, float height, float offsetY = 0);
