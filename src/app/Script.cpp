@@ -1,6 +1,7 @@
 #include "app/Script.h"
 
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <utility>
@@ -75,8 +76,13 @@ bool ParseNumber(const std::string& s, double& out) {
   const char* e = s.data() + s.size();
   if (b != e && *b == '+') ++b;
   auto r = std::from_chars(b, e, out);
-  return r.ec == std::errc() && r.ptr == e;
+  // from_chars reads "inf" and "nan" too; no step can play them.
+  return r.ec == std::errc() && r.ptr == e && std::isfinite(out);
 }
+
+// The longest span a step may play: some thirty years of game time, so that its count of frames
+// stays a whole number the runner can hold.
+constexpr double kMaxSpan = 1e9;
 
 const std::map<std::string, Step::Kind>& Names() {
   static const std::map<std::string, Step::Kind> names = [] {
@@ -143,12 +149,14 @@ std::vector<Step> ParseScript(const std::string& text, std::optional<ScriptError
       case Step::Kind::Background:
         if (!need(1) || !ParseNumber(s.args[0], s.number) || s.number < 0)
           return fail(words[0] + " needs one number, zero or more");
-        if (s.kind == Step::Kind::Frames && s.number != static_cast<long long>(s.number))
+        if (s.number > kMaxSpan) return fail(words[0] + " needs a number of at most 1e9");
+        if (s.kind == Step::Kind::Frames && s.number != std::floor(s.number))
           return fail("frames needs a whole number");
         break;
       case Step::Kind::Clock:
-        if (!need(1) || (s.args[0][0] != '+' && s.args[0][0] != '-') || !ParseNumber(s.args[0], s.number))
-          return fail("clock needs +SECONDS or -SECONDS");
+        if (!need(1) || (s.args[0][0] != '+' && s.args[0][0] != '-') || !ParseNumber(s.args[0], s.number) ||
+            std::fabs(s.number) > kMaxSpan)
+          return fail("clock needs +SECONDS or -SECONDS, at most 1e9");
         break;
       case Step::Kind::Tap:
       case Step::Kind::Dump:

@@ -38,6 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"unknown_step", "frames 1\njump 3\n", 2, "line 2: unknown step 'jump'"},
         ExitCase{"bad_number", "frames x\n", 2, "line 1"},
         ExitCase{"fractional_frames", "frames 1.5\n", 2, "whole number"},
+        // Spans the runner could not count in frames, and numbers that are none.
+        ExitCase{"frames_past_any_count", "frames 1e80\n", 2, "at most 1e9"},
+        ExitCase{"wait_past_any_count", "wait 1e300\n", 2, "at most 1e9"},
+        ExitCase{"wait_not_a_number", "wait nan\n", 2, "line 1"},
+        ExitCase{"clock_past_any_span", "clock +1e20\n", 2, "at most 1e9"},
         ExitCase{"bad_operator", "expect frame =~ 1\n", 2, "unknown operator"},
         ExitCase{"until_steps_frames_until_it_holds", "until frame >= 25\nexpect frame == 25\n", 0, ""},
         ExitCase{"until_holding_at_once_steps_none", "frames 4\nuntil frame > 2\nexpect frame == 4\n", 0, ""},

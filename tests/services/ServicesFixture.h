@@ -23,6 +23,7 @@
 #include "services/analytics/AnalyzeSdk.h"
 #include "services/native/CallbackHandler.h"
 #include "services/native/SdkUtils.h"
+#include "support/ServiceState.h"
 #include "support/TempDir.h"
 
 // Writes down the notifications the services send.
@@ -67,16 +68,7 @@ class ServicesFixture : public ::testing::Test {
     engine::SetDataDir({});
   }
   static void ResetManagers() {
-    AdManager::ResetForTests();
-    InterstitialAdSManager::ResetForTests();
-    AnalyzeManager::ResetForTests();
-    AnalyzeSdk::ResetForTests();
-    SdkUtils::ResetForTests();
-    ApplicationFacade::ResetForTests();
-    CallbackHandler::CurShareType = ShareType::None;
-    CallbackHandler::ShareSucceseEvent.clear();
-    CallbackHandler::ShareFailEvent.clear();
-    GameGlobalData::InitAd = false;
+    support::ResetServiceManagers();
     GameGlobalData::gold = 0;
     GameGlobalData::diamond = 0;
     GameGlobalData::venomLevelID = 0;

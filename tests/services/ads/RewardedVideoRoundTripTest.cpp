@@ -17,14 +17,7 @@ using engine::device::AdNetworkConfig;
 namespace {
 
 AdAccount Account() {
-  AdAccount a;
-  a.appKey = "app";
-  a.appSecret = "secret";
-  a.interstitial = "inter";
-  a.video = "v1";
-  a.video2 = "v2";
-  a.analyticsKey = "um";
-  return a;
+  return support::TestAdAccount();
 }
 
 AdNetworkConfig Config(double fill = 1.0, bool startFails = false, bool playFails = false,
