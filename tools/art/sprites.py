@@ -11,6 +11,7 @@ import math
 import icons
 import planes
 import venom
+import virusmap
 from palette import (BLUE, CLOUD, CYAN, GREEN, INK, NIGHT, ORANGE, PINK, PLANE_TIERS, PURPLE, RED, SKY,
                      STEEL, WHITE, YELLOW, dark, light, mix)
 from svg import Art
@@ -833,6 +834,7 @@ def catalogue():
     for i in range(6):
         c["scene_rec_%d" % (i + 1)] = scene(i)
     c.update(pickups())
+    c.update(virusmap.catalogue(panel, tinted_panel, level_cell))
     return c
 
 

@@ -13,7 +13,10 @@
 #include "engine/ui/Label.h"
 #include "screens/battle/BattleReadyView.h"
 #include "screens/battle/ContinueView.h"
+#include "screens/battle/MapRewardView.h"
 #include "screens/battle/PauseView.h"
+#include "screens/battle/VenomTryOutView.h"
+#include "screens/battle/VirusMapView.h"
 
 void RegisterBattleDialogTypes() {
   auto& reg = engine::res::ComponentRegistry::Instance();
@@ -21,4 +24,8 @@ void RegisterBattleDialogTypes() {
   reg.Register<BattleReadyComponent>("BattleReadyComponent").Props(none);
   reg.Register<ContinueViewComponent>("ContinueViewComponent").Props(none);
   reg.Register<PauseViewComponent>("PauseViewComponent").Props(none);
+  reg.Register<TryOutViewComponent>("TryOutViewComponent").Props(none);
+  reg.Register<VirusMapViewComponent>("VirusMapViewComponent").Props(none);
+  reg.Register<VirusMapItem>("VirusMapItem").Props(none);
+  reg.Register<MapRewardViewComponent>("MapRewardViewComponent").Props(none);
 }
