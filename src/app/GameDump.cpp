@@ -14,6 +14,7 @@
 #include "battle/common/Weapon.h"
 #include "battle/common/WeaponBear.h"
 #include "battle/common/Wingman.h"
+#include "battle/cubes/BossCube.h"
 #include "battle/cubes/BulletManagerr.h"
 #include "battle/cubes/CommonLevelHelp.h"
 #include "battle/cubes/CubeManager.h"
@@ -256,13 +257,19 @@ json Pickups() {
   return out;
 }
 
+// A cube's kind: the name of the template it was made from.
+std::string CubeKind(CubeObject& cube) {
+  std::string kind = cube.object().name();
+  if (auto cut = kind.find("(Clone)"); cut != std::string::npos) kind.erase(cut);
+  return kind;
+}
+
 // The cubes the plane can shoot, in the order they are ticked: the kind is the template's name.
 json Enemies(const CubeManager& c) {
   json out = json::array();
   for (const auto& cube : c.cubes()) {
     if (cube->isDirty || cube->IsDestroyed() || !cube->IsTarget()) continue;
-    std::string kind = cube->object().name();
-    if (auto cut = kind.find("(Clone)"); cut != std::string::npos) kind.erase(cut);
+    std::string kind = CubeKind(*cube);
     glm::vec3 at = cube->transform().localPosition;
     out.push_back({{"kind", kind},
                    {"hp", cube->hp()},
@@ -306,6 +313,18 @@ json Battle() {
     b["cubesPlaying"] = c->isPlaying();
     b["cubesPaused"] = c->isPause();
     b["cubes"] = c->cubes().size();
+    // The boss on the field, whichever spawner made it (the endless run keeps its own boss spawner).
+    for (const auto& cube : c->cubes())
+      if (auto* boss = dynamic_cast<BossCube*>(cube.get()); boss && !boss->isDirty && !boss->IsDestroyed()) {
+        b["boss"] = {{"kind", CubeKind(*boss)},
+                     {"hp", boss->hp()},
+                     {"maxHp", boss->maxHp()},
+                     {"state", boss->StateName()},
+                     {"skillIndex", boss->CurSkillIndex},
+                     {"x", boss->transform().localPosition.x},
+                     {"y", boss->transform().localPosition.y}};
+        break;
+      }
     if (auto* spawner = dynamic_cast<const CommonLevelHelp*>(c->GetLevelHelp())) {
       b["spawner"] = {{"duration", spawner->duration()},
                       {"curTime", spawner->curTime()},
