@@ -133,4 +133,20 @@ TEST(BossBattle, LevelFivesBossComesFightsAndFallsToTheEndCube) {
   EXPECT_GE(a["loot"]["items"].get<int>(), 1);
 }
 
+// Past the level table a boss row plays the max-level row with the boss ending: modules, strip and
+// boss all come from row maxLevel mod 100 + (rows - 100).
+TEST(BossBattle, PastTheLevelTableABossRowInstallsTheMaxLevelBossSpawner) {
+  scenario::TempDir dir;
+  const json levels = scenario::ShippedTable("Level");
+  const int rows = static_cast<int>(levels.size());
+  const int maxLevel = 4;
+  const int row = maxLevel % 100 + rows - 100;
+  ASSERT_GE(levels[row]["BossID"].get<int>(), 1) << "the shipped row must be a boss row";
+  scenario::Seed(dir, {{"PlayerNewGuideIndex", -1}, {"GameLevelID", rows}, {"MaxLevel", maxLevel}});
+  std::string s = "frames 180\nsend GAME_START LevelType Level\n";
+  s += "expect game.battle.cubeHelp == MaxBossLevelHelp\nwait 1.1\nexpect game.battle.cubes > 0\n";
+  auto r = scenario::Run(dir, s, "--start-time 1800000000");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
 }  // namespace
