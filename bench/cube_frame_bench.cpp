@@ -82,19 +82,10 @@ void BM_CubeFrame(benchmark::State& state) {
       item.rigidbodyItem->SetVelocity({item.transform().localPosition.x > 0 ? 3.0f : -3.0f, 0});
     });
     // Guns across the bottom, so some 200 bullets are in flight.
-    std::vector<std::unique_ptr<Shooter>> guns;
-    for (int k = 0; k < 6; ++k) {
-      auto& muzzle = engine::Object::Create("ShooterPos" + std::to_string(k), &layer.object());
-      muzzle.transform().SetPosition({-4.5f + 1.8f * static_cast<float>(k), -9.0f, 75});
-      guns.push_back(
-          ShooterManager::Instance().Spawn(PlayerManager::Instance().CreateShooterVO(), &muzzle.transform()));
-    }
-    double elapsed = 0, next = 0;
+    bench::GunRow guns(layer);
+    double elapsed = 0;
     auto frame = [&] {
-      while (elapsed >= next) {
-        for (auto& gun : guns) gun->Fire();
-        next += guns.front()->distance();
-      }
+      guns.Fire(elapsed);
       rt.StepFrames(1);
       elapsed += 1.0 / 60;
     };

@@ -14,6 +14,7 @@
 #include "battle/common/Weapon.h"
 #include "battle/common/WeaponBear.h"
 #include "battle/common/Wingman.h"
+#include "battle/cubes/BossCube.h"
 #include "battle/cubes/BulletManagerr.h"
 #include "battle/cubes/CommonLevelHelp.h"
 #include "battle/cubes/CubeManager.h"
@@ -262,6 +263,13 @@ json Pickups() {
   return out;
 }
 
+// A cube's kind: the name of the template it was made from.
+std::string CubeKind(CubeObject& cube) {
+  std::string kind = cube.object().name();
+  if (auto cut = kind.find("(Clone)"); cut != std::string::npos) kind.erase(cut);
+  return kind;
+}
+
 // The special wall cells by their kind, and whether nothing the plane shoots breaks them.
 struct SpecialCell {
   const char* type;
@@ -299,9 +307,7 @@ json Enemies(const CubeManager& c) {
     if (cube->isDirty || cube->IsDestroyed()) continue;
     const SpecialCell* special = SpecialCellOf(*cube);
     if (!special && !cube->IsTarget()) continue;
-    std::string kind = cube->object().name();
-    if (auto cut = kind.find("(Clone)"); cut != std::string::npos) kind.erase(cut);
-    if (special) kind = special->kind;
+    std::string kind = special ? special->kind : CubeKind(*cube);
     bool fixedHp = special && special->unbreakable;
     glm::vec3 at = cube->transform().localPosition;
     out.push_back({{"kind", kind},
@@ -377,6 +383,18 @@ json Battle() {
     b["cubesPlaying"] = c->isPlaying();
     b["cubesPaused"] = c->isPause();
     b["cubes"] = c->cubes().size();
+    // The boss on the field, whichever spawner made it (the endless run keeps its own boss spawner).
+    for (const auto& cube : c->cubes())
+      if (auto* boss = dynamic_cast<BossCube*>(cube.get()); boss && !boss->isDirty && !boss->IsDestroyed()) {
+        b["boss"] = {{"kind", CubeKind(*boss)},
+                     {"hp", boss->hp()},
+                     {"maxHp", boss->maxHp()},
+                     {"state", boss->StateName()},
+                     {"skillIndex", boss->CurSkillIndex},
+                     {"x", boss->transform().localPosition.x},
+                     {"y", boss->transform().localPosition.y}};
+        break;
+      }
     if (auto* spawner = dynamic_cast<const CommonLevelHelp*>(c->GetLevelHelp())) {
       b["spawner"] = {{"duration", spawner->duration()},
                       {"curTime", spawner->curTime()},

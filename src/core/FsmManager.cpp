@@ -18,10 +18,12 @@ bool FsmManager::Destroy(const std::shared_ptr<FsmBase>& fsm) {
 
 void FsmManager::Update(float elapseSeconds, float realElapseSeconds) {
   if (_isPause) return;
-  // A copy that also keeps each machine alive while its states run, whatever they destroy.
-  auto pass = _fsms;
-  for (auto& fsm : pass)
+  // A copy that also keeps each machine alive while its states run, whatever they destroy; kept
+  // between frames so that a frame allocates nothing.
+  _pass.assign(_fsms.begin(), _fsms.end());
+  for (auto& fsm : _pass)
     if (!fsm->isDestroyed()) fsm->Update(elapseSeconds, realElapseSeconds);
+  _pass.clear();
 }
 
 void FsmManager::Shutdown() {

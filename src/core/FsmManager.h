@@ -65,5 +65,7 @@ class FsmManager {
   bool Destroy(const std::shared_ptr<FsmBase>& fsm);
 
   std::vector<std::shared_ptr<FsmBase>> _fsms;
+  // The machines of the pass under way.
+  std::vector<std::shared_ptr<FsmBase>> _pass;
   bool _isPause = false;
 };

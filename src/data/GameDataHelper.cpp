@@ -129,6 +129,11 @@ float GameDataHelper::GetBossHp(float baseHp) {
          GetHpRateWithEasyGrade();
 }
 
+float GameDataHelper::GetBossSkillCubeHp(float baseHp) {
+  if (G::gameType == LevelType::Endless) return G::endlessLevelDynamicRate * baseHp;
+  return G::levelDynamicRate * baseHp * static_cast<float>(GetCurLevelStruct().BossAndCubeHpRate);
+}
+
 const LevelStruct& GameDataHelper::GetLevelStruct(int level) {
   return ClampedRow(G::levelJson(), level);
 }

@@ -38,6 +38,8 @@ class GameDataHelper : public Singleton<GameDataHelper> {
   float GetSubLevelHpRateWithGoldLevel(float levelDynamicRate, int subLevel);
   float GetSubLevelHpRateWithEndlessLevel(float levelDynamicRate, int subLevel);
   float GetBossHp(float baseHp);
+  // The HP scale of the cubes a boss makes: as the boss's HP, but never eased for failures.
+  float GetBossSkillCubeHp(float baseHp);
 
   // Level, item and boss rows.
   const LevelStruct& GetLevelStruct(int level);

@@ -172,7 +172,12 @@ bool GameCommand::Start(const engine::mvc::Notification& n) {
         row = &helper.GetCurLevelStruct();
         spawner = std::make_unique<CommonLevelHelp>();
       }
-      if (row->BossID >= 1) spawner = std::make_unique<BossLevelHelp>(*row);
+      if (row->BossID >= 1) {
+        if (helper.IsMaxCurLevel())
+          spawner = std::make_unique<MaxBossLevelHelp>();
+        else
+          spawner = std::make_unique<BossLevelHelp>();
+      }
       With(cubes, [&](CubeManager& c) { c.SetCubeHelp(std::move(spawner)); });
       With(items, [](GameItemMgr& i) { i.SetItemHelp(std::make_unique<GameItemHelp>()); });
       Ui().ShowView<BattleView>("BATTLE_VIEW_INIT");
@@ -205,6 +210,8 @@ bool GameCommand::Start(const engine::mvc::Notification& n) {
   }
 
   With(cubes, [](CubeManager& c) { c.OnPlay(); });
+  // The machines run with the battle: a pause left by the last battle's end goes with its start.
+  With(GameManager::FsmMgr(), [](FsmManager& f) { f.OnResume(); });
   With(GameManager::bulletMgr(), [](BulletManagerr& b) { b.OnPlay(); });
   if (G::gameType != LevelType::Virus) With(items, [](GameItemMgr& i) { i.OnPlay(); });
   G::inGame = true;

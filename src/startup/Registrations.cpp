@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/cubes/BossCube.h"
 #include "battle/cubes/BulletManagerr.h"
 #include "battle/cubes/CubeManager.h"
 #include "core/FsmManager.h"
@@ -63,6 +64,7 @@ void InstallRegistrations() {
   GameDataHelper::SetSuperRushBlast([](int rings) {
     if (BulletManagerr* blasts = GameManager::bulletMgr()) blasts->PlayAreaBlast(1.07f, rings, 0.01f, {0, 0});
   });
+  BossCube::SetFsmManagerSource([] { return GameManager::FsmMgr(); });
   PauseViewMediator::SetBattleManagersPause([] {
     if (CubeManager* cubes = GameManager::cubeMgr()) cubes->Pause();
     if (FsmManager* fsm = GameManager::FsmMgr()) fsm->Pause();

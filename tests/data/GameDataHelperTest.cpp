@@ -213,9 +213,12 @@ TEST_F(Formulas, BossHp) {
   G::levelID = 1;
   G::levelFailCount = 2;
   EXPECT_FLOAT_EQ(H().GetBossHp(10), 2.0f * 10.0f * 4.0f * 0.93f);
+  // The boss's own cubes are not eased for the failures.
+  EXPECT_FLOAT_EQ(H().GetBossSkillCubeHp(0.5f), 2.0f * 0.5f * 4.0f);
   G::gameType = LevelType::Endless;
   G::endlessLevelDynamicRate = 3;
   EXPECT_FLOAT_EQ(H().GetBossHp(10), 30.0f);
+  EXPECT_FLOAT_EQ(H().GetBossSkillCubeHp(0.5f), 1.5f);
 }
 
 TEST_F(Formulas, CubeHpIsDrawnFromItsRangeAtLeastOne) {

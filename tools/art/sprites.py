@@ -294,6 +294,51 @@ def cube(colour):
     return draw
 
 
+def boss_cube(colour, horns):
+    """A wall boss: a wide armoured block three cubes across with angry eyes; its hit points are a label."""
+    def draw():
+        a = Art(639, 320, shadow=4)
+        a.rect(8, 8, 623, 304, 44, fill=dark(colour, 0.3), width=6)
+        a.rect(20, 18, 599, 270, 36, fill=colour, stroke=None, shadow=False)
+        a.rect(44, 30, 551, 52, 24, fill=WHITE, stroke=None, opacity=0.22, shadow=False)
+        for k in range(horns):
+            x = 90 + k * (460 / max(1, horns - 1)) if horns > 1 else 320
+            a.poly([(x - 26, 24), (x, -2 + 14), (x + 26, 24)], fill=light(colour, 0.4), width=4)
+        for cx in (200, 439):
+            a.ellipse(cx, 118, 46, 30, fill=WHITE, width=5)
+            a.circle(cx, 122, 16, fill=INK, stroke=None, shadow=False)
+        a.line([(146, 72), (250, 100)], stroke=INK, width=12)
+        a.line([(493, 72), (389, 100)], stroke=INK, width=12)
+        return a
+    return draw
+
+
+def boss_error():
+    """The sprint warning over a boss: a red glow with a hot rim, faded in and out."""
+    a = Art(639, 320, shadow=0)
+    a.rect(4, 4, 631, 312, 46, fill=RED, stroke=YELLOW, width=10, opacity=0.55)
+    return a
+
+
+def boss_hit_light():
+    """White, for the flash over a boss that is hit."""
+    a = Art(639, 320, shadow=0)
+    a.rect(8, 8, 623, 304, 44, fill=WHITE, stroke=None, opacity=0.8)
+    return a
+
+
+def boss_tip():
+    """The column a boss is about to fill with cubes: a red lane with arrows pointing down."""
+    a = Art(213, 1920, shadow=0)
+    a.rect(6, 0, 201, 1920, 30, fill=RED, stroke=None, opacity=0.18)
+    a.rect(6, 0, 10, 1920, 0, fill=RED, stroke=None, opacity=0.5)
+    a.rect(197, 0, 10, 1920, 0, fill=RED, stroke=None, opacity=0.5)
+    for k in range(4):
+        y = 420 + k * 300
+        a.poly([(56, y), (157, y), (106, y + 90)], fill=RED, stroke=YELLOW, width=6, opacity=0.8)
+    return a
+
+
 def cube_hit_light():
     """White, for the flash over a cube that is hit."""
     a = Art(213, 213, shadow=0)
@@ -785,6 +830,13 @@ def catalogue():
     # The special cells of the walls: bombs, the gift cube, the blocks, the missiles and the cells
     # that hold a pickup.
     c.update(hazards())
+    # The wall bosses (one per boss picture of the boss table), their sprint warning, hit flash and
+    # the marker over a column the boss fills.
+    for i, colour in enumerate([RED, PURPLE, ORANGE, BLUE, PINK], 1):
+        c["boss_%d" % i] = boss_cube(colour, i % 3 + 1)
+    c["boss_error"] = boss_error
+    c["boss_hit_light"] = boss_hit_light
+    c["eff_boss_tip"] = boss_tip
     # Hit and blast effects.
     c["eff_hit_light"] = hit_light
     c["eff_venom_bomb"] = venom_bomb

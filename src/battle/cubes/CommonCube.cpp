@@ -29,14 +29,20 @@ constexpr const char* kGoldChip = "Effect/eff_cube_gold_chip_new";
 constexpr const char* kBossChip = "Effect/eff_cube_boss_chip_new";
 constexpr int kGoldColourIndex = 9;
 
-void SetAlpha(engine::SpriteRenderer* r, float a) {
+}  // namespace
+
+void CommonCube::SetAlpha(engine::SpriteRenderer* r, float a) {
   if (!r) return;
   glm::vec4 c = r->color();
   c.w = a;
   r->SetColor(c);
 }
 
-}  // namespace
+engine::Tween CommonCube::FadeTo(engine::SpriteRenderer* r, float alpha, float duration) {
+  return engine::Tween::To<float>([r] { return r->color().w; }, [r](const float& a) { SetAlpha(r, a); },
+                                  alpha, duration)
+      .SetTarget(r->object());
+}
 
 int CommonCube::SpriteStep(float hp, float subRate) {
   float ratio = subRate != 0 ? hp / subRate : 0.0f;
@@ -95,17 +101,17 @@ void CommonCube::SetSpriteRenderer() {
 void CommonCube::SetInitAlpha(bool isAlpha) {
   float a = isAlpha ? 0.0f : 1.0f;
   if (sprRenderer) sprRenderer->SetColor(glm::vec4(1.0f, 1.0f, 1.0f, a));
+  // The digit sprites have no colour of their own: an invisible cube hides its number.
+  if (txtMeshPro) txtMeshPro->object().SetActive(!isAlpha);
 }
 
 void CommonCube::ShowAlphaAnim() {
+  if (txtMeshPro) txtMeshPro->object().SetActive(true);
   if (!sprRenderer) {
     _isShowing = false;
     return;
   }
-  engine::SpriteRenderer* r = sprRenderer;
-  engine::Tween::To<float>([r] { return r->color().w; }, [r](const float& a) { SetAlpha(r, a); }, 1.0f, 0.5f)
-      .SetTarget(object())
-      .OnComplete([this] { _isShowing = false; });
+  FadeTo(sprRenderer, 1.0f, 0.5f).OnComplete([this] { _isShowing = false; });
 }
 
 void CommonCube::OnUpdate(float time) {
@@ -166,10 +172,11 @@ void CommonCube::SetText() {
 
 void CommonCube::SetHitEffect() {
   if (_tweenHit && _tweenHit.IsPlaying()) return;
-  tran->localScale = glm::vec3(1.0f);
+  engine::Object& scaled = HitScaleTarget();
+  scaled.transform().localScale = glm::vec3(1.0f);
   // Kept and restarted, so a cube shot every frame allocates nothing for its flash.
   if (!_tweenHit) {
-    _tweenHit = engine::Tween::Scale(object(), glm::vec3(_hitScale, 1.0f), 0.06f)
+    _tweenHit = engine::Tween::Scale(scaled, glm::vec3(_hitScale, 1.0f), 0.06f)
                     .SetLoops(2, engine::LoopType::Yoyo)
                     .SetAutoKill(false);
   } else {
@@ -180,11 +187,9 @@ void CommonCube::SetHitEffect() {
   sprHitLight->SetColor(glm::vec4(1.0f));
   if (!_tweenLight) {
     engine::SpriteRenderer* light = sprHitLight;
-    _tweenLight = engine::Tween::To<float>([light] { return light->color().w; },
-                                           [light](const float& a) { SetAlpha(light, a); }, 0.4f, 0.06f)
-                      .SetTarget(light->object())
-                      .SetAutoKill(false)
-                      .OnComplete([light] { light->object().SetActive(false); });
+    _tweenLight = FadeTo(light, 0.4f, 0.06f).SetAutoKill(false).OnComplete([light] {
+      light->object().SetActive(false);
+    });
   } else {
     _tweenLight.Restart();
   }

@@ -53,6 +53,10 @@ class CommonCube : public CubeObject {
 
   // The sprite step (1 to 4) of `hp` on the scale `subRate`, by the first three colour thresholds.
   static int SpriteStep(float hp, float subRate);
+  // Sets the renderer's alpha, keeping its colour; nothing for none.
+  static void SetAlpha(engine::SpriteRenderer* r, float a);
+  // A tween of the renderer's alpha to `alpha`, on the renderer's object.
+  static engine::Tween FadeTo(engine::SpriteRenderer* r, float alpha, float duration);
 
  protected:
   void OnAwake() override;
@@ -62,6 +66,8 @@ class CommonCube : public CubeObject {
   virtual void IsSuperHit() { Hit(_hp + 100); }
   virtual void SetText();
   virtual void SetHitEffect();
+  // What the hit flash scales: the cube itself.
+  virtual engine::Object& HitScaleTarget() { return object(); }
   void SetSpriteRenderer();
   void SetInitAlpha(bool isAlpha);
   void PlayDeathEffect();

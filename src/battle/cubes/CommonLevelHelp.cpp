@@ -78,9 +78,13 @@ void CommonLevelHelp::OnInit() {
   _reverse = Helper().IsReverse();
 }
 
+int MaxLevelHelp::TempLevel() {
+  return G::maxLevel % 100 + static_cast<int>(G::levelJson().size()) - 100;
+}
+
 void MaxLevelHelp::OnInit() {
   CommonLevelHelp::OnInit();
-  _tempLevel = G::maxLevel % 100 + static_cast<int>(G::levelJson().size()) - 100;
+  _tempLevel = TempLevel();
   Helper().SetTotalLevelProgress(_tempLevel);
 }
 

@@ -73,6 +73,8 @@ class MaxLevelHelp : public CommonLevelHelp {
   void OnInit() override;
   const LevelStruct& GetLevelStruct() override;
   int tempLevel() const { return _tempLevel; }
+  // The level row played past the end of the table: maxLevel mod 100 + (rows - 100).
+  static int TempLevel();
 
  private:
   int _tempLevel = 0;

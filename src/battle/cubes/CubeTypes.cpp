@@ -2,6 +2,7 @@
 
 #include "battle/cubes/BombCubes.h"
 #include "battle/cubes/BulletManagerr.h"
+#include "battle/cubes/BossCube.h"
 #include "battle/cubes/CommonCube.h"
 #include "battle/cubes/CubeManager.h"
 #include "battle/cubes/HazardCubes.h"
@@ -19,11 +20,14 @@ void RegisterStructural() {
   engine::res::ComponentRegistry::Instance().Register<T>(T::kTypeName).Bind("sprRenderer", &T::sprRenderer);
 }
 
-// The numbered kinds with a picture of their own.
+// The numbered cube's template fields, for it and the kinds built on it.
 template <class T>
-engine::res::ComponentRegistry::Builder<T> RegisterNumbered() {
+auto RegisterNumbered() {
   return engine::res::ComponentRegistry::Instance()
       .Register<T>(T::kTypeName)
+      .Props([](T& c, const nlohmann::json& j) {
+        if (j.contains("cubeType")) c.type = static_cast<CommonCubeType>(j.at("cubeType").get<int>());
+      })
       .Bind("sprRenderer", &T::sprRenderer)
       .Bind("sprHitLight", &T::sprHitLight)
       .Bind("txtMeshPro", &T::txtMeshPro);
@@ -51,13 +55,10 @@ void RegisterBlast() {
 
 void RegisterCubeTypes() {
   auto& reg = engine::res::ComponentRegistry::Instance();
-  reg.Register<CommonCube>(CommonCube::kTypeName)
-      .Props([](CommonCube& c, const nlohmann::json& j) {
-        if (j.contains("cubeType")) c.type = static_cast<CommonCubeType>(j.at("cubeType").get<int>());
-      })
-      .Bind("sprRenderer", &CommonCube::sprRenderer)
-      .Bind("sprHitLight", &CommonCube::sprHitLight)
-      .Bind("txtMeshPro", &CommonCube::txtMeshPro);
+  RegisterNumbered<CommonCube>();
+  RegisterNumbered<BossCube>()
+      .Bind("ErrorRender", &BossCube::ErrorRender)
+      .Bind("HitParent", &BossCube::HitParent);
   RegisterStructural<BorderCube>();
   RegisterStructural<ProgressCube>();
   RegisterStructural<EmptyCube>();
