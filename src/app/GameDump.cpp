@@ -25,6 +25,7 @@
 #include "battle/virus/BallLevelHelp.h"
 #include "battle/virus/GameItemManager.h"
 #include "battle/virus/ItemBase.h"
+#include "battle/virus/VenomCommon.h"
 #include "battle/virus/VenomFloatGold.h"
 #include "core/FsmManager.h"
 #include "core/GameTimerHelper.h"
@@ -238,7 +239,9 @@ void VirusBattle(json& b) {
     help->curLevel()->ForEachPooled([&](BarrierBase& v) {
       if (!v.object().activeSelf()) return;
       glm::vec3 p = v.transform().localPosition;
-      enemies.push_back({{"kind", v.ballVO().Type},
+      // The kind it plays as: a record's kind outside the twelve plays as a common virus.
+      auto* venom = dynamic_cast<VenomCommon*>(&v);
+      enemies.push_back({{"kind", venom ? venom->KindId() : v.ballVO().Type},
                          {"hp", v.hitCount()},
                          {"maxHp", v.ballVO().HitCount},
                          {"x", p.x},

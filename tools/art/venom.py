@@ -1,4 +1,4 @@
-"""The common virus and its hit-point digits.
+"""The viruses: the common one and its hit-point digits, the special kinds' marks and parts.
 
 The virus is drawn light so the colour of its hit points (a tint set by the game) shows on it; the
 digits are white with a dark outline, the letters of the big-number units included.
@@ -6,7 +6,7 @@ digits are white with a dark outline, the letters of the big-number units includ
 
 import math
 
-from palette import INK, WHITE, CLOUD, STEEL, mix
+from palette import BLUE, CYAN, GREEN, INK, ORANGE, PINK, PURPLE, RED, WHITE, CLOUD, STEEL, YELLOW, mix
 from svg import Art
 
 # Each glyph as strokes in a 60 x 80 box.
@@ -76,8 +76,90 @@ def spikes():
     return a
 
 
+def _mark(draw):
+    """A special kind's mark on the body: a coloured sign in the middle of a 120 x 120 square."""
+    def make():
+        a = Art(120, 120, shadow=0)
+        draw(a)
+        return a
+    return make
+
+
+def _cross(a, colour):
+    a.rect(50, 30, 20, 60, 6, fill=colour, stroke=INK, width=3)
+    a.rect(30, 50, 60, 20, 6, fill=colour, stroke=INK, width=3)
+
+
+def _arrows(a, colour, n=2):
+    for k in range(n):
+        x = 38 + k * 24
+        a.line([(x, 40), (x + 16, 60), (x, 80)], stroke=colour, width=9, shadow=False)
+
+
+MARKS = {
+    "healer": lambda a: _cross(a, GREEN),
+    "slower": lambda a: a.circle(60, 60, 22, fill=None, stroke=CYAN, width=10),
+    "spawner": lambda a: [a.circle(60 + 22 * math.cos(k * 2.094), 60 + 22 * math.sin(k * 2.094), 10, fill=ORANGE,
+                                   stroke=INK, width=3) for k in range(3)],
+    "tracker": lambda a: [a.circle(60, 60, 24, fill=None, stroke=RED, width=6),
+                          a.circle(60, 60, 8, fill=RED, stroke=None)],
+    "regen": lambda a: a.path("M 60 30 A 30 30 0 1 1 32 70", fill=None, stroke=GREEN, width=9),
+    "splasher": lambda a: [a.circle(60, 44, 12, fill=BLUE, stroke=INK, width=3),
+                           a.circle(44, 70, 12, fill=BLUE, stroke=INK, width=3),
+                           a.circle(76, 70, 12, fill=BLUE, stroke=INK, width=3)],
+    "sprinter": lambda a: _arrows(a, YELLOW),
+    "blaster": lambda a: a.star(60, 60, 30, points=8, inner=0.5, fill=ORANGE, stroke=INK, width=3),
+    "obstacle": lambda a: a.rect(36, 36, 48, 48, 8, fill=STEEL, stroke=INK, width=4),
+    "teamer": lambda a: [a.circle(60 + 20 * math.cos(k * 1.571), 60 + 20 * math.sin(k * 1.571), 8, fill=PINK,
+                                  stroke=INK, width=3) for k in range(4)],
+    "copy": lambda a: [a.rect(34, 40, 34, 40, 6, fill=PURPLE, stroke=INK, width=3),
+                       a.rect(52, 30, 34, 40, 6, fill=PURPLE, stroke=INK, width=3)],
+}
+
+
+def line_sprite(colour):
+    """A heal or hold line: a soft band the game stretches between two viruses."""
+    def make():
+        a = Art(100, 16, shadow=0)
+        a.rect(0, 3, 100, 10, 5, fill=colour, stroke=None, opacity=0.85)
+        a.rect(0, 6, 100, 4, 2, fill=WHITE, stroke=None, opacity=0.6)
+        return a
+    return make
+
+
+def hand():
+    """A teamer's hand: a little claw that turns with the others."""
+    a = Art(60, 60, shadow=0)
+    a.circle(30, 30, 16, fill=PINK, stroke=INK, width=4)
+    a.line([(18, 44), (30, 56), (42, 44)], stroke=INK, width=5, shadow=False)
+    return a
+
+
+def needle():
+    """A copier's needle."""
+    a = Art(40, 80, shadow=0)
+    a.poly([(20, 4), (30, 70), (10, 70)], fill=CLOUD, stroke=INK, width=3)
+    return a
+
+
+def burst():
+    """A blaster's burst: a ring of fire."""
+    a = Art(300, 300, shadow=0)
+    a.star(150, 150, 140, points=14, inner=0.7, fill=ORANGE, stroke=None, opacity=0.8)
+    a.circle(150, 150, 90, fill=YELLOW, stroke=None, opacity=0.8)
+    a.circle(150, 150, 50, fill=WHITE, stroke=None, opacity=0.7)
+    return a
+
+
 def catalogue():
     c = {"venom_body": body, "venom_spikes": spikes, "bingdu_.": dot}
+    for kind, draw in MARKS.items():
+        c["venom_mark_" + kind] = _mark(draw)
+    c["venom_heal_line"] = line_sprite(GREEN)
+    c["venom_slow_line"] = line_sprite(CYAN)
+    c["venom_hand"] = hand
+    c["venom_needle"] = needle
+    c["venom_blaster_burst"] = burst
     for ch in _DIGITS:
         c["bingdu_" + ch] = digit(ch)
     for ch in _LETTERS:

@@ -159,10 +159,7 @@ void Player::Update() {
   SideFlyBack();
   float s = NORMAL_APPROACH_SPEED;
   for (const auto& [key, f] : _approachSpeedFactor) s *= f;
-  if (!_approachVenomSpeedFactor.empty()) {
-    float n = static_cast<float>(_approachVenomSpeedFactor.size());
-    s *= std::max(1 - (0.01f * n + 0.92f), 0.05f);
-  }
+  s *= VenomSlowFactor(_approachVenomSpeedFactor.size());
   _approachSpeed += (s - _approachSpeed) * std::min(dt * 7, 1.0f);
 
   // The main gun's loop: a volley, then a wait of the pattern's period in game time.
@@ -206,7 +203,14 @@ void Player::SlowDown(const std::string& key, float rating) {
 }
 
 void Player::SlowVenomDown(const std::string& key) {
-  _approachVenomSpeedFactor.emplace(key, 0.03f);
+  // Called every frame a slower holds the plane: a key already there costs no allocation.
+  if (_approachVenomSpeedFactor.find(key) == _approachVenomSpeedFactor.end())
+    _approachVenomSpeedFactor.emplace(key, 0.03f);
+}
+
+float Player::VenomSlowFactor(std::size_t keys) {
+  if (keys == 0) return 1;
+  return std::max(1 - (0.01f * static_cast<float>(keys) + 0.92f), 0.05f);
 }
 
 void Player::RecoverSpeed(const std::string& key) {

@@ -64,6 +64,9 @@ class Player : public RoleBase {
   void SideFlyBack();
   void SlowDown(const std::string& key, float rating);
   void SlowVenomDown(const std::string& key);
+  // The steering factor while `keys` slowing viruses hold the plane (1 with none).
+  static float VenomSlowFactor(std::size_t keys);
+  std::size_t venomSlowKeys() const { return _approachVenomSpeedFactor.size(); }
   void RecoverSpeed(const std::string& key);
   float approachSpeed() const { return _approachSpeed; }
   float bankAngle() const { return bakcRotate.y; }

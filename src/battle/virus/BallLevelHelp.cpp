@@ -76,6 +76,10 @@ BarrierBase* BallLevelHelp::CreateOne(glm::vec3 pos, int id, float hitCount, int
   return _curLevel ? _curLevel->CreateOneBall(pos, id, hitCount, childFlag) : nullptr;
 }
 
+BarrierBase* BallLevelHelp::GiveBack(const BallVO& vo) {
+  return _curLevel ? _curLevel->GiveBackBall(vo) : nullptr;
+}
+
 void BallLevelHelp::BossChangeColor(bool isSkill) {
   if (_curLevel) _curLevel->AllChangeColor(isSkill);
 }

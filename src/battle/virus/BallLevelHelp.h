@@ -43,6 +43,8 @@ class BallLevelHelp : public ILevelHelp {
   void OnIce(bool isIce);
   void Divide(glm::vec3 pos, const BallVO& vo);
   BarrierBase* CreateOne(glm::vec3 pos, int id, float hitCount, int childFlag);
+  // A virus that left play without dying comes back from its record, at its InitPos, counted as before.
+  BarrierBase* GiveBack(const BallVO& vo);
   // Always from the wave spawner's pools, whichever level kind runs.
   BarrierBase* GetBarrierBall(int kind) { return _levelCommon->GetVenomState(kind); }
   void BossChangeColor(bool isSkill);

@@ -4,7 +4,18 @@
 #include <stdexcept>
 
 #include "battle/virus/LevelStartPlanner.h"
+#include "battle/virus/VenomBlaster.h"
 #include "battle/virus/VenomCommon.h"
+#include "battle/virus/VenomCopy.h"
+#include "battle/virus/VenomHealer.h"
+#include "battle/virus/VenomObstacle.h"
+#include "battle/virus/VenomRegenerationer.h"
+#include "battle/virus/VenomSlower.h"
+#include "battle/virus/VenomSpawner.h"
+#include "battle/virus/VenomSplasher.h"
+#include "battle/virus/VenomSprinter.h"
+#include "battle/virus/VenomTeamer.h"
+#include "battle/virus/VenomTracker.h"
 #include "core/base/Notify.h"
 #include "core/ui/UIViewManager.h"
 #include "data/GameGlobalData.h"
@@ -169,9 +180,41 @@ void LevelCommon::NewInvading() {
 }
 
 BarrierBase* LevelCommon::GetVenomState(int kind) {
-  // The special kinds arrive with their own classes; until then each plays as a common virus.
-  (void)kind;
-  return GetBall<VenomCommon>(GetVenomPath(static_cast<int>(Venom::Common)));
+  std::string path = GetVenomPath(kind);
+  switch (static_cast<Venom>(kind)) {
+    case Venom::Healer:
+      return GetBall<VenomHealer>(path);
+    case Venom::Slower:
+      return GetBall<VenomSlower>(path);
+    case Venom::Spawner:
+      return GetBall<VenomSpawner>(path);
+    case Venom::Tracker:
+      return GetBall<VenomTracker>(path);
+    case Venom::Rengenerationer:
+      return GetBall<VenomRegenerationer>(path);
+    case Venom::Splasher:
+      return GetBall<VenomSplasher>(path);
+    case Venom::Sprinter:
+      return GetBall<VenomSprinter>(path);
+    case Venom::Blaster:
+      return GetBall<VenomBlaster>(path);
+    case Venom::Obstacle:
+      return GetBall<VenomObstacle>(path);
+    case Venom::Teamer:
+      return GetBall<VenomTeamer>(path);
+    case Venom::Copy:
+      return GetBall<VenomCopy>(path);
+    default:
+      return GetBall<VenomCommon>(GetVenomPath(static_cast<int>(Venom::Common)));
+  }
+}
+
+BarrierBase* LevelCommon::GiveBackBall(const BallVO& vo) {
+  auto* v = dynamic_cast<VenomCommon*>(GetVenomState(vo.Type));
+  if (!v) return nullptr;
+  v->SetParent(VenomLayer());
+  v->Rejoin(vo);
+  return v;
 }
 
 void LevelCommon::Divide(glm::vec3 pos, const BallVO& p) {

@@ -35,6 +35,8 @@ class LevelCommon : public LevelBase {
   float GetCurProgress() override;
   void Divide(glm::vec3 pos, const BallVO& parent) override;
   BarrierBase* CreateOneBall(glm::vec3 pos, int id, float hitCount, int childFlag) override;
+  // A virus back into play from `vo` without adding to the counts.
+  BarrierBase* GiveBackBall(const BallVO& vo);
   void Pause() override;
   void Destroy() override;
   void Continue() override;
@@ -53,7 +55,7 @@ class LevelCommon : public LevelBase {
   virtual void WaitNextRound();
   virtual void EndRoundTips();
   virtual void NewInvading();
-  // A pooled object of the kind (a common virus for any kind that has no class of its own yet).
+  // A pooled object of the kind's class (a common virus for a kind outside 0..11).
   virtual BarrierBase* GetVenomState(int kind);
 
   MadeMonsterType state() const { return _curMadeMonsterType; }

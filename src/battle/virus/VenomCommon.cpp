@@ -9,6 +9,9 @@
 #include "battle/common/ItemDropManager.h"
 #include "battle/virus/BallLevelHelp.h"
 #include "battle/virus/ItemTest.h"
+#include "battle/virus/VenomCopy.h"
+#include "battle/virus/VenomObstacle.h"
+#include "battle/virus/VenomTeamer.h"
 #include "battle/virus/VirusItems.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/VibrateUtil.h"
@@ -131,6 +134,10 @@ void VenomCommon::SetParent(engine::Transform& parent) {
 
 void VenomCommon::InitState(const BallVO& vo) {
   BarrierBase::InitState(vo);
+  ++_life;
+  _isCopyProess = false;
+  _copyerTarget.reset();
+  _copyTime = -1;
   _isTop = _isDie = _isIgnoreWall = _isIgnoreBullet = _isCanHit = _isPaused = false;
   _isCanCopy = _canImpact = true;
   _coinBulletCreateCoinTimer = 0;
@@ -261,16 +268,18 @@ void VenomCommon::StepAnimations(float dt) {
     }
   }
   _spinAngle = std::fmod(_spinAngle + 360.0f * dt / _spinPeriod, 360.0f);
-  for (std::size_t i = 0; i < sprRenderers.size(); ++i)
-    if (sprRenderers[i])
-      sprRenderers[i]->transform().SetLocalEulerAngles({0, 0, i % 2 == 0 ? _spinAngle : -_spinAngle});
-  if (RotateQiu) RotateQiu->transform().SetLocalEulerAngles({0, 0, _spinAngle});
+  if (_spinBody)
+    for (std::size_t i = 0; i < sprRenderers.size(); ++i)
+      if (sprRenderers[i])
+        sprRenderers[i]->transform().SetLocalEulerAngles({0, 0, i % 2 == 0 ? _spinAngle : -_spinAngle});
+  if (RotateQiu && _spinQiu) RotateQiu->transform().SetLocalEulerAngles({0, 0, _spinAngle});
 }
 
 void VenomCommon::Update() {
   float dt = Dt();
   if (!_isDie && _isCanHit) Moving();
   if (!_isPaused) StepAnimations(dt);
+  if (!_isPaused && _isCopyProess) StepCopyFlight(dt);
   UpdateHealParticle();
   glm::vec3 p = transform().localPosition;
   if (p.x < -7 || p.x > 7 || p.y < -12 || p.y > 13) {
@@ -347,7 +356,65 @@ void VenomCommon::OnWall(const std::string& tag, glm::vec2 normal) {
 
 void VenomCommon::OnCollisionEnter2D(const engine::Collision2D& c) {
   if (_isIgnoreWall || !c.other) return;
+  if (c.other->object().GetComponent<VenomObstacle>()) {
+    OnCollideObstacleVenom(c.normal);
+    return;
+  }
   OnWall(c.other->tag(), c.normal);
+}
+
+void VenomCommon::OnCollideObstacleVenom(glm::vec2 normal) {
+  if (normal == glm::vec2(0.0f)) return;
+  float side = Rng().Range(0, 2) == 0 ? 45.0f : -45.0f;
+  SetMoveSpeed(AngleFromUp(normal) + side, _moveSpeed);
+}
+
+void VenomCommon::ReleaseTeamrCaptured() {
+  if (VenomTeamerCaptured* held = VenomTeamerCaptured::Of(object())) held->End();
+}
+
+void VenomCommon::HandleCopyProess(glm::vec3 worldTarget, VenomCopy& copier) {
+  ReleaseTeamrCaptured();
+  _isCopyProess = true;
+  _copyerTarget = copier.handle<VenomCopy>();
+  _isCanHit = false;
+  _isCanCopy = false;
+  _isIgnoreBullet = _isIgnoreWall = true;
+  _copyFrom = transform().position();
+  _copyTo = glm::vec3(worldTarget.x, worldTarget.y, _copyFrom.z);
+  _copyTime = 0;
+}
+
+void VenomCommon::StepCopyFlight(float dt) {
+  _copyTime += dt;
+  float k = std::min(_copyTime / 1.0f, 1.0f);
+  transform().SetPosition(_copyFrom + (_copyTo - _copyFrom) * k);
+  transform().SetLocalEulerAngles({0, 0, 180.0f * k});
+  if (k < 1.0f) return;
+  VenomCopy* copier = _copyerTarget.get();
+  _isCopyProess = false;
+  _copyerTarget.reset();
+  _copyTime = -1;
+  object().SetActive(false);
+  if (copier) copier->HandlerCopy();
+}
+
+void VenomCommon::CancelCopyProess() {
+  if (!_isCopyProess) return;
+  _isCopyProess = false;
+  _copyerTarget.reset();
+  _copyTime = -1;
+  _isIgnoreBullet = _isIgnoreWall = false;
+  _isCanCopy = true;
+  transform().localRotation = glm::quat(1, 0, 0, 0);
+  _isCanHit = !_isPaused;
+  ChangeDirection(G::BarrierBackAngleMin, G::BarrierBackAngleMax);
+}
+
+void VenomCommon::Rejoin(const BallVO& vo) {
+  InitState(vo);
+  SetRotate();
+  Showing();
 }
 
 void VenomCommon::ImpactWave(glm::vec2 from) {
@@ -490,6 +557,11 @@ void VenomCommon::AddHPRating(float rating) {
   SetHP(_hitCount + std::ceil(_ballVO.HitCount * rating));
 }
 
+void VenomCommon::SetTextZero() {
+  _shownText.assign(1, '0');
+  if (_textMeshSp) _textMeshSp->Parse(_shownText);
+}
+
 void VenomCommon::SetText() {
   if (_hitCount < 0) _hitCount = 0;
   std::string text = GameUtils::FloatToUnit(_hitCount);
@@ -546,6 +618,14 @@ void VenomCommon::StartDivide() {
 }
 
 void VenomCommon::ProcessDie() {
+  if (_isCopyProess) {
+    // Killed on its way into a copier: it dies as any virus does and the copier takes nothing.
+    VenomCopy* copier = _copyerTarget.get();
+    _isCopyProess = false;
+    _copyerTarget.reset();
+    _copyTime = -1;
+    if (copier) copier->CopyTargetLost();
+  }
   int dc = DivideIndex(_ballVO.DivideCount);
   AudioManager::Instance().PlaySpeciSound(G::VenomDieSounds[dc]);
   DailyTaskHandle::Instance().AddProgress(DailyTaskType::Destroy_1000, 1);
@@ -607,7 +687,7 @@ void VenomCommon::Pause() {
 }
 
 void VenomCommon::Continue() {
-  _isCanHit = true;
+  _isCanHit = !_isCopyProess;
   _isPaused = false;
 }
 

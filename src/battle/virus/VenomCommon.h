@@ -17,8 +17,10 @@
 
 #include "battle/virus/BarrierBase.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/Handle.h"
 
 class TextMesh;
+class VenomCopy;
 namespace engine {
 class Animator;
 class Object;
@@ -30,6 +32,8 @@ class VenomCommon : public BarrierBase, public engine::ContactListener2D {
   static constexpr const char* kTypeName = "VenomCommon";
   static constexpr const char* kPath = "Venom/Venom0";
   std::string TypeName() const override { return kTypeName; }
+  // The Venom kind this object plays as (its class), whatever its record says.
+  virtual int KindId() const { return 0; }
 
   // Set on the template.
   std::vector<engine::SpriteRenderer*> sprRenderers;
@@ -81,7 +85,11 @@ class VenomCommon : public BarrierBase, public engine::ContactListener2D {
   virtual void StartDivide();
   virtual void CreateRandomItem(bool isDrop);
   virtual void OnDie() {}
-  virtual void ReleaseTeamrCaptured() {}
+  // Drops a teamer's hold on this virus, when it carries one.
+  virtual void ReleaseTeamrCaptured();
+  // The heading off an obstacle virus whose contact normal is `normal`: along it, turned 45 degrees
+  // to a random side.
+  virtual void OnCollideObstacleVenom(glm::vec2 normal);
   virtual void SetMoveSpeed(float degrees, glm::vec2 speed);
   virtual void SetSlowSpeed();
   virtual void SetImpactSpeed(glm::vec2 from);
@@ -122,6 +130,20 @@ class VenomCommon : public BarrierBase, public engine::ContactListener2D {
   // Drops the growth listener now (the object is about to be destroyed).
   void ReleaseListeners();
 
+  // A copier takes this virus: it flies onto `worldTarget` in 1 s, turning half round, taken out of
+  // play (no moves, hits, walls or teamer holds), then leaves play without dying and tells the copier.
+  // The flight stops while the virus is paused. A virus that dies on the way tells the copier too.
+  void HandleCopyProess(glm::vec3 worldTarget, VenomCopy& copier);
+  // The copier gave up before the virus arrived: it plays on from where it is.
+  void CancelCopyProess();
+  bool GetIsCopyProess() const { return _isCopyProess; }
+  // Back into play from `vo` (its shares of the shown and needed counts were never given up).
+  void Rejoin(const BallVO& vo);
+  // Counts the lives of this object: a new Spawn, Divide or Rejoin starts the next one, so a holder of
+  // an older number knows the virus it meant is gone.
+  int life() const { return _life; }
+  void SetTextZero();
+
   // The wall rule alone: what a contact with a collider of `tag` and contact normal `normal` (from
   // the wall towards the virus) does.
   void OnWall(const std::string& tag, glm::vec2 normal);
@@ -142,6 +164,7 @@ class VenomCommon : public BarrierBase, public engine::ContactListener2D {
   void Reflect(glm::vec2 normal);
   void StepAnimations(float dt);
   void ApplyVisualScale(float s);
+  void StepCopyFlight(float dt);
 
   glm::vec3 _originMoveSpeed{0.0f};
   glm::vec3 _curMoveSpeed{0.0f};
@@ -181,4 +204,12 @@ class VenomCommon : public BarrierBase, public engine::ContactListener2D {
   float _expandTime = -1, _expandUp = 0, _expandDown = 0, _expandFrom = 1, _expandPeak = 1;
   float _spinPeriod = 2;
   float _spinAngle = 0;
+  // Which parts turn with the spin: the body sprites and RotateQiu (the kinds switch them off).
+  bool _spinBody = true, _spinQiu = true;
+
+  int _life = 0;
+  bool _isCopyProess = false;
+  engine::Handle<VenomCopy> _copyerTarget;
+  glm::vec3 _copyFrom{0.0f}, _copyTo{0.0f};
+  float _copyTime = -1;
 };

@@ -29,9 +29,13 @@ void Wall(engine::Object& root, const char* tag, glm::vec2 centre, glm::vec2 siz
 
 void Ensure(engine::Transform& layer) {
   auto& physics = engine::Runtime::Current().Get<engine::Physics2D>();
-  for (int l = 0; l < 32; ++l)
-    if (l != kVenomLayer) physics.IgnoreLayerCollision(kWallLayer, l);
+  for (int l = 0; l < 32; ++l) {
+    if (l != kVenomLayer && l != kObstacleLayer) physics.IgnoreLayerCollision(kWallLayer, l);
+    if (l != kVenomLayer) physics.IgnoreLayerCollision(kHandLayer, l);
+    if (l != kPlaneLayer) physics.IgnoreLayerCollision(kBurstLayer, l);
+  }
   physics.IgnoreLayerCollision(kVenomLayer, kVenomLayer);
+  physics.IgnoreLayerCollision(kObstacleLayer, kObstacleLayer);
   if (layer.object().FindChild(kName)) return;
   UIViewManager& ui = UIViewManager::Instance();
   float w = UIViewManager::Screen_WF > 0 ? UIViewManager::Screen_WF : ui.screenWideHalf();
