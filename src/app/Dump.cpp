@@ -2,6 +2,7 @@
 
 #include "app/GameDump.h"
 #include "engine/Runtime.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
 namespace app {
@@ -17,6 +18,7 @@ nlohmann::json Dump(engine::Runtime& rt) {
     auto p = o.transform().position();
     nlohmann::json e{{"path", o.Path()}, {"active", o.activeInHierarchy()}, {"position", {p.x, p.y, p.z}}};
     if (auto* label = o.GetComponent<engine::Label>()) e["text"] = label->text();
+    if (auto* button = o.GetComponent<engine::Button>()) e["interactable"] = button->IsInteractable();
     objects.push_back(std::move(e));
   });
   d["game"] = GameDump(rt);

@@ -12,8 +12,10 @@
 #include "engine/ui/RectTransform.h"
 #include "screens/battle/BackgroundView.h"
 #include "screens/battle/BattleView.h"
+#include "screens/battle/GetWeaponView.h"
 #include "screens/battle/ResultView.h"
 #include "screens/battle/VenomBattleView.h"
+#include "screens/battle/VenomWeaponView.h"
 
 namespace {
 
@@ -35,4 +37,7 @@ void RegisterBattleScreenTypes() {
   reg.Register<ResultViewComponent>("ResultViewComponent").Props(NoProps);
   reg.Register<UIBackgroundItem>("UIBackgroundItem").Props(BackgroundItemProps);
   reg.Register<VenomBattleViewComponent>("VenomBattleViewComponent").Props(NoProps);
+  reg.Register<WeaponViewComponent>("WeaponViewComponent").Props(NoProps);
+  reg.Register<UIWeaponItem>("UIWeaponItem").Props(NoProps);
+  reg.Register<GetWeaponViewComponent>("GetWeaponViewComponent").Props(NoProps);
 }

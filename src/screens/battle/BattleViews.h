@@ -6,14 +6,14 @@
 #include "screens/battle/BattleReadyView.h"
 #include "screens/battle/BattleView.h"
 #include "screens/battle/ContinueView.h"
+#include "screens/battle/GetWeaponView.h"
 #include "screens/battle/PauseView.h"
 #include "screens/battle/ResultView.h"
 #include "screens/battle/VenomBattleView.h"
+#include "screens/battle/VenomWeaponView.h"
 #include "screens/idle/GuidelineView.h"
 
 VELMORA_SEAM_VIEW(BattleEndlessView, "ui_battleendlessview", 90)
-VELMORA_SEAM_VIEW(GetWeaponView, "ui_getweaponview")
-VELMORA_SEAM_VIEW(VenomWeaponView, "ui_venomweaponview")
 VELMORA_SEAM_VIEW(VenomTryOutView, "ui_venomtryoutview")
 VELMORA_SEAM_VIEW(VirusMapView, "ui_virusmapview")
 VELMORA_SEAM_VIEW(MapRewardView, "ui_maprewardview")
