@@ -383,14 +383,18 @@ void VenomWeaponViewMediator::SetSelectFrame(int id) {
   frame->transform().localScale = glm::vec3(1);
 }
 
+void VenomWeaponViewMediator::PlayLevelUp(int id) {
+  AudioManager::Instance().PlaySound(kSoundLevelUp);
+  if (_upgradeEff && id < static_cast<int>(_weaponItems.size()))
+    _upgradeEff->Spawn(_weaponItems[id]->transform().position(), glm::vec3(2));
+}
+
 void VenomWeaponViewMediator::RangeLevelUp() {
   int id = G::WeaponID, level = 0, cap = 0, count = 0;
   if (!TrackOf(id, Track::Range, level, cap, count) || !weapon_view::CanRaise(level, cap)) return;
   float price = RangePrice(id);
   if (!idle::PayDiamond(price, true)) return;
-  AudioManager::Instance().PlaySound(kSoundLevelUp);
-  if (_upgradeEff && id < static_cast<int>(_weaponItems.size()))
-    _upgradeEff->Spawn(_weaponItems[id]->transform().position(), glm::vec3(2));
+  PlayLevelUp(id);
   idle::Send("MAIN_VIEW_SET_COST");
   WeaponCostManager::Instance().AddCostTimes(IdText(id), Track::Range);
   G::WeaponRangeLevelUp();
@@ -407,9 +411,7 @@ void VenomWeaponViewMediator::PowerLevelUp() {
     GoldExchangeManager::Instance().CheckAndShow();
     return;
   }
-  AudioManager::Instance().PlaySound(kSoundLevelUp);
-  if (_upgradeEff && id < static_cast<int>(_weaponItems.size()))
-    _upgradeEff->Spawn(_weaponItems[id]->transform().position(), glm::vec3(2));
+  PlayLevelUp(id);
   idle::ChargeGold(price);
   idle::Send("MAIN_VIEW_SET_COST");
   WeaponCostManager::Instance().AddCostTimes(IdText(id), Track::Power);
@@ -421,19 +423,19 @@ void VenomWeaponViewMediator::PowerLevelUp() {
 // The free upgrade stays offered (button and count as they were) until a video is watched to its
 // reward.
 void VenomWeaponViewMediator::RangeFreeUp() {
-  if (!AdManager::Instance().IsLoad(CommonVideo(), kTagRange)) {
-    idle::Toast(LanguageConfig::common_noVedio);
-    return;
-  }
-  AdManager::Instance().ShowVideo(CommonVideo(), kTagRange, [this](bool ok) { RangeUpCallback(ok); });
+  ShowFreeVideo(kTagRange, [this](bool ok) { RangeUpCallback(ok); });
 }
 
 void VenomWeaponViewMediator::PowerFreeUp() {
-  if (!AdManager::Instance().IsLoad(CommonVideo(), kTagPower)) {
+  ShowFreeVideo(kTagPower, [this](bool ok) { PowerUpCallback(ok); });
+}
+
+void VenomWeaponViewMediator::ShowFreeVideo(const char* tag, std::function<void(bool)> onDone) {
+  if (!AdManager::Instance().IsLoad(CommonVideo(), tag)) {
     idle::Toast(LanguageConfig::common_noVedio);
     return;
   }
-  AdManager::Instance().ShowVideo(CommonVideo(), kTagPower, [this](bool ok) { PowerUpCallback(ok); });
+  AdManager::Instance().ShowVideo(CommonVideo(), tag, std::move(onDone));
 }
 
 void VenomWeaponViewMediator::RangeUpCallback(bool rewarded) {

@@ -153,6 +153,9 @@ class VenomWeaponViewMediator : public ScreenMediator<VenomWeaponView> {
   void UnlockTiles();
   void SetSelectFrame(int id);
   void FreeUpCallback(bool rewarded, weapon_view::Track track);
+  void ShowFreeVideo(const char* tag, std::function<void(bool)> onDone);
+  // The level-up sound and the effect on the weapon's tile.
+  void PlayLevelUp(int id);
   // The track's level, cap and count for weapon `id`; false when `id` is not a Weapon row.
   bool TrackOf(int id, weapon_view::Track track, int& level, int& cap, int& count) const;
   float RangePrice(int id) const;
