@@ -19,7 +19,7 @@ nlohmann::json Dump(engine::Runtime& rt) {
     auto p = o.transform().position();
     nlohmann::json e{{"path", o.Path()}, {"active", o.activeInHierarchy()}, {"position", {p.x, p.y, p.z}}};
     if (auto* label = o.GetComponent<engine::Label>()) e["text"] = label->text();
-    if (auto* button = o.GetComponent<engine::Button>()) e["interactable"] = button->interactable();
+    if (auto* button = o.GetComponent<engine::Button>()) e["interactable"] = button->IsInteractable();
     if (auto* rect = o.GetComponent<engine::RectTransform>()) e["width"] = rect->size().x;
     objects.push_back(std::move(e));
   });

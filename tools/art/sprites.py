@@ -70,6 +70,13 @@ def icon_only(s, icon, **k):
     return draw
 
 
+def _frame(w, h, colour):
+    """A rounded outline around a tile, open in the middle."""
+    a = Art(w, h, shadow=0)
+    a.rect(6, 6, w - 12, h - 12, min(w, h) * 0.2, fill=None, stroke=colour, width=10)
+    return a
+
+
 def notice_dot():
     a = Art(36, 36, shadow=1.5)
     a.circle(17, 17, 14, fill=RED, stroke=WHITE, width=3)
@@ -795,6 +802,17 @@ def catalogue():
     c["fupao_hui_1"] = weapon(STEEL)
     for i, colour in enumerate(PLANE_TIERS, 1):
         c["fupao_%d" % i] = weapon(colour)
+    # The weapon screen: its panel, the tiles (white, tinted by the selection), the selection frame,
+    # the upgrade button (the price icon beside it says the currency) and the locked weapons in grey.
+    for i in range(2, 6):
+        c["fupao_hui_%d" % i] = weapon(STEEL)
+    c["weaponview_bg"] = lambda: panel(1080, 1000, mix(NIGHT, BLUE, 0.3), CLOUD, radius=60,
+                                       header=light(BLUE, 0.1))
+    c["weaponview_tile"] = lambda: tinted_panel(180, 200)
+    c["weaponview_frame"] = lambda: _frame(190, 210, YELLOW)
+    c["btn_upgrade"] = lambda: button(360, 130, GREEN, shape="pill")
+    c["getweapon_bg"] = lambda: panel(900, 1000, mix(NIGHT, PURPLE, 0.3), YELLOW, radius=60,
+                                      header=light(PURPLE, 0.1))
     # The main gun's shots: plain, with the damage pickup, the coin pickup, and both.
     c["bullet_main_normal"] = lambda: bullet(YELLOW, ORANGE)
     c["bullet_main_enhanced"] = lambda: bullet(RED, PINK)

@@ -16,8 +16,10 @@
 #include "screens/battle/BattleEndlessView.h"
 #include "screens/battle/BattleGoldView.h"
 #include "screens/battle/BattleView.h"
+#include "screens/battle/GetWeaponView.h"
 #include "screens/battle/ResultView.h"
 #include "screens/battle/VenomBattleView.h"
+#include "screens/battle/VenomWeaponView.h"
 
 namespace {
 
@@ -41,4 +43,7 @@ void RegisterBattleScreenTypes() {
   reg.Register<VenomBattleViewComponent>("VenomBattleViewComponent").Props(NoProps);
   reg.Register<BattleGoldViewComponent>("BattleGoldViewComponent").Props(NoProps);
   reg.Register<BattleEndlessViewComponent>("BattleEndlessViewComponent").Props(NoProps);
+  reg.Register<WeaponViewComponent>("WeaponViewComponent").Props(NoProps);
+  reg.Register<UIWeaponItem>("UIWeaponItem").Props(NoProps);
+  reg.Register<GetWeaponViewComponent>("GetWeaponViewComponent").Props(NoProps);
 }
