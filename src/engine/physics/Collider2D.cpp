@@ -12,6 +12,9 @@ namespace engine {
 
 Collider2D::Collider2D() : world_(&Runtime::Current().Get<Physics2D>()) {
   serial_ = world_->Register(*this);
+  // Room for the listeners an object usually has, so that the first contact of an object made
+  // before the frame (a cube of a new wall) allocates nothing in the frame.
+  listeners_.reserve(kListenersReserved);
 }
 
 Collider2D::~Collider2D() {

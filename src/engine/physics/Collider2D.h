@@ -98,6 +98,7 @@ class Collider2D : public Behaviour {
     ContactListener2D* listener;
     Behaviour* behaviour;  // null for a plain component
   };
+  static constexpr std::size_t kListenersReserved = 4;
   std::vector<Listener> listeners_;
   std::uint32_t listenersVersion_ = 0;
   bool listenersKnown_ = false;

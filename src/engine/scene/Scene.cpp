@@ -134,22 +134,34 @@ void Scene::DestroyComponentNow(Component& c) {
 void Scene::DestroyNow(Object& o) {
   Object::Ptr keep = o.shared_from_this();
   if (o.activeInHierarchy()) o.NotifyActivation(false);
-  std::function<void(Object&)> kill = [&](Object& x) {
-    auto comps = x.components_;
-    for (auto& c : comps) DestroyComponentNow(*c);
-    x.destroyed_ = true;
-    auto kids = x.children_;
-    for (auto& ch : kids) kill(*ch);
-  };
-  kill(o);
+  // Depth first, parents before children, each object held alive while its behaviours' OnDestroy
+  // runs. A destroy started from inside an OnDestroy works above this one's part of the stack.
+  const std::size_t base = killStack_.size();
+  killStack_.push_back(keep);
+  while (killStack_.size() > base) {
+    std::shared_ptr<Object> x = std::move(killStack_.back());
+    killStack_.pop_back();
+    for (std::size_t i = 0; i < x->components_.size(); ++i) {
+      std::shared_ptr<Component> c = x->components_[i];
+      DestroyComponentNow(*c);
+    }
+    x->destroyed_ = true;
+    for (auto ch = x->children_.rbegin(); ch != x->children_.rend(); ++ch) killStack_.push_back(*ch);
+  }
   Detach(o);
 }
 
 void Scene::FlushDestroys() {
+  // A flush asked for from inside a flush is this one's next round.
+  if (flushing_) return;
+  flushing_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{flushing_};
   while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
-    auto comps = std::move(pendingComponents_);
-    pendingComponents_.clear();
-    for (auto& w : comps) {
+    flushComponents_.swap(pendingComponents_);
+    for (auto& w : flushComponents_) {
       auto c = w.lock();
       if (!c || c->destroyed_) continue;
       Object* owner = c->owner_;
@@ -160,10 +172,11 @@ void Scene::FlushDestroys() {
         ++owner->componentsVersion_;
       }
     }
-    auto objs = std::move(pendingObjects_);
-    pendingObjects_.clear();
-    for (auto& h : objs)
+    flushComponents_.clear();
+    flushObjects_.swap(pendingObjects_);
+    for (auto& h : flushObjects_)
       if (Object* o = h.get()) DestroyNow(*o);
+    flushObjects_.clear();
   }
   behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
                                    [](const std::weak_ptr<Behaviour>& w) {

@@ -59,6 +59,12 @@ class Scene {
   std::vector<std::weak_ptr<Behaviour>> behaviours_;
   std::vector<Handle<Object>> pendingObjects_;
   std::vector<std::weak_ptr<Component>> pendingComponents_;
+  // Kept between frames so that a frame that destroys objects allocates nothing once they have grown:
+  // the lists a flush works through, and the objects a destroy holds alive while it walks them.
+  std::vector<Handle<Object>> flushObjects_;
+  std::vector<std::weak_ptr<Component>> flushComponents_;
+  std::vector<std::shared_ptr<Object>> killStack_;
+  bool flushing_ = false;
   bool clearing_ = false;
 };
 
