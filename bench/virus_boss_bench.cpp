@@ -19,6 +19,7 @@
 #include "battle/common/EffectManager.h"
 #include "battle/common/HitEffects.h"
 #include "battle/virus/LevelBoss.h"
+#include "battle/virus/LevelDataVO.h"
 #include "battle/virus/VenomBoss.h"
 #include "battle/virus/VenomWalls.h"
 #include "core/FsmManager.h"
@@ -54,26 +55,30 @@ void BM_VirusBossFrame(benchmark::State& state) {
   FsmManager fsms;
   VenomBoss::SetFsmSource([&fsms] { return &fsms; });
 
-  // The stage on an empty list: its tip runs, then the boss comes with a life that outlasts the run.
+  // The stage on 40 common viruses in its third round, with a life that outlasts the run for them
+  // and the boss. They show no value, so no batch pause holds them back.
+  std::vector<BallVO> list;
+  for (int i = 0; i < 40; ++i) {
+    glm::vec3 at{-4.5f + 9.0f * static_cast<float>(i % 10) / 9.0f, -8.0f + 2.5f * static_cast<float>(i / 10),
+                 0};
+    BallVO vo = MakeBallVO(GameGlobalData::venomConifg()[0], 1, 1000, at, true);
+    vo.ShowValue = 0;
+    list.push_back(vo);
+  }
   LevelBoss level;
-  level.StartBossWith({}, {0, 0, 0}, 100, 1e9f, 1);
+  level.StartBossWith(list, {0, 0, 40}, 100, 1e9f, 1);
   auto frame = [&] {
     level.SetTimer(kDt);
     rt.StepFrames(1);
     fsms.Update(kDt, kDt);
   };
-  for (int i = 0; i < 200 && !level.boss(); ++i) frame();
-  for (int i = 0; i < 40; ++i)
-    level.CreateOneBall(
-        {-4.5f + 9.0f * static_cast<float>(i % 10) / 9.0f, -8.0f + 2.5f * static_cast<float>(i / 10), 0}, 1,
-        1000, 1);
   bench::RisingBullets bullets(rt, layer.object(), 300);
   auto shot = [&] {
     bullets.Rise();
     frame();
   };
-  // Warm through a whole behaviour cycle (15 s): every buffer at its steady size.
-  for (int i = 0; i < 960; ++i) shot();
+  // Warm until every virus is out and through a whole behaviour cycle: every buffer at its steady size.
+  for (int i = 0; i < 1800; ++i) shot();
 
   double heaviest = 0;
   bench::CountAllocations(
@@ -89,7 +94,8 @@ void BM_VirusBossFrame(benchmark::State& state) {
   state.counters["bossAlive"] = level.boss() && level.boss()->object().activeSelf() ? 1 : 0;
   int alive = 0;
   level.ForEachPooled([&](BarrierBase& b) { alive += b.object().activeSelf() ? 1 : 0; });
-  state.counters["pooledActive"] = alive;
+  state.counters["pooledActive"] = alive;  // the boss and the viruses
+  state.counters["released"] = level.LevelProgress();
   level.Destroy();
   fsms.Shutdown();
   VenomBoss::SetFsmSource(nullptr);

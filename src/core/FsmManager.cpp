@@ -18,10 +18,16 @@ bool FsmManager::Destroy(const std::shared_ptr<FsmBase>& fsm) {
 
 void FsmManager::Update(float elapseSeconds, float realElapseSeconds) {
   if (_isPause) return;
-  // A copy that also keeps each machine alive while its states run, whatever they destroy.
-  auto pass = _fsms;
+  // A copy that also keeps each machine alive while its states run, whatever they destroy. Its buffer
+  // is kept for the next frame, so a steady frame allocates nothing (a pass started inside a pass
+  // makes its own).
+  std::vector<std::shared_ptr<FsmBase>> pass;
+  pass.swap(_pass);
+  pass.assign(_fsms.begin(), _fsms.end());
   for (auto& fsm : pass)
     if (!fsm->isDestroyed()) fsm->Update(elapseSeconds, realElapseSeconds);
+  pass.clear();
+  _pass.swap(pass);
 }
 
 void FsmManager::Shutdown() {

@@ -65,5 +65,6 @@ class FsmManager {
   bool Destroy(const std::shared_ptr<FsmBase>& fsm);
 
   std::vector<std::shared_ptr<FsmBase>> _fsms;
+  std::vector<std::shared_ptr<FsmBase>> _pass;  // the buffer of Update's copy
   bool _isPause = false;
 };
