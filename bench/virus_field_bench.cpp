@@ -13,6 +13,7 @@
 
 #include "AllocCounter.h"
 #include "BattleWorld.h"
+#include "RisingBullets.h"
 #include "battle/common/Bullet.h"
 #include "battle/common/CoinManager.h"
 #include "battle/virus/GameItemManager.h"
@@ -29,13 +30,6 @@
 
 namespace {
 
-constexpr int kBulletLayer = 9;
-
-class HarmlessBullet : public Bullet {
- public:
-  HarmlessBullet() { type = BulletType::SmallBullet; }
-};
-
 // Argument: viruses (300 bullets always).
 void BM_VirusFieldFrame(benchmark::State& state) {
   const int viruses = static_cast<int>(state.range(0));
@@ -51,7 +45,6 @@ void BM_VirusFieldFrame(benchmark::State& state) {
   UIViewManager::Screen_WF = 5.4f;
   engine::Object& layer = engine::Object::Create("LayerSprite_85");
   VenomWalls::Ensure(layer.transform());
-  rt.Get<engine::Physics2D>().IgnoreLayerCollision(kBulletLayer, kBulletLayer);
   std::vector<VenomCommon*> field;
   for (int i = 0; i < viruses; ++i) {
     engine::Object& o = engine::Object::Create("Venom0(Clone)", &layer);
@@ -68,27 +61,9 @@ void BM_VirusFieldFrame(benchmark::State& state) {
     v.Spawn(vo);
     field.push_back(&v);
   }
-  std::vector<engine::Transform*> moving;
-  std::uint32_t seed = 12345;
-  auto next = [&seed] {
-    seed = seed * 1664525u + 1013904223u;
-    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-  };
-  for (int i = 0; i < 300; ++i) {
-    engine::Object& b = engine::Object::Create("bullet", &layer);
-    b.layer = kBulletLayer;
-    b.transform().localPosition = {-5.4f + 10.8f * next(), -9.6f + 19.2f * next(), 0};
-    auto& c = b.AddComponent<engine::Collider2D>();
-    c.SetBox({0.2f, 0.5f});
-    c.SetTrigger(true);
-    b.AddComponent<HarmlessBullet>();
-    moving.push_back(&b.transform());
-  }
+  bench::RisingBullets bullets(rt, layer, 300);
   auto frame = [&] {
-    for (auto* t : moving) {
-      t->localPosition.y += 0.5f;
-      if (t->localPosition.y > 9.6f) t->localPosition.y -= 19.2f;
-    }
+    bullets.Rise();
     rt.StepFrames(1);
   };
   // 20 coins of a kill fan on their way to the gold icon, set far off so they fly the whole run.

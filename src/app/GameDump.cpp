@@ -25,6 +25,7 @@
 #include "battle/virus/BallLevelHelp.h"
 #include "battle/virus/GameItemManager.h"
 #include "battle/virus/ItemBase.h"
+#include "battle/virus/VenomBoss.h"
 #include "battle/virus/VenomCommon.h"
 #include "battle/virus/VenomFloatGold.h"
 #include "core/FsmManager.h"
@@ -232,12 +233,20 @@ void VirusBattle(json& b) {
   BallLevelHelp* help = BallLevelHelp::Current();
   json enemies = json::array();
   if (help && help->curLevel()) {
-    b["wave"] = help->levelCommon()->roundsIndex();
+    if (auto* level = dynamic_cast<const LevelCommon*>(help->curLevel())) b["wave"] = level->roundsIndex();
     // As the virus display shows it: whole per cent, rounded down.
     b["progress"] = std::floor(help->GetCurProgress() * 100.0f) / 100.0f;
     b["spawned"] = help->GetProgress();  // listed viruses released so far
     help->curLevel()->ForEachPooled([&](BarrierBase& v) {
       if (!v.object().activeSelf()) return;
+      if (auto* boss = dynamic_cast<VenomBoss*>(&v)) {
+        b["boss"] = {{"kind", static_cast<int>(boss->kind())},
+                     {"hp", boss->hitCount()},
+                     {"maxHp", boss->maxHp()},
+                     {"state", boss->StateName()},
+                     {"y", boss->transform().localPosition.y}};
+        return;
+      }
       glm::vec3 p = v.transform().localPosition;
       // The kind it plays as: a record's kind outside the twelve plays as a common virus.
       auto* venom = dynamic_cast<VenomCommon*>(&v);

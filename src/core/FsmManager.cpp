@@ -18,12 +18,16 @@ bool FsmManager::Destroy(const std::shared_ptr<FsmBase>& fsm) {
 
 void FsmManager::Update(float elapseSeconds, float realElapseSeconds) {
   if (_isPause) return;
-  // A copy that also keeps each machine alive while its states run, whatever they destroy; kept
-  // between frames so that a frame allocates nothing.
-  _pass.assign(_fsms.begin(), _fsms.end());
-  for (auto& fsm : _pass)
+  // A copy that also keeps each machine alive while its states run, whatever they destroy. Its buffer
+  // is kept for the next frame, so a steady frame allocates nothing (a pass started inside a pass
+  // makes its own).
+  std::vector<std::shared_ptr<FsmBase>> pass;
+  pass.swap(_pass);
+  pass.assign(_fsms.begin(), _fsms.end());
+  for (auto& fsm : pass)
     if (!fsm->isDestroyed()) fsm->Update(elapseSeconds, realElapseSeconds);
-  _pass.clear();
+  pass.clear();
+  _pass.swap(pass);
 }
 
 void FsmManager::Shutdown() {

@@ -65,7 +65,6 @@ class FsmManager {
   bool Destroy(const std::shared_ptr<FsmBase>& fsm);
 
   std::vector<std::shared_ptr<FsmBase>> _fsms;
-  // The machines of the pass under way.
-  std::vector<std::shared_ptr<FsmBase>> _pass;
+  std::vector<std::shared_ptr<FsmBase>> _pass;  // the buffer of Update's copy
   bool _isPause = false;
 };

@@ -6,6 +6,7 @@
 #include "battle/cubes/BossCube.h"
 #include "battle/cubes/BulletManagerr.h"
 #include "battle/cubes/CubeManager.h"
+#include "battle/virus/VenomBoss.h"
 #include "core/FsmManager.h"
 #include "core/base/ApplicationFacade.h"
 #include "data/GameDataHelper.h"
@@ -69,6 +70,7 @@ void InstallRegistrations() {
     if (CubeManager* cubes = GameManager::cubeMgr()) cubes->Pause();
     if (FsmManager* fsm = GameManager::FsmMgr()) fsm->Pause();
   });
+  VenomBoss::SetFsmSource([] { return GameManager::FsmMgr(); });
   GameGlobalData::SetUpgradeTaskHook(
       [] { DailyTaskHandle::Instance().AddProgress(DailyTaskType::UpGrade_5, 1); });
 }

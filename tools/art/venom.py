@@ -6,7 +6,7 @@ digits are white with a dark outline, the letters of the big-number units includ
 
 import math
 
-from palette import BLUE, CYAN, GREEN, INK, ORANGE, PINK, PURPLE, RED, WHITE, CLOUD, STEEL, YELLOW, mix
+from palette import BLUE, CLOUD, CYAN, GREEN, INK, ORANGE, PINK, PURPLE, RED, STEEL, WHITE, YELLOW, dark, light, mix
 from svg import Art
 
 # Each glyph as strokes in a 60 x 80 box.
@@ -151,6 +151,97 @@ def burst():
     return a
 
 
+# The five bosses by kind: hand strike, speed-up, growth, missiles, shield.
+_BOSS_COLOURS = {1: RED, 2: ORANGE, 3: GREEN, 4: PURPLE, 5: BLUE}
+
+
+def boss_body(colour):
+    """A boss: a big spiked virus of its kind's colour with a frowning face."""
+    def draw():
+        a = Art(320, 320)
+        for k in range(12):
+            ang = k * math.pi / 6
+            x1, y1 = 160 + 110 * math.cos(ang), 160 + 110 * math.sin(ang)
+            x2, y2 = 160 + 150 * math.cos(ang), 160 + 150 * math.sin(ang)
+            a.line([(x1, y1), (x2, y2)], stroke=dark(colour), width=14, shadow=False)
+            a.circle(x2, y2, 10, fill=light(colour), stroke=dark(colour), width=4, shadow=False)
+        a.circle(160, 160, 118, fill=colour, stroke=dark(colour, 0.5), width=8)
+        for x, y, r in ((110, 110, 16), (215, 130, 12), (130, 225, 14)):
+            a.circle(x, y, r, fill=light(colour), stroke=None, shadow=False)
+        a.line([(104, 112), (144, 128)], stroke=INK, width=10, shadow=False)
+        a.line([(216, 112), (176, 128)], stroke=INK, width=10, shadow=False)
+        a.path("M 112 214 Q 160 184 208 214", fill=None, stroke=INK, width=10, shadow=False)
+        return a
+    return draw
+
+
+def boss_eye():
+    """An eye that turns towards the plane: white with the pupil at the top."""
+    a = Art(64, 64, shadow=0)
+    a.circle(32, 32, 26, fill=WHITE, stroke=INK, width=4)
+    a.circle(32, 18, 10, fill=INK, stroke=None, shadow=False)
+    return a
+
+
+def boss_hand():
+    """The striking hand: a clawed fist."""
+    a = Art(110, 110)
+    a.circle(55, 60, 36, fill=RED, stroke=dark(RED, 0.5), width=6)
+    for x in (30, 55, 80):
+        a.poly([(x - 10, 30), (x + 10, 30), (x, 6)], fill=WHITE, stroke=INK, width=3, shadow=False)
+    return a
+
+
+def boss_missile():
+    """A missile pointing down."""
+    a = Art(70, 150)
+    a.rect(18, 10, 34, 100, r=12, fill=STEEL, stroke=INK, width=4)
+    a.poly([(18, 104), (52, 104), (35, 142)], fill=RED, stroke=INK, width=4)
+    a.poly([(18, 20), (4, 4), (18, 44)], fill=PURPLE, stroke=INK, width=3, shadow=False)
+    a.poly([(52, 20), (66, 4), (52, 44)], fill=PURPLE, stroke=INK, width=3, shadow=False)
+    return a
+
+
+def boss_flame():
+    """A missile's exhaust flame, above it."""
+    a = Art(50, 70, shadow=0)
+    a.path("M 25 68 Q 2 36 25 2 Q 48 36 25 68 Z", fill=ORANGE, stroke=None, shadow=False)
+    a.path("M 25 64 Q 12 40 25 18 Q 38 40 25 64 Z", fill=YELLOW, stroke=None, shadow=False)
+    return a
+
+
+def boss_marker():
+    """The aim marker of the hand strike: a red cross-hair."""
+    a = Art(160, 160, shadow=0)
+    a.circle(80, 80, 62, fill=None, stroke=RED, width=10, shadow=False)
+    a.circle(80, 80, 20, fill=RED, stroke=None, shadow=False)
+    for pts in (((80, 4), (80, 40)), ((80, 120), (80, 156)), ((4, 80), (40, 80)), ((120, 80), (156, 80))):
+        a.line(list(pts), stroke=RED, width=10, shadow=False)
+    return a
+
+
+def boss_line():
+    """A missile's warning line, straight down the screen."""
+    a = Art(40, 400, shadow=0)
+    a.rect(6, 0, 28, 400, r=10, fill=RED, stroke=None, opacity=0.6, shadow=False)
+    return a
+
+
+def boss_flash():
+    """The hit flash laid over the boss's body."""
+    a = Art(320, 320, shadow=0)
+    a.circle(160, 160, 120, fill=WHITE, stroke=None, shadow=False)
+    return a
+
+
+def boss_skill():
+    """The glow of a boss's skill about to start."""
+    a = Art(360, 360, shadow=0)
+    a.circle(180, 180, 170, fill=None, stroke=CYAN, width=16, opacity=0.8, shadow=False)
+    a.circle(180, 180, 140, fill=None, stroke=WHITE, width=6, opacity=0.6, shadow=False)
+    return a
+
+
 def catalogue():
     c = {"venom_body": body, "venom_spikes": spikes, "bingdu_.": dot}
     for kind, draw in MARKS.items():
@@ -160,6 +251,11 @@ def catalogue():
     c["venom_hand"] = hand
     c["venom_needle"] = needle
     c["venom_blaster_burst"] = burst
+    for k, colour in _BOSS_COLOURS.items():
+        c["boss_body_%d" % k] = boss_body(colour)
+    c.update({"boss_eye": boss_eye, "boss_hand": boss_hand, "boss_missile": boss_missile,
+              "boss_flame": boss_flame, "boss_marker": boss_marker, "boss_line": boss_line,
+              "boss_flash": boss_flash, "boss_skill": boss_skill})
     for ch in _DIGITS:
         c["bingdu_" + ch] = digit(ch)
     for ch in _LETTERS:

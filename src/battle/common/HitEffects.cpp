@@ -33,6 +33,14 @@ EffectBehaviour* ReuseOrCreate(const std::string& order, const std::string& resP
   return made;
 }
 
+static void ShowScaled(const std::string& order, const std::string& resPath, engine::Transform& parent,
+                       int& count, int cap, glm::vec3 pos, glm::vec3 scale) {
+  EffectBehaviour* e = ReuseOrCreate(order, resPath, parent, count, cap);
+  if (!e) return;
+  e->transform().localPosition = pos;
+  e->transform().localScale = scale;
+}
+
 // --- hits ---
 
 HitEffect::HitEffect(std::string order, int countMax)
@@ -119,10 +127,13 @@ void BombEffect::Spawn(glm::vec3 pos, glm::vec3 scale) {
 UpGradeEffect::UpGradeEffect() : _parent(&UIViewManager::Instance().GetLayerTran(120)) {}
 
 void UpGradeEffect::Spawn(glm::vec3 pos, glm::vec3 scale) {
-  EffectBehaviour* e = ReuseOrCreate(_order, _resPath, *_parent, _count, -1);
-  if (!e) return;
-  e->transform().localPosition = pos;
-  e->transform().localScale = scale;
+  ShowScaled(_order, _resPath, *_parent, _count, -1, pos, scale);
+}
+
+BossBombEffect::BossBombEffect() : _parent(&SpriteLayer()) {}
+
+void BossBombEffect::Spawn(glm::vec3 pos, glm::vec3 scale) {
+  ShowScaled(_order, _resPath, *_parent, _count, COUNT_MAX, pos, scale);
 }
 
 ImpactWaveEffect::ImpactWaveEffect() : _parent(&SpriteLayer()) {}

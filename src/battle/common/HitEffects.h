@@ -135,8 +135,21 @@ class BombEffect : public EmptyEffect {
   static constexpr int COUNT_MAX = 10;
 };
 
-// The virus boss's explosion (its effect arrives with the virus battle).
-class BossBombEffect : public EmptyEffect {};
+// The virus boss's death burst under sprite layer 75 (10 at most).
+class BossBombEffect : public EmptyEffect {
+ public:
+  BossBombEffect();
+  using EmptyEffect::Spawn;
+  void Spawn(glm::vec3 pos, glm::vec3 scale) override;
+  int count() const { return _count; }
+  static constexpr int COUNT_MAX = 10;
+
+ private:
+  std::string _order = "BossDieEff";
+  std::string _resPath = "GameEffect/Venom/Bomb/BossDieEff";
+  engine::Transform* _parent;
+  int _count = 0;
+};
 
 // The weapon screen's upgrade flash under UI layer 120 (no cap).
 class UpGradeEffect : public EmptyEffect {

@@ -101,6 +101,12 @@ glm::vec4 VenomCommon::GetBallColor(float value) {
 }
 
 void VenomCommon::Awake() {
+  AwakeParts();
+  if (_expandListener == 0)
+    _expandListener = ItemExpandVenom::EventOnGetExpandVenomItem.AddListener([this] { OnExpand(); });
+}
+
+void VenomCommon::AwakeParts() {
   AwakeInit();
   _parentTran = object().FindChild("Parent");
   if (_parentTran)
@@ -108,8 +114,6 @@ void VenomCommon::Awake() {
       _textMeshSp = text->GetComponent<TextMesh>();
   _venomAnimation = object().GetComponent<engine::Animator>();
   _circleCollider2D = object().GetComponent<engine::Collider2D>();
-  if (_expandListener == 0)
-    _expandListener = ItemExpandVenom::EventOnGetExpandVenomItem.AddListener([this] { OnExpand(); });
 }
 
 void VenomCommon::SetParent(engine::Transform& parent) {
@@ -433,11 +437,7 @@ void VenomCommon::SetImpactSpeed(glm::vec2 from) {
 void VenomCommon::OnTriggerEnter2D(engine::Collider2D& other) {
   if (_isDie || !object().activeInHierarchy()) return;
   if (other.CompareTag(TAG_PLAYER)) {
-    if (!G::isDie && !G::IsHurt && G::GameState == ::GameState::Gaming) {
-      G::isDie = true;
-      if (G::IsShake) SdkUtils::Instance().Shake(G::ShakeFlag);
-      notify::Send("GAME_FAIL");
-    }
+    WeaponAttakck(other);
     return;
   }
   if (other.CompareTag(TAG_IMPACTWAVE)) {
@@ -450,6 +450,18 @@ void VenomCommon::OnTriggerEnter2D(engine::Collider2D& other) {
     ChangeDirection(glm::vec2(1, 1) - unit);
     return;
   }
+  BulletContact(other);
+}
+
+void VenomCommon::WeaponAttakck(engine::Collider2D& other) {
+  if (!other.CompareTag(TAG_PLAYER)) return;
+  if (G::isDie || G::IsHurt || G::GameState != ::GameState::Gaming) return;
+  G::isDie = true;
+  if (G::IsShake) SdkUtils::Instance().Shake(G::ShakeFlag);
+  notify::Send("GAME_FAIL");
+}
+
+void VenomCommon::BulletContact(engine::Collider2D& other) {
   if (_isIgnoreBullet) return;
   Bullet* bullet = other.object().GetComponent<Bullet>();
   if (!bullet) bullet = other.object().GetComponentInParent<Bullet>();

@@ -153,10 +153,17 @@ class VenomCommon : public BarrierBase, public engine::ContactListener2D {
   void OnDestroy() override { ReleaseListeners(); }
   void OnCollisionEnter2D(const engine::Collision2D& c) override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
+  // A touch of the plane destroys it, unless it is dead or protected or the game is not being played.
+  void WeaponAttakck(engine::Collider2D& other);
 
  protected:
+  // The contract's set-up and the parts every virus template has (label, animator, collider).
+  void AwakeParts();
   void SetText();
   void SetSprite();
+  // A bullet's contact: ignored while bullets are ignored or for a free bullet, else it hits at its
+  // point of impact and stops touching.
+  void BulletContact(engine::Collider2D& other);
   void HitEff(Bullet& bullet, glm::vec2 pos);
   // The damage (none under the boss's shield), floored; then death at 0 or the hit's look.
   void TakeDamage(float atk);

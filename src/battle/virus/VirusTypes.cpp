@@ -4,6 +4,7 @@
 #include "battle/common/SideBullets.h"
 #include "battle/virus/BallLevelHelp.h"
 #include "battle/virus/VenomBlaster.h"
+#include "battle/virus/VenomBoss.h"
 #include "battle/virus/VenomCommon.h"
 #include "battle/virus/VenomCopy.h"
 #include "battle/virus/VenomHealer.h"
@@ -16,6 +17,7 @@
 #include "battle/virus/VenomSprinter.h"
 #include "battle/virus/VenomTeamer.h"
 #include "battle/virus/VenomTracker.h"
+#include "battle/virus/VirusItems.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/sprite/SpriteRenderer.h"
 
@@ -38,9 +40,35 @@ engine::res::ComponentRegistry::Builder<T> RegisterVenom(
   return b;
 }
 
+template <class T>
+void RegisterBoss() {
+  engine::res::ComponentRegistry::Instance()
+      .Register<T>(T::kTypeName)
+      .Props([](T& v, const nlohmann::json& j) { v.CircleRadius = j.value("CircleRadius", v.CircleRadius); })
+      .Bind("sprRenderers", &VenomCommon::sprRenderers)
+      .Bind("sprQuan", &VenomCommon::sprQuan)
+      .Bind("RotateQiu", &VenomCommon::RotateQiu)
+      .Bind("ErrorRender", &VenomBoss::ErrorRender)
+      .Bind("HitSpriteLights", &VenomBoss::HitSpriteLights)
+      .Bind("AtkHand", &VenomBoss::AtkHand)
+      .Bind("weiqi", &VenomBoss::weiqi)
+      .Bind("Eyes", &VenomBoss::Eyes)
+      .Bind("SkilAnim", &VenomBoss::SkilAnim)
+      .Bind("SkillTipAnim", &VenomBoss::SkillTipAnim);
+}
+
 }  // namespace
 
 void RegisterVirusTypes() {
+  RegisterBoss<BossSelfSpeed>();
+  RegisterBoss<BossSpeedUp>();
+  RegisterBoss<BossAddBig>();
+  RegisterBoss<BossMissile>();
+  RegisterBoss<BossShield>();
+  engine::res::ComponentRegistry::Instance().Register<BossWeaponCollion>(BossWeaponCollion::kTypeName);
+  ItemShieldVenom::BossChangeColor = [](bool isSkill) {
+    if (BallLevelHelp* help = BallLevelHelp::Current()) help->BossChangeColor(isSkill);
+  };
   auto& registry = engine::res::ComponentRegistry::Instance();
   RegisterVenom<VenomCommon>(VenomCommon::kTypeName);
   RegisterVenom<VenomObstacle>(VenomObstacle::kTypeName);
