@@ -61,6 +61,7 @@ TEST(BossBattle, LevelFivesBossComesFightsAndFallsToTheEndCube) {
   s += "wait 2.95\n" + scenario::DumpStep(dir, "before_cubes.json");
   s += "wait 0.45\n" + scenario::DumpStep(dir, "cubes.json");
   // The fight: the plane below the middle shoots the boss down.
+  s += "until game.battle.boss == null\nwait 0.5\n" + scenario::DumpStep(dir, "death.json");
   s += "wait 60\n" + scenario::DumpStep(dir, "after.json");
   auto r = scenario::Run(dir, s, "--start-time 1800000000 --seed 3");
   ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -130,7 +131,16 @@ TEST(BossBattle, LevelFivesBossComesFightsAndFallsToTheEndCube) {
   EXPECT_EQ(Count(after, "GAME_FAIL"), 0);
   EXPECT_FALSE(after["game"]["state"]["isBossAttack"].get<bool>());
   EXPECT_GE(a["loot"]["diamonds"].get<double>(), 2);
-  EXPECT_GE(a["loot"]["items"].get<int>(), 1);
+  // What fell at the death (Item 3 diamonds, Item 4 plane gifts; the wall's cubes, all killed with
+  // the boss, may add theirs). Whether a gift is caught is up to where it falls.
+  const json death = scenario::ReadJson(dir, "death.json");
+  int diamonds = 0, gifts = 0;
+  for (const auto& p : death["game"]["battle"]["pickups"]) {
+    diamonds += p["kind"] == 3;
+    gifts += p["kind"] == 4;
+  }
+  EXPECT_GE(diamonds, 2);
+  EXPECT_GE(gifts, 1);
 }
 
 // Past the level table a boss row plays the max-level row with the boss ending: modules, strip and

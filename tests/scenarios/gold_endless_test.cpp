@@ -52,7 +52,8 @@ expect game.battle.timeLeft == 58
 // The whole run to the win at 0, one second a second, with every coin of a broken gold cube worth
 // GetGamingGoldValue(1) x 0.25 = the board's gold a second x 1.2^(unlockID - 1) x 0.25. Plane 5: a
 // fresh plane 1 does not outlive the gold walls (it falls about 19 s in), so the win needs a
-// stronger plane.
+// stronger plane; a shield every 5 s carries it past the walls' fixed blocks, which it cannot
+// shoot, and a time pickup caught on the way makes the run longer than a minute.
 TEST(GoldLevel, RunsToTheWinAndEveryCoinIsAQuarter) {
   scenario::TempDir dir;
   scenario::Seed(dir, {{"PlayerNewGuideIndex", -1}, {"GameUnLockID", 5}});
@@ -60,9 +61,20 @@ TEST(GoldLevel, RunsToTheWinAndEveryCoinIsAQuarter) {
   std::string script =
       "frames 180\nsend GAME_START LevelType Gold\nexpect game.battle.timeLeft == 60\nwait 0.5\n";
   const int dumps = 59;
-  for (int k = 0; k < dumps; ++k)
+  for (int k = 0; k < dumps; ++k) {
+    if (k % 5 == 0) script += "drop 7 0 -5.9\n";
     script += "wait 1\n" + scenario::DumpStep(dir, "g" + std::to_string(k) + ".json");
-  script += R"(wait 1.5
+  }
+  script += R"(drop 7 0 -5.9
+wait 5
+drop 7 0 -5.9
+wait 5
+drop 7 0 -5.9
+wait 5
+drop 7 0 -5.9
+wait 5
+until game.battle.timeLeft == 0
+wait 1.5
 expect game.battle.timeLeft == 0
 expect game.battle.result == win
 expect game.state.isGoldLevelWin == true
@@ -76,7 +88,8 @@ expect game.state.isGoldLevelWin == true
     json d = scenario::ReadJson(dir, "g" + std::to_string(k) + ".json");
     const json& b = d["game"]["battle"];
     int left = b["timeLeft"].get<int>();
-    EXPECT_EQ(left, lastLeft - 1) << "one second a second, dump " << k;
+    // One second a second, and 15 more for a time pickup caught within that second.
+    EXPECT_TRUE(left == lastLeft - 1 || left == lastLeft - 1 + 15) << "dump " << k << ": " << lastLeft << " -> " << left;
     lastLeft = left;
     double coin = d["game"]["board"]["earning"].get<double>() * std::pow(1.2f, 4.0f) * 0.25;
     for (const auto& p : b["pickups"]) {
@@ -85,7 +98,9 @@ expect game.state.isGoldLevelWin == true
       EXPECT_NEAR(p["value"].get<double>(), coin, 1e-9 * std::max(1.0, coin)) << "dump " << k;
     }
     for (const auto& e : b["enemies"])
-      if (e["kind"].get<std::string>().rfind("cube_common_", 0) == 0) EXPECT_EQ(e["kind"], "cube_common_6");
+      if (e["kind"].get<std::string>().rfind("cube_common_", 0) == 0) {
+        EXPECT_EQ(e["kind"], "cube_common_6");
+      }
   }
   EXPECT_GT(coins, 0) << "broken gold cubes throw coins";
   EXPECT_GT(r.dump["game"]["battle"]["loot"]["gold"].get<double>(), 0);

@@ -74,8 +74,9 @@ TEST_P(ShieldEnd, ThePlaneIsUnhurtForTheRowsTimeAndTheBadgeEndsOnTheSameFrame) {
       "drop 7 0 -5.9\n"
       "until game.state.isShield == true\n" +
       scenario::DumpStep(dir, "taken.json") +
-      // Up into the falling wall, where the cubes meet the plane.
-      "press 540 400\nmove 646 1900\n"
+      // Up into the falling wall, where the cubes meet the plane: the left lane, clear of the
+      // middle lane's double-attack cell.
+      "press 540 400\nmove 330 1900\n"
       "wait " +
       std::to_string(c.seconds - 0.1) +
       "\n"
@@ -83,7 +84,9 @@ TEST_P(ShieldEnd, ThePlaneIsUnhurtForTheRowsTimeAndTheBadgeEndsOnTheSameFrame) {
   const int frames = 12;  // 0.2 s around the end
   for (int k = 0; k < frames; ++k)
     script += "frames 1\n" + scenario::DumpStep(dir, "f" + std::to_string(k) + ".json");
-  script += "until game.state.GameState == 5\n";
+  // Then, with the shipped row, the plane crashes into the wall; a 12 s shield outlasts most of
+  // level 1's wall, which may end in the win first.
+  if (c.seconds == 6) script += "until game.state.GameState == 5\n";
   auto r = scenario::Run(dir, script, "--start-time 1800000000");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   nlohmann::json taken = scenario::ReadJson(dir, "taken.json");

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "../BattleFixture.h"
@@ -176,7 +177,8 @@ TEST_F(GoldLevel, SubLevelsComeFromBothRangesAsGoldCubesWithoutProgressCubes) {
       ASSERT_EQ(dynamic_cast<const ProgressCube*>(c.get()), nullptr) << "frame " << f;
       // Ids of 7 and more keep their own template: the border cube (17) closes every module.
       borders += dynamic_cast<const BorderCube*>(c.get()) != nullptr;
-      if (auto* cube = dynamic_cast<const CommonCube*>(c.get())) {
+      // The kinds built on the numbered cube (bombs, the gift cube) keep their own type.
+      if (auto* cube = dynamic_cast<const CommonCube*>(c.get()); cube && typeid(*cube) == typeid(CommonCube)) {
         EXPECT_EQ(cube->type, CommonCubeType::Gold) << cube->object().name();
         ++gold;
       }
@@ -252,8 +254,11 @@ TEST_F(BattleFixture, SubLevelDrawsStayInsideTheSubLevelTable) {
       EXPECT_LE(id, c.hi);
       warned |= log.Contains("Json/GoldLevel row 0");
     }
-    if (c.warns) EXPECT_TRUE(warned);
-    if (!c.warns) EXPECT_TRUE(log.messages().empty());
+    if (c.warns) {
+      EXPECT_TRUE(warned);
+    } else {
+      EXPECT_TRUE(log.messages().empty());
+    }
   }
 }
 
