@@ -89,7 +89,8 @@ expect game.state.isGoldLevelWin == true
     const json& b = d["game"]["battle"];
     int left = b["timeLeft"].get<int>();
     // One second a second, and 15 more for a time pickup caught within that second.
-    EXPECT_TRUE(left == lastLeft - 1 || left == lastLeft - 1 + 15) << "dump " << k << ": " << lastLeft << " -> " << left;
+    EXPECT_TRUE(left == lastLeft - 1 || left == lastLeft - 1 + 15)
+        << "dump " << k << ": " << lastLeft << " -> " << left;
     lastLeft = left;
     double coin = d["game"]["board"]["earning"].get<double>() * std::pow(1.2f, 4.0f) * 0.25;
     for (const auto& p : b["pickups"]) {

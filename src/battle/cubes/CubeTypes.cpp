@@ -1,8 +1,8 @@
 #include "battle/cubes/CubeTypes.h"
 
 #include "battle/cubes/BombCubes.h"
-#include "battle/cubes/BulletManagerr.h"
 #include "battle/cubes/BossCube.h"
+#include "battle/cubes/BulletManagerr.h"
 #include "battle/cubes/CommonCube.h"
 #include "battle/cubes/CubeManager.h"
 #include "battle/cubes/HazardCubes.h"

@@ -178,7 +178,8 @@ TEST_F(GoldLevel, SubLevelsComeFromBothRangesAsGoldCubesWithoutProgressCubes) {
       // Ids of 7 and more keep their own template: the border cube (17) closes every module.
       borders += dynamic_cast<const BorderCube*>(c.get()) != nullptr;
       // The kinds built on the numbered cube (bombs, the gift cube) keep their own type.
-      if (auto* cube = dynamic_cast<const CommonCube*>(c.get()); cube && typeid(*cube) == typeid(CommonCube)) {
+      if (auto* cube = dynamic_cast<const CommonCube*>(c.get());
+          cube && typeid(*cube) == typeid(CommonCube)) {
         EXPECT_EQ(cube->type, CommonCubeType::Gold) << cube->object().name();
         ++gold;
       }
