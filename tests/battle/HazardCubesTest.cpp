@@ -61,6 +61,14 @@ class Hazards : public BattleFixture {
     mgr->AddCube(*cube);
     return *cube;
   }
+  // Whether a cube is gone from the wall: cleared, or already destroyed with its object (a cleared
+  // cube's object goes at the end of its frame, so a test that steps on keeps only a handle).
+  static bool Cleared(const engine::Handle<engine::Object>& cube) {
+    engine::Object* o = cube.get();
+    if (!o || o->IsDestroyed()) return true;
+    auto* c = o->GetComponent<CubeObject>();
+    return !c || c->isDirty;
+  }
   engine::Collider2D& Shoot(float atk) {
     auto& o = engine::Object::Create("shot", &layer75->object());
     shots.push_back(&o.AddComponent<TestBullet>(atk));
@@ -212,19 +220,20 @@ TEST_F(Hazards, ABombNumberCountsDownWholeAndItsBlastChainsIntoTheNextBomb) {
   EXPECT_EQ(column.text(), "7");
   EXPECT_EQ(shots.back()->colours, std::vector<float>{5});
   // A row bomb in the column bomb's way and a numbered cube at the row's far end.
-  auto& row = Spawn<BombRowCube>("Cube/cube_bomb_row", 50, 2, 2.13f);
-  auto& end = Spawn<CommonCube>("Cube/cube_common_1", 50, 4, 2.13f);
+  auto row = Spawn<BombRowCube>("Cube/cube_bomb_row", 50, 2, 2.13f).object().handle();
+  auto end = Spawn<CommonCube>("Cube/cube_common_1", 50, 4, 2.13f).object().handle();
   auto& all = Spawn<BombAllCube>("Cube/cube_bomb_all", 3, 0, 2.13f);
+  EXPECT_EQ(all.text(), "") << "the area bomb shows no number";
+  auto allHandle = all.object().handle();
   Step();
   int kills = G::cubeKillCount;
   column.Hit(column.hp() + 100);
   EXPECT_TRUE(column.isDirty);
   EXPECT_EQ(blasts->LiveBlasts(), 1);
   for (int f = 0; f < 60; ++f) Step();
-  EXPECT_TRUE(row.isDirty) << "the column blast reaches the row bomb";
-  EXPECT_TRUE(end.isDirty) << "whose row blast reaches the numbered cube";
-  EXPECT_TRUE(all.isDirty) << "and the area bomb, which shows no number";
-  EXPECT_EQ(all.text(), "");
+  EXPECT_TRUE(Cleared(row)) << "the column blast reaches the row bomb";
+  EXPECT_TRUE(Cleared(end)) << "whose row blast reaches the numbered cube";
+  EXPECT_TRUE(Cleared(allHandle)) << "and the area bomb";
   EXPECT_EQ(G::cubeKillCount, kills + 1) << "bombs are no kills; the numbered cube is";
   EXPECT_TRUE(drops->asked == std::vector<int>{0}) << "bombs drop nothing";
   EXPECT_EQ(blasts->LiveBlasts(), 0);
@@ -232,9 +241,9 @@ TEST_F(Hazards, ABombNumberCountsDownWholeAndItsBlastChainsIntoTheNextBomb) {
 
 TEST_F(Hazards, ABombScrolledOffTheScreenReleasesNothing) {
   G::cubeMoveSpeed = 30;
-  auto& bomb = Spawn<BombAllCube>("Cube/cube_bomb_all", 3, 2, -9);
+  auto bomb = Spawn<BombAllCube>("Cube/cube_bomb_all", 3, 2, -9).object().handle();
   for (int f = 0; f < 10; ++f) Step();
-  EXPECT_TRUE(bomb.isDirty);
+  EXPECT_TRUE(Cleared(bomb));
   EXPECT_EQ(blasts->LiveBlasts(), 0);
 }
 

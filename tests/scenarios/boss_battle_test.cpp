@@ -45,7 +45,8 @@ TEST(BossBattle, LevelFivesBossComesFightsAndFallsToTheEndCube) {
   s += "expect game.state.levelDynamicRate > 7.9999\nexpect game.state.levelDynamicRate < 8.0001\n";
   s += "expect game.battle.boss == null\n";
   // The modules are used up when the sub-level index reaches 3.
-  s += "until game.battle.stage == 3\n" + scenario::DumpStep(dir, "end.json");
+  // (The runner's until is limited in real time: the modules' 12 s are mostly waited for.)
+  s += "wait 11\nuntil game.battle.stage == 3\n" + scenario::DumpStep(dir, "end.json");
   s += "wait 2.95\n" + scenario::DumpStep(dir, "tip0.json");
   s += "wait 0.1\n" + scenario::DumpStep(dir, "tip1.json");
   s += "expect object:" + std::string(kBossTip) + ".active == true\n";

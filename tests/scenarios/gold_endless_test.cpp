@@ -65,17 +65,8 @@ TEST(GoldLevel, RunsToTheWinAndEveryCoinIsAQuarter) {
     if (k % 5 == 0) script += "drop 7 0 -5.9\n";
     script += "wait 1\n" + scenario::DumpStep(dir, "g" + std::to_string(k) + ".json");
   }
-  script += R"(drop 7 0 -5.9
-wait 5
-drop 7 0 -5.9
-wait 5
-drop 7 0 -5.9
-wait 5
-drop 7 0 -5.9
-wait 5
-until game.battle.timeLeft == 0
-wait 1.5
-expect game.battle.timeLeft == 0
+  for (int k = 0; k < 8; ++k) script += "drop 7 0 -5.9\nwait 5\n";
+  script += R"(expect game.battle.timeLeft == 0
 expect game.battle.result == win
 expect game.state.isGoldLevelWin == true
 )";
