@@ -5,10 +5,14 @@
 //   struct LevelStruct { int ID; std::string Name; float Speed; };
 //   VELMORA_RECORD(LevelStruct, ID, Name, Speed)
 //   auto rows = engine::json::ReadTable<LevelStruct>("Json/Level", text);
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine::json {
@@ -33,10 +37,60 @@ struct FieldError : std::runtime_error {
   std::string field;
 };
 
+namespace detail {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class U, class A>
+struct IsVector<std::vector<U, A>> : std::true_type {};
+
+template <class T, bool = std::is_enum_v<T>>
+struct WholeOf {
+  using type = T;
+};
+template <class T>
+struct WholeOf<T, true> {
+  using type = std::underlying_type_t<T>;
+};
+
+// A number read into a whole-number field (or an enum, or a list of them) must be one in the type's
+// range: the JSON library would cut a fraction and, past the range, convert with undefined results.
+template <class T>
+void CheckWhole(const nlohmann::json& v) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return;
+  } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+    using I = typename WholeOf<T>::type;
+    constexpr double lo = static_cast<double>(std::numeric_limits<I>::min());
+    constexpr double past = static_cast<double>(std::numeric_limits<I>::max()) + 1.0;
+    bool whole = true;
+    if (v.is_number_float()) {
+      double d = v.get<double>();
+      whole = d == std::floor(d) && d >= lo && d < past;
+    } else if (v.is_number_unsigned()) {
+      whole = static_cast<double>(v.get<std::uint64_t>()) < past;
+    } else if (v.is_number_integer()) {
+      auto n = v.get<std::int64_t>();
+      whole = static_cast<double>(n) >= lo && static_cast<double>(n) < past;
+    }
+    if (!whole) throw std::invalid_argument("not a whole number the field can hold: " + v.dump());
+  } else if constexpr (IsVector<T>::value) {
+    if (v.is_array())
+      for (const auto& e : v) CheckWhole<typename T::value_type>(e);
+  }
+}
+
+}  // namespace detail
+
 template <class T>
 void ReadField(const nlohmann::json& j, const char* key, T& out) {
   auto it = j.find(key);
   if (it == j.end()) throw FieldError(key, "missing field");
+  try {
+    detail::CheckWhole<T>(*it);
+  } catch (const std::invalid_argument& e) {
+    throw FieldError(key, std::string("wrong type: ") + e.what());
+  }
   try {
     it->template get_to(out);
   } catch (const nlohmann::json::exception& e) {
