@@ -62,7 +62,9 @@ Counts CountFrames() {
   Counts c;
   if (!dir.ok()) return c;
   setenv("VELMORA_DATA_DIR", dir.path().c_str(), 1);
-  app::GameHost host({.startTime = kStartTime});
+  app::HostConfig config;
+  config.startTime = kStartTime;
+  app::GameHost host(config);
   host.Start();
   c.first = FramesToMainScreen(host);
   host.Frames(60);

@@ -37,7 +37,10 @@ void BM_BattleFrameDrawn(benchmark::State& state) {
     return;
   }
   setenv("VELMORA_DATA_DIR", dir.path().c_str(), 1);
-  app::GameHost host({.startTime = 1.8e9, .seed = 7});
+  app::HostConfig config;
+  config.startTime = 1.8e9;
+  config.seed = 7;
+  app::GameHost host(config);
   host.Start();
   host.Frames(240);  // loading, then the main screen
   ApplicationFacade::Instance().SendNotification("GAME_START", LevelType::Level);

@@ -55,11 +55,16 @@ void BM_FullSave(benchmark::State& state) {
     return;
   }
   setenv("VELMORA_DATA_DIR", dir.path().c_str(), 1);
-  app::GameHost host({.startTime = 1.8e9});
+  app::HostConfig config;
+  config.startTime = 1.8e9;
+  app::GameHost host(config);
   host.Start();
   host.Frames(600);  // loading, then the main screen settles
   PlayBoard();
   host.Frames(60);
+  // What the board did meanwhile (opened the box, merged a pair) leaves room: fill it again.
+  for (int id = 1; MergeSystem::Instance().SpawnNewTarget(id % 5 + 10); ++id) {
+  }
   if (!MergeSystem::Instance().IsFull()) {
     state.SkipWithError("the board is not full");
     return;
