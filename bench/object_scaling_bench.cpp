@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,10 +142,11 @@ void Measure(benchmark::State& state, Kind kind) {
   state.counters["median_1k_us"] = reference;
   state.counters["ratio_to_1k"] = ratio;
   state.counters["ratio_limit"] = kRatioLimit;
-  if (ratio > kRatioLimit && state.counters["allocating_frames"] == 0)
-    state.SkipWithError(
-        ("10k objects cost " + std::to_string(ratio) + " times 1k, above " + std::to_string(kRatioLimit))
-            .c_str());
+  if (ratio > kRatioLimit && state.counters["allocating_frames"] == 0) {
+    char why[96];
+    std::snprintf(why, sizeof why, "10k objects cost %.2f times 1k, above %.0f", ratio, kRatioLimit);
+    state.SkipWithError(why);
+  }
 }
 
 void BM_ContactPassScaling(benchmark::State& state) {
