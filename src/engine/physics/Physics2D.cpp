@@ -33,6 +33,19 @@ std::uint32_t Hash(std::int32_t x, std::int32_t y) {
   return static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
 }
 
+// How far ahead the passes that jump through memory (cell items to proxies, events to colliders and
+// objects) ask for what they will read: a world larger than the caches then waits on memory once per
+// stretch instead of once per item.
+constexpr std::size_t kAhead = 8;
+
+// Every cache line of *p.
+template <class T>
+void Prefetch(const T* p) {
+  const char* c = reinterpret_cast<const char*>(p);
+  for (std::size_t at = 0; at < sizeof(T); at += 64) __builtin_prefetch(c + at);
+  if (sizeof(T) > 1) __builtin_prefetch(c + sizeof(T) - 1);
+}
+
 bool Finite(const WorldShape2D& s) {
   return std::isfinite(s.min.x) && std::isfinite(s.min.y) && std::isfinite(s.max.x) && std::isfinite(s.max.y);
 }
@@ -134,7 +147,7 @@ void Physics2D::Step(float dt) {
   Integrate(dt);
   BuildProxies();
   FindPairs();
-  std::sort(pairs_.begin(), pairs_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  OrderPairs();
   Separate();
   Diff();
   Deliver();
@@ -171,6 +184,9 @@ void Physics2D::BuildProxies() {
   std::sort(bodyObjects_.begin(), bodyObjects_.end(),
             [](const BodyOf& x, const BodyOf& y) { return x.object < y.object; });
   for (std::size_t i = 0; i < entries_.size(); ++i) {
+    // The collider only: one not on an object yet has no object to follow.
+    if (i + kAhead < entries_.size())
+      if (Collider2D* ahead = entries_[i + kAhead].collider) Prefetch(ahead);
     Collider2D* c = entries_[i].collider;
     if (!c || !c->IsActiveAndEnabled()) continue;
     Proxy p;
@@ -200,6 +216,7 @@ void Physics2D::FindPairs() {
   cells_.clear();
   oversized_.clear();
   const float inv = 1.0f / cellSize_;
+  std::int32_t minX = 0, minY = 0, maxX = -1, maxY = -1;
   for (std::uint32_t p = 0; p < proxies_.size(); ++p) {
     const WorldShape2D& s = proxies_[p].shape;
     // Widened by the touching slop, so that every pair the shapes count as touching shares a cell.
@@ -209,24 +226,43 @@ void Physics2D::FindPairs() {
       oversized_.push_back(p);
       continue;
     }
+    if (maxX < minX) {
+      minX = x0, maxX = x1, minY = y0, maxY = y1;
+    } else {
+      minX = std::min(minX, x0), maxX = std::max(maxX, x1);
+      minY = std::min(minY, y0), maxY = std::max(maxY, y1);
+    }
     for (std::int32_t y = y0; y <= y1; ++y)
       for (std::int32_t x = x0; x <= x1; ++x) cells_.push_back({x, y, p});
   }
 
-  // Counting sort of the cell items into hash buckets.
+  // Counting sort of the cell items into buckets. Where the occupied cells fill their bounding
+  // rectangle well (a battle field), each cell is its own bucket, row by row, so that neighbouring
+  // cells are visited together and no two cells share one; a sparse world hashes them instead.
+  const std::int64_t spanX = std::int64_t(maxX) - minX + 1, spanY = std::int64_t(maxY) - minY + 1;
+  const bool dense = spanX > 0 && spanY > 0 && spanX * spanY <= std::int64_t(cells_.size()) * 2 + 256;
   std::size_t buckets = 256;
-  while (buckets < cells_.size() * 2) buckets *= 2;
-  bucketStart_.assign(buckets + 1, 0);
+  if (dense)
+    buckets = static_cast<std::size_t>(spanX * spanY);
+  else
+    while (buckets < cells_.size() * 2) buckets *= 2;
   const std::uint32_t mask = static_cast<std::uint32_t>(buckets - 1);
-  for (auto& c : cells_) ++bucketStart_[(Hash(c.ix, c.iy) & mask) + 1];
+  auto bucketOf = [&](const CellItem& c) -> std::uint32_t {
+    if (dense)
+      return static_cast<std::uint32_t>((std::int64_t(c.iy) - minY) * spanX + (std::int64_t(c.ix) - minX));
+    return Hash(c.ix, c.iy) & mask;
+  };
+  bucketStart_.assign(buckets + 1, 0);
+  for (auto& c : cells_) ++bucketStart_[bucketOf(c) + 1];
   for (std::size_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
   sorted_.resize(cells_.size());
   bucketFill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-  for (auto& c : cells_) sorted_[bucketFill_[Hash(c.ix, c.iy) & mask]++] = c;
+  for (auto& c : cells_) sorted_[bucketFill_[bucketOf(c)]++] = c;
 
   for (std::size_t b = 0; b < buckets; ++b) {
     std::uint32_t begin = bucketStart_[b], end = bucketStart_[b + 1];
-    for (std::uint32_t i = begin; i + 1 < end; ++i) {
+    for (std::uint32_t i = begin; i < end; ++i) {
+      if (i + kAhead < sorted_.size()) Prefetch(&proxies_[sorted_[i + kAhead].proxy]);
       const CellItem& ci = sorted_[i];
       for (std::uint32_t j = i + 1; j < end; ++j) {
         const CellItem& cj = sorted_[j];
@@ -274,6 +310,31 @@ void Physics2D::TestPair(std::uint32_t p, std::uint32_t q) {
   pr.bodyA = a.body;
   pr.bodyB = b.body;
   pairs_.push_back(pr);
+}
+
+void Physics2D::OrderPairs() {
+  // Into key order in linear time: a counting sort by the older collider's entry (entries are in
+  // serial order, so this orders by the key's high half), then each entry's few pairs by the newer.
+  const std::size_t n = entries_.size();
+  bucketStart_.assign(n + 1, 0);
+  for (const Pair& p : pairs_) ++bucketStart_[p.a + 1];
+  for (std::size_t e = 0; e < n; ++e) bucketStart_[e + 1] += bucketStart_[e];
+  ordered_.resize(pairs_.size());
+  bucketFill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+  for (const Pair& p : pairs_) ordered_[bucketFill_[p.a]++] = p;
+  auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+  constexpr std::ptrdiff_t kInsertionLimit = 16;
+  for (std::size_t e = 0; e < n; ++e) {
+    auto first = ordered_.begin() + bucketStart_[e], last = ordered_.begin() + bucketStart_[e + 1];
+    if (last - first < 2) continue;
+    if (last - first > kInsertionLimit) {
+      std::sort(first, last, byKey);
+      continue;
+    }
+    for (auto it = first + 1; it != last; ++it)
+      for (auto k = it; k != first && byKey(*k, *(k - 1)); --k) std::iter_swap(k, k - 1);
+  }
+  std::swap(pairs_, ordered_);
 }
 
 void Physics2D::Separate() {
@@ -340,7 +401,26 @@ void Physics2D::Deliver() {
     bool& flag;
     ~Reset() { flag = false; }
   } reset{delivering_};
+  // Three stages ahead: the entries of a far event, the colliders of a nearer one, then the objects
+  // of a nearer one still, each read from what the stage before asked for. Only live entries are
+  // followed (a callback may have destroyed some); a prefetch never faults, the loads before it
+  // read live memory only.
   for (std::size_t k = 0; k < events_.size(); ++k) {
+    if (k + 3 * kAhead < events_.size()) {
+      const Event& farthest = events_[k + 3 * kAhead];
+      Prefetch(&entries_[farthest.a]);
+      Prefetch(&entries_[farthest.b]);
+    }
+    if (k + 2 * kAhead < events_.size()) {
+      const Event& far = events_[k + 2 * kAhead];
+      if (Collider2D* c = entries_[far.a].collider) Prefetch(c);
+      if (Collider2D* c = entries_[far.b].collider) Prefetch(c);
+    }
+    if (k + kAhead < events_.size()) {
+      const Event& near = events_[k + kAhead];
+      if (Collider2D* c = entries_[near.a].collider) Prefetch(&c->object());
+      if (Collider2D* c = entries_[near.b].collider) Prefetch(&c->object());
+    }
     const Event ev = events_[k];
     Collider2D* a = entries_[ev.a].collider;
     Collider2D* b = entries_[ev.b].collider;

@@ -133,6 +133,7 @@ class Physics2D {
   void BuildProxies();
   void FindPairs();
   void TestPair(std::uint32_t p, std::uint32_t q);
+  void OrderPairs();
   void Separate();
   void Diff();
   void Deliver();
@@ -160,6 +161,7 @@ class Physics2D {
   std::vector<std::uint32_t> bucketFill_;
   std::vector<std::uint32_t> oversized_;
   std::vector<Pair> pairs_;
+  std::vector<Pair> ordered_;  // pairs_ put in key order
   std::vector<Remembered> prev_;
   std::vector<Remembered> next_;
   std::vector<Event> events_;

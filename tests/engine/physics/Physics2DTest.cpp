@@ -392,6 +392,40 @@ TEST_F(Physics, CollidersOnOneBodyOrObjectNeverMeet) {
 
 namespace {
 
+// Pairs found out of creation order - a collider's partners lie right to left - are still delivered
+// in it: with few and with many partners per collider, in a dense field and in a sparse one (a far
+// parked collider spreads the occupied cells thin).
+TEST_F(Physics, ManyPartnersArriveInCreationOrder) {
+  struct Case {
+    int partners;
+    bool sparse;
+  };
+  // The hub stays within the grid's cells per proxy (30 partners: 31 by 2 cells), so its pairs come
+  // from the grid, in the grid's order; the partners lie a unit apart and never touch each other.
+  for (const Case& c : {Case{5, false}, Case{30, false}, Case{5, true}, Case{30, true}}) {
+    const std::string what = std::to_string(c.partners) + (c.sparse ? " sparse" : " dense");
+    std::vector<Object*> made;
+    made.push_back(&Box("hub", {0, 0}, {static_cast<float>(c.partners), 1}));
+    for (int i = 0; i < c.partners; ++i)
+      made.push_back(&Circle("s" + std::to_string(i), {c.partners / 2.0f - 0.5f - i, 0.3f}, 0.3f));
+    if (c.sparse) {
+      made.push_back(&Object::Create("parked"));
+      made.back()->transform().localPosition = {5000, 5000, 0};
+      made.back()->AddComponent<Collider2D>().SetCircle(0.5f);
+    }
+    Frame();
+    ContactJournal expected;
+    for (int i = 0; i < c.partners; ++i) {
+      const std::string s = "s" + std::to_string(i);
+      expected.push_back("hub enter " + s);
+      expected.push_back(s + " enter hub");
+    }
+    EXPECT_EQ(journal, expected) << what;
+    for (Object* o : made) rt.scene().DestroyImmediate(*o);
+    Frame();
+  }
+}
+
 // The broad phase must find every pair the shapes themselves say overlap: random circles and turned
 // boxes, boxes touching exactly on cell boundaries, and ones too big for the grid, checked against
 // every pair tested directly.
