@@ -418,8 +418,13 @@ void Physics2D::Deliver() {
     }
     if (k + kAhead < events_.size()) {
       const Event& near = events_[k + kAhead];
-      if (Collider2D* c = entries_[near.a].collider) Prefetch(&c->object());
-      if (Collider2D* c = entries_[near.b].collider) Prefetch(&c->object());
+      for (std::uint32_t e : {near.a, near.b})
+        if (Collider2D* c = entries_[e].collider) {
+          Prefetch(&c->object());
+          // The keep-alive below counts in the object's shared count, which an object made by
+          // Object::Create keeps just before itself.
+          __builtin_prefetch(reinterpret_cast<const char*>(&c->object()) - 8);
+        }
     }
     const Event ev = events_[k];
     Collider2D* a = entries_[ev.a].collider;
