@@ -1,8 +1,13 @@
 // The heaviest frame of each cube battle kind, on the real game in-process as the headless runner
 // plays it: a fixed seed, saved values written before the start, the battle started by its
 // notification, the plane steered by a finger sweeping left and right, and a warm-up before timing.
+// Each timed iteration is one whole frame; the shared frame budget reports its median and 99th
+// percentile against 500 us and fails the benchmark when a frame allocated. Each benchmark also
+// checks every timed frame for the state it is about and fails when the battle left it.
+// BATTLE_BENCH_TRACE=1 prints the battle's state once a second of the warm-up.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +23,7 @@
 #include "battle/common/PlayerManager.h"
 #include "battle/cubes/BossCube.h"
 #include "battle/cubes/BossLevelHelp.h"
+#include "battle/cubes/CommonLevelHelp.h"
 #include "battle/cubes/CubeManager.h"
 #include "battle/cubes/GoldLevelHelp.h"
 #include "core/base/ApplicationFacade.h"
@@ -40,6 +46,9 @@ class BattleRun {
     {
       engine::PreferenceStore store(std::filesystem::path(dir_.path()) / engine::PreferenceStore::kFileName);
       store.SetInt("PlayerNewGuideIndex", -1);
+      // Vibration off, as a player may set it: each hit on a cube asks the phone for a vibration,
+      // which is the platform's work (its desktop stand-in keeps a record of every one).
+      store.SetInt("GameShake", 0);
       for (const auto& [key, value] : saved) store.SetInt(key, value);
     }
     host_.Start();
@@ -72,7 +81,11 @@ class BattleRun {
     ++frame_;
     float x = kFinger.x + kSweep * std::sin(static_cast<float>(frame_) * kPhaseStep);
     pointer_->Move({x, kFinger.y});
+    if (!kTrace) return host_.Frames(1);
+    auto t0 = std::chrono::steady_clock::now();
     host_.Frames(1);
+    double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    if (us > 1000) Trace(("slow frame " + std::to_string(static_cast<int>(us)) + " us").c_str());
   }
 
   void Trace(const char* what) const {
@@ -85,6 +98,11 @@ class BattleRun {
         G::isShield, c ? c->cubes().size() : 0,
         BulletManager::HasInstance() ? BulletManager::Instance().LiveCount() : -1, G::cubeMoveSpeed,
         G::levelProgress);
+    if (auto* help = GameManager::cubeMgr()
+                         ? dynamic_cast<BossLevelHelp*>(GameManager::cubeMgr()->GetLevelHelp())
+                         : nullptr)
+      if (BossCube* boss = help->bossCube())
+        std::fprintf(stderr, "  boss %s hp %.0f\n", boss->StateName().c_str(), boss->hp());
   }
 
   static constexpr float kShieldSeconds = 1e6f;
@@ -105,6 +123,26 @@ class BattleRun {
 // new finds what a steady frame allocates.
 extern "C" __attribute__((noinline)) void BattleBenchTimingStarts() {
   asm volatile("");
+}
+
+// The cubes whose centre is on the screen (19.2 units high, centred on 0).
+int OnScreen() {
+  int n = 0;
+  if (CubeManager* c = GameManager::cubeMgr())
+    for (const auto& cube : c->cubes())
+      if (!cube->IsDestroyed() && std::abs(cube->transform().localPosition.y) < 9.6f) ++n;
+  return n;
+}
+
+// The shared report, and its figures on the error stream as well: a benchmark that fails (a frame
+// allocated) shows no counters in the table.
+void Report(benchmark::State& state, bench::FrameBudget& budget, const char* name) {
+  budget.Report(state);
+  std::fprintf(stderr,
+               "%s: median_us %.1f p99_us %.1f allocs_per_frame %.3f allocating_frames %.0f of %lld\n", name,
+               state.counters["median_us"].value, state.counters["p99_us"].value,
+               state.counters["allocs_per_frame"].value, state.counters["allocating_frames"].value,
+               static_cast<long long>(state.max_iterations));
 }
 
 // What a benchmark checks frame by frame while it times: cheap reads only, so the check itself
@@ -139,18 +177,24 @@ bool WarmUntil(benchmark::State& state, BattleRun& run, int frames, Ready&& read
   return false;
 }
 
-// A normal level at its fullest: level 104 (a level row without a boss) whose last sub-level brings
-// module 123, the longest wall of the shipped modules (26 rows, 97 cubes), after walls of 20 to 25
-// rows. Timing starts once the screen holds kFullWall cubes, when that wall has come down into
-// view, and covers the seconds it fills the screen.
-constexpr int kFullWall = 60;
+// A normal level at its fullest: level 104 (a level row without a boss), whose last sub-level ends
+// with module 123, the longest wall of the shipped modules (26 rows, 97 cubes); it is the 16th
+// module of the level (5 + 5 + 6). Timing starts once that wall has come down far enough to hold
+// kFullScreen cubes on the screen, and covers the 4 s it fills the screen.
+constexpr int kLongestWall = 16;
+constexpr int kFullScreen = 50;
 void BM_NormalLevelFrame(benchmark::State& state) {
   BattleRun run({{"GameLevelID", 103}}, LevelType::Level);
   if (!run.ok()) return state.SkipWithError("the battle did not start");
+  auto* help = dynamic_cast<CommonLevelHelp*>(GameManager::cubeMgr()->GetLevelHelp());
+  if (!help) return state.SkipWithError("level 104 has no wall spawner");
   auto cubes = [] { return GameManager::cubeMgr() ? GameManager::cubeMgr()->cubes().size() : 0u; };
   if (!WarmUntil(
-          state, run, 240 * 60, [&] { return run.Running() && cubes() >= kFullWall; },
-          "a screen full of cubes"))
+          state, run, 240 * 60,
+          [&] {
+            return run.Running() && help->modulesSpawned() >= kLongestWall && OnScreen() >= kFullScreen;
+          },
+          "module 123 filling the screen"))
     return;
   run.Trace("timed");
   BattleBenchTimingStarts();
@@ -158,11 +202,12 @@ void BM_NormalLevelFrame(benchmark::State& state) {
   bench::FrameBudget budget(state, 500);
   budget.Run(state, [&] {
     run.Frame();
-    watch.Count(run.Running() && cubes() >= kFullWall / 2);
+    watch.Count(run.Running() && cubes() >= kFullScreen);
   });
   run.Trace("after");
-  if (watch.Report(state, "the wall thinned out or the battle stopped")) budget.Report(state);
-  state.counters["cubes"] = static_cast<double>(cubes());
+  state.counters["on_screen_after"] = OnScreen();
+  Report(state, budget, "BM_NormalLevelFrame");
+  watch.Report(state, "the wall thinned out or the battle stopped");
 }
 
 // A boss level with its boss fighting: level 15, boss row 3, whose skills sweep, make two rows of
@@ -193,7 +238,8 @@ void BM_BossLevelFrame(benchmark::State& state) {
     watch.Count(run.Running() && boss && !boss->isEntering() && boss->skillType() != CurSkillType::None);
   });
   run.Trace("after");
-  if (watch.Report(state, "the boss was gone or idle, or the battle stopped")) budget.Report(state);
+  Report(state, budget, "BM_BossLevelFrame");
+  watch.Report(state, "the boss was gone or idle, or the battle stopped");
 }
 
 // The gold level half-way: its gold walls falling, their coins thrown and flying to the plane.
@@ -216,7 +262,8 @@ void BM_GoldLevelFrame(benchmark::State& state) {
     watch.Count(run.Running() && help->levelTime() > 0);
   });
   run.Trace("after");
-  if (watch.Report(state, "the gold clock ran out or the battle stopped")) budget.Report(state);
+  Report(state, budget, "BM_GoldLevelFrame");
+  watch.Report(state, "the gold clock ran out or the battle stopped");
 }
 
 // The endless run at its fastest: the walls fall at 7.5 units a second, reached after some 90
@@ -240,8 +287,8 @@ void BM_EndlessRunFrame(benchmark::State& state) {
     watch.Count(run.Running() && atTop());
   });
   run.Trace("after");
-  if (watch.Report(state, "the walls fell slower or faster than the top speed, or the battle stopped"))
-    budget.Report(state);
+  Report(state, budget, "BM_EndlessRunFrame");
+  watch.Report(state, "the walls fell slower or faster than the top speed, or the battle stopped");
 }
 
 BENCHMARK(BM_NormalLevelFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);
