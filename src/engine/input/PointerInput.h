@@ -21,15 +21,17 @@ class PointerInput {
   void Press(glm::vec2 screen) { pending_.push_back({PointerSample::Kind::Down, screen}); }
   void Move(glm::vec2 screen) { pending_.push_back({PointerSample::Kind::Move, screen}); }
   void Release(glm::vec2 screen) { pending_.push_back({PointerSample::Kind::Up, screen}); }
-  // The samples since the last call, oldest first.
-  std::vector<PointerSample> Take() {
-    std::vector<PointerSample> out;
-    out.swap(pending_);
-    return out;
+  // The samples since the last call, oldest first; valid until the next call. The two lists trade
+  // places and keep their room, so a finger moving every frame costs no allocation.
+  const std::vector<PointerSample>& Take() {
+    taken_.clear();
+    taken_.swap(pending_);
+    return taken_;
   }
 
  private:
   std::vector<PointerSample> pending_;
+  std::vector<PointerSample> taken_;
 };
 
 }  // namespace engine

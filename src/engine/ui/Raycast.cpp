@@ -16,18 +16,41 @@ namespace engine {
 
 namespace {
 
+// Calls fn for every component of `o` of type T that is not destroyed, as GetComponents lists them,
+// without building the list (the pointer's walk runs every frame a finger moves).
+template <class T, class Fn>
+void EachComponent(const Object& o, Fn&& fn) {
+  for (auto& c : o.components())
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) fn(t);
+}
+
+struct Hit {
+  Graphic* graphic;
+  int sorting;
+  int order;
+};
+
+// The walk's lists, kept between walks so that a warm walk allocates nothing. A walk runs on the
+// main thread and never inside another.
+struct WalkBuffers {
+  std::vector<Hit> hits;
+  std::vector<const Mask*> masks;  // enclosing masks, outermost first
+};
+WalkBuffers& Buffers() {
+  static WalkBuffers buffers;
+  return buffers;
+}
+
 struct Walk {
-  Walk(const View& v, glm::vec2 s) : view(v), screen(s) {}
+  Walk(const View& v, glm::vec2 s) : view(v), screen(s), hits(Buffers().hits), masks(Buffers().masks) {
+    hits.clear();
+    masks.clear();
+  }
   const View& view;
   glm::vec2 screen;
   int order = 0;
-  struct Hit {
-    Graphic* graphic;
-    int sorting;
-    int order;
-  };
-  std::vector<Hit> hits;
-  std::vector<const Mask*> masks;  // enclosing masks, outermost first
+  std::vector<Hit>& hits;
+  std::vector<const Mask*>& masks;
 
   bool InMask(const Mask& m) {
     auto* rt = m.object().GetComponent<RectTransform>();
@@ -48,45 +71,70 @@ struct Walk {
     return true;
   }
 
+  // Reads the tree only, so it walks the live child lists rather than copies of them.
   void Visit(Object& o, const Canvas* canvas, bool blocks) {
     if (!o.activeInHierarchy()) return;
     if (auto* c = o.GetComponent<Canvas>(); c && c->IsActiveAndEnabled()) canvas = c;
-    for (auto* g : o.GetComponents<CanvasGroup>())
+    EachComponent<CanvasGroup>(o, [&](CanvasGroup* g) {
       if (!g->blocksRaycasts()) blocks = false;
+    });
     std::size_t maskCount = masks.size();
-    for (auto* m : o.GetComponents<Mask>())
+    EachComponent<Mask>(o, [&](Mask* m) {
       if (m->IsActiveAndEnabled()) masks.push_back(m);
+    });
     ++order;
     if (canvas && blocks) {
-      for (auto* g : o.GetComponents<Graphic>()) {
-        if (!g->IsActiveAndEnabled() || !g->raycastTarget()) continue;
+      EachComponent<Graphic>(o, [&](Graphic* g) {
+        if (!g->IsActiveAndEnabled() || !g->raycastTarget()) return;
         auto* rt = o.GetComponent<RectTransform>();
-        if (!rt) continue;
+        if (!rt) return;
         auto p = rt->ProjectScreenPoint(view, screen);
-        if (!p || !rt->rect().Contains(*p) || !g->IsRaycastLocationValid(*p) || !PassesMasks(*g)) continue;
+        if (!p || !rt->rect().Contains(*p) || !g->IsRaycastLocationValid(*p) || !PassesMasks(*g)) return;
         hits.push_back({g, canvas->effectiveSortingOrder(), order});
-      }
+      });
     }
-    auto kids = o.children();
-    for (auto& ch : kids) Visit(*ch, canvas, blocks);
+    for (const auto& ch : o.children()) Visit(*ch, canvas, blocks);
     masks.resize(maskCount);
   }
 };
 
+// Topmost first: higher sorting order, then later in the tree; graphics of one object keep their order.
+bool Above(const Hit& a, const Hit& b) {
+  return a.sorting != b.sorting ? a.sorting > b.sorting : a.order > b.order;
+}
+
+std::vector<Hit>& WalkUI(Scene& scene, glm::vec2 screen) {
+  for (const auto& r : scene.roots()) RectTransform::SyncTree(*r);
+  View view = Runtime::Current().Get<Screen>().mainView();
+  Walk walk{view, screen};
+  for (const auto& r : scene.roots()) walk.Visit(*r, nullptr, true);
+  return walk.hits;
+}
+
+// Depth first, roots in order, active objects only (as Scene::ForEach without the inactive).
+template <class Fn>
+void EachActive(const Object& o, Fn& fn) {
+  if (o.IsDestroyed() || !o.activeSelf()) return;
+  fn(o);
+  for (const auto& ch : o.children()) EachActive(*ch, fn);
+}
+
 }  // namespace
 
 std::vector<Graphic*> RaycastUI(Scene& scene, glm::vec2 screen) {
-  auto roots = scene.roots();
-  for (auto& r : roots) RectTransform::SyncTree(*r);
-  View view = Runtime::Current().Get<Screen>().mainView();
-  Walk walk{view, screen};
-  for (auto& r : roots) walk.Visit(*r, nullptr, true);
-  std::stable_sort(walk.hits.begin(), walk.hits.end(), [](const Walk::Hit& a, const Walk::Hit& b) {
-    return a.sorting != b.sorting ? a.sorting > b.sorting : a.order > b.order;
-  });
+  std::vector<Hit>& hits = WalkUI(scene, screen);
+  std::stable_sort(hits.begin(), hits.end(), Above);
   std::vector<Graphic*> out;
-  for (auto& h : walk.hits) out.push_back(h.graphic);
+  for (auto& h : hits) out.push_back(h.graphic);
   return out;
+}
+
+Graphic* RaycastUITop(Scene& scene, glm::vec2 screen) {
+  const std::vector<Hit>& hits = WalkUI(scene, screen);
+  const Hit* top = nullptr;
+  for (const Hit& h : hits)
+    if (!top || Above(h, *top)) top = &h;
+  return top ? top->graphic : nullptr;
 }
 
 PointerTarget2D* RaycastWorld(Scene& scene, glm::vec2 screen) {
@@ -94,19 +142,18 @@ PointerTarget2D* RaycastWorld(Scene& scene, glm::vec2 screen) {
   glm::vec2 world = glm::vec2(view.ScreenToWorld(screen));
   PointerTarget2D* best = nullptr;
   float bestDepth = 0;
-  scene.ForEach(
-      [&](Object& o) {
-        if (!o.activeInHierarchy()) return;
-        for (auto* t : o.GetComponents<PointerTarget2D>()) {
-          if (!t->IsActiveAndEnabled() || !t->OverlapPoint(world)) continue;
-          float d = t->depth();
-          if (!best || d <= bestDepth) {
-            best = t;
-            bestDepth = d;
-          }
-        }
-      },
-      false);
+  auto visit = [&](const Object& o) {
+    if (!o.activeInHierarchy()) return;
+    EachComponent<PointerTarget2D>(o, [&](PointerTarget2D* t) {
+      if (!t->IsActiveAndEnabled() || !t->OverlapPoint(world)) return;
+      float d = t->depth();
+      if (!best || d <= bestDepth) {
+        best = t;
+        bestDepth = d;
+      }
+    });
+  };
+  for (const auto& r : scene.roots()) EachActive(*r, visit);
   return best;
 }
 

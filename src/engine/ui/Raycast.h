@@ -13,6 +13,8 @@ class Graphic;
 class PointerTarget2D;
 
 std::vector<Graphic*> RaycastUI(Scene& scene, glm::vec2 screen);
+// The first of RaycastUI's list, or none; allocates nothing once warm.
+Graphic* RaycastUITop(Scene& scene, glm::vec2 screen);
 PointerTarget2D* RaycastWorld(Scene& scene, glm::vec2 screen);
 
 }  // namespace engine
