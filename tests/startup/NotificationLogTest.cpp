@@ -43,6 +43,6 @@ TEST_P(NotificationLogKept, OnlyWhenTheHostIsAskedToKeepIt) {
 
 INSTANTIATE_TEST_SUITE_P(Hosts, NotificationLogKept,
                          ::testing::Values(Case{"Runner", true}, Case{"Windowed", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
