@@ -49,8 +49,11 @@ void GameHost::Start() {
   RegisterBattleTypes();
   rt_->Get<engine::EventSystem>();
   if (onStart_) onStart_(*rt_);
-  auto& log = rt_->Get<NotificationLog>();
-  ApplicationFacade::Instance().SetMonitor([&log](const engine::mvc::Notification& n) { log.Add(n.name()); });
+  if (cfg_.logNotifications) {
+    auto& log = rt_->Get<NotificationLog>();
+    ApplicationFacade::Instance().SetMonitor(
+        [&log](const engine::mvc::Notification& n) { log.Add(n.name()); });
+  }
   if (cfg_.game) GameScenes::Start(*rt_);
 }
 

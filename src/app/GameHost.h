@@ -19,6 +19,9 @@ struct HostConfig {
   // keeps it on the wall clock).
   bool clockFollowsFrames = true;
   bool game = true;  // open the game's loading scene at start (off: the bare engine)
+  // Keep the name of every notification sent, for the runner's dump. The list only grows, so a
+  // windowed session, which never dumps, keeps none.
+  bool logNotifications = true;
 };
 
 class GameHost {

@@ -1,6 +1,10 @@
 #pragma once
 // The names of the notifications sent since the game started, in order (the runner's dump shows them).
+// Each name is kept once and the log holds pointers to it, so a notification sent again, every
+// frame for some, copies no string; room for many entries is taken up front for the same reason.
+#include <cstddef>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -11,12 +15,19 @@ namespace app {
 
 class NotificationLog {
  public:
-  explicit NotificationLog(engine::Runtime&) {}
-  void Add(const std::string& name) { names_.push_back(name); }
-  const std::vector<std::string>& names() const { return names_; }
+  explicit NotificationLog(engine::Runtime&) { order_.reserve(kRoom); }
+  void Add(const std::string& name) { order_.push_back(&*names_.insert(name).first); }
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    out.reserve(order_.size());
+    for (const std::string* n : order_) out.push_back(*n);
+    return out;
+  }
 
  private:
-  std::vector<std::string> names_;
+  static constexpr std::size_t kRoom = 1 << 14;
+  std::unordered_set<std::string> names_;  // its elements stay where they are as it grows
+  std::vector<const std::string*> order_;
 };
 
 }  // namespace app

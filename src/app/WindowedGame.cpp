@@ -62,6 +62,7 @@ int RunWindowed(const Options& o) {
   HostConfig cfg;
   cfg.startTime = o.startTime ? *o.startTime : wall.Now();
   cfg.clockFollowsFrames = false;
+  cfg.logNotifications = false;
   if (o.seed) cfg.seed = *o.seed;
   const double clockOffset = cfg.startTime - wall.Now();
 

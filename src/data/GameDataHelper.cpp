@@ -235,7 +235,9 @@ bool GameDataHelper::IsCanGetItem() {
 
 void GameDataHelper::AddLevelProgress(float value) {
   G::curlevelProgress += value;
-  ApplicationFacade::Instance().SendNotification("BATTLE_VIEW_PROGRESS");
+  // Sent every frame of an endless run: the name is made once, not as a new string per frame.
+  static const std::string kProgress = "BATTLE_VIEW_PROGRESS";
+  ApplicationFacade::Instance().SendNotification(kProgress);
 }
 
 float GameDataHelper::GetEndlessBestDistance() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/base/Notify.h"
 #include "data/GameGlobalData.h"
 #include "data/GamePrefsHelper.h"
 #include "engine/Runtime.h"
@@ -83,19 +84,34 @@ void GameDataManager::InitData() {
 }
 
 void GameDataManager::SaveData() {
+  std::string why;
   try {
     auto transaction = engine::Runtime::Current().Get<engine::PreferenceStore>().Begin();
     int failedBefore = GamePrefsHelper::Instance().prefs.failedWrites();
     for (const Step& s : steps_)
       if (s.save) s.save();
     // A save with a refused write would not be whole: roll it all back and keep the previous one.
-    if (GamePrefsHelper::Instance().prefs.failedWrites() != failedBefore) {
-      engine::log::Error("the game was not saved: the store refused a write; the previous save stays");
-      return;
-    }
-    if (!transaction.Commit()) engine::log::Error("the game was not saved; the previous save stays");
+    if (GamePrefsHelper::Instance().prefs.failedWrites() != failedBefore)
+      why = "the store refused a write";
+    else if (!transaction.Commit())
+      why = "the store refused the commit";
   } catch (const engine::StoreError& e) {
-    engine::log::Error("the game was not saved ({}); the previous save stays", e.what());
+    why = e.what();
+  }
+  Report(why.empty(), why);
+}
+
+// A full disk or a read-only store fails every save until it is lifted; the game plays on from
+// memory, and the player hears of it once when saving stops and once when it works again.
+void GameDataManager::Report(bool saved, const std::string& why) {
+  if (saved == !cannotSave_) return;
+  cannotSave_ = !saved;
+  if (cannotSave_) {
+    engine::log::Error("the game cannot be saved ({}); it plays on and saves again when it can", why);
+    notify::Send("TIP_VIEW_SHOW", std::string(kCannotSaveText));
+  } else {
+    engine::log::Info("the game is saved again");
+    notify::Send("TIP_VIEW_SHOW", std::string(kSavedAgainText));
   }
 }
 

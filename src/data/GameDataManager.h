@@ -40,12 +40,19 @@ class GameDataManager : public Singleton<GameDataManager> {
   // Once at start-up, after the audio set-up and before the merge board is built.
   void InitData();
   // On pause and quit, on the battle-ready screen, at battle start and on the return to the board.
+  // A save the store refuses leaves the previous one whole; the first of a run of refused saves is
+  // logged and shown to the player, and so is the first save that lands after them.
   void SaveData();
+  bool cannotSave() const { return cannotSave_; }
+  static constexpr std::string_view kCannotSaveText = "The game cannot be saved right now";
+  static constexpr std::string_view kSavedAgainText = "The game is saved again";
 
  private:
   GameDataManager();
   void Rebuild();
+  void Report(bool saved, const std::string& why);
   static Registrations& registrations();
 
   std::vector<Step> steps_;
+  bool cannotSave_ = false;
 };

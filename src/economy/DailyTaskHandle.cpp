@@ -7,6 +7,7 @@
 #include "core/LanguageConfig.h"
 #include "core/base/GameUtils.h"
 #include "core/base/Notify.h"
+#include "data/GameDataManager.h"
 #include "data/GameGlobalData.h"
 #include "data/GamePrefsHelper.h"
 #include "economy/CoinAnimArg.h"
@@ -250,10 +251,12 @@ double DailyTaskHandle::Collect(int index, bool video) {
   // Checked at the payment itself, so a second press of a row that was paid meanwhile pays nothing.
   double amount = RewardOf(index, video);
   if (amount <= 0) return 0;
-  const DailyTaskVO& t = _list[static_cast<std::size_t>(index)];
-  SetRewardState(index);
+  DailyTaskVO& t = _list[static_cast<std::size_t>(index)];
+  t.rewardState = 1;
   AnalyzeManager::Instance().MissionGetReward(static_cast<int>(t.type));
   notify::Send(t.type == DailyTaskType::DailyLogin ? "GOLD_UPDATE_ANIM" : "DIAMOND_UPDATE_ANIM",
                CoinAnimArg{amount, {0, 0}});
+  // The paid mark and the payment land in one save (the daily step writes the tasks' slots).
+  GameDataManager::Instance().SaveData();
   return amount;
 }

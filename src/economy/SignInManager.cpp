@@ -3,6 +3,7 @@
 #include "core/base/InvariantText.h"
 #include "core/base/MergeUtils.h"
 #include "core/base/Notify.h"
+#include "data/GameDataManager.h"
 #include "data/GameGlobalData.h"
 #include "data/GamePrefsHelper.h"
 #include "economy/CoinAnimArg.h"
@@ -48,8 +49,10 @@ int SignInManager::Signin(int doubleTimes) {
   int reward = diamonds[static_cast<std::size_t>(d)];
   signinDays = d + 1;
   signinTime = MergeUtils::GetCurrentTimeStamp();
-  Save();
   notify::Send("DIAMOND_UPDATE_ANIM", CoinAnimArg{static_cast<double>(reward) * doubleTimes, {0, 0}});
+  // The claimed day and its diamonds land in one save: a process ended between two saves would
+  // otherwise keep the day without the diamonds.
+  GameDataManager::Instance().SaveData();
   // The one report of the claim; the screen reports nothing of its own.
   if (doubleTimes == 1)
     AnalyzeManager::Instance().SignIn(d + 1);

@@ -426,6 +426,10 @@ void GameCommand::Main() {
   if (G::gameType == LevelType::Virus) {
     Planes().WingmanOut();
     Planes().ResetWeaponSlip();
+    // A touch on the battle-ready screen starts the side weapons as in the battle; on the board
+    // their timers would fire on, into bullets that never move and never go back to their pool.
+    Planes().PauseLeaderWeapon();
+    BulletManager::Instance().Clean();
     Ui().HideView<VenomBattleView>();
     G::ShowValue = G::NeedHitCount = G::HitCount = 0;
     G::BossIsDie = false;

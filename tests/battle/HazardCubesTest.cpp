@@ -213,6 +213,19 @@ TEST_F(Hazards, ABlastOnAWaitingMissileRemovesItsMarkerAtOnce) {
   EXPECT_FALSE(marker->isDirty) << "the marker is cleared with the missile";
 }
 
+// The marker calls back into its missile when it runs out; a missile gone first takes that call
+// back, so the marker never reaches a missile that no longer exists.
+TEST_F(Hazards, AMissileGoneWhileWarningLeavesItsMarkerNoCallIntoIt) {
+  auto& missile = Spawn<MissileCube>("Cube/cube_missile_fixed", 1, 1, 9);
+  Step(2);
+  EffectComponent* marker = missile.marker();
+  ASSERT_NE(marker, nullptr);
+  ASSERT_TRUE(marker->onComplete) << "the marker tells its missile when it ends";
+  missile.object().scene().DestroyImmediate(missile.object());
+  EXPECT_FALSE(marker->onComplete) << "the gone missile took its callback back";
+  for (int f = 0; f < 180; ++f) Step();
+}
+
 TEST_F(Hazards, ABombNumberCountsDownWholeAndItsBlastChainsIntoTheNextBomb) {
   auto& column = Spawn<BombColumnCube>("Cube/cube_bomb_column", 10, 2, 0);
   column.OnTrigger(Shoot(2.5f));

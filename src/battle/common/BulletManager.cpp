@@ -1,5 +1,7 @@
 #include "battle/common/BulletManager.h"
 
+#include <algorithm>
+
 #include "core/ui/UIViewManager.h"
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
@@ -63,6 +65,15 @@ int BulletManager::LiveCount() const {
   };
   count(_poolDic);
   count(_smallDic);
+  return n;
+}
+
+int BulletManager::PooledCount() const {
+  int n = 0;
+  for (const auto& [key, list] : _poolDic)
+    n += static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto& h) { return !!h; }));
+  for (const auto& [key, list] : _smallDic)
+    n += static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto& h) { return !!h; }));
   return n;
 }
 

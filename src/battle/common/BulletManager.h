@@ -44,6 +44,8 @@ class BulletManager : public Singleton<BulletManager> {
   int LiveCount() const;
   const List* PoolOf(BulletType key) const;
   const List* PoolOf(SmallBulletType key) const;
+  // Bullet objects alive in both pools, in play or free.
+  int PooledCount() const;
 
  private:
   friend Singleton<BulletManager>;

@@ -63,3 +63,10 @@ int EffectManager::Count(const std::string& order) const {
   return static_cast<int>(
       std::count_if(it->second.begin(), it->second.end(), [](const auto& h) { return !!h; }));
 }
+
+int EffectManager::PooledCount() const {
+  int n = 0;
+  for (const auto& [name, list] : _poolDic)
+    n += static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto& h) { return !!h; }));
+  return n;
+}

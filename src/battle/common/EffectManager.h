@@ -34,6 +34,8 @@ class EffectManager : public Singleton<EffectManager> {
   void Destroy(const std::vector<std::string>& orders);
   // Members of `order` (alive).
   int Count(const std::string& order) const;
+  // Members of every order (alive).
+  int PooledCount() const;
 
  private:
   friend Singleton<EffectManager>;

@@ -58,6 +58,7 @@ void CommonCube::OnAwake() {
     wide = size.x;
     height = size.y;
   }
+  MakeHitEffect();
 }
 
 void CommonCube::OnStart() {
@@ -170,29 +171,34 @@ void CommonCube::SetText() {
   if (txtMeshPro) txtMeshPro->Parse(_text);
 }
 
-void CommonCube::SetHitEffect() {
-  if (_tweenHit && _tweenHit.IsPlaying()) return;
-  engine::Object& scaled = HitScaleTarget();
-  scaled.transform().localScale = glm::vec3(1.0f);
-  // Kept and restarted, so a cube shot every frame allocates nothing for its flash.
+void CommonCube::MakeHitEffect() {
+  // Made paused when the cube is made and restarted on each hit, so a hit (the first one too)
+  // allocates nothing for its flash. Neither tween has started, so each still takes its start
+  // value when a hit first plays it.
   if (!_tweenHit) {
-    _tweenHit = engine::Tween::Scale(scaled, glm::vec3(_hitScale, 1.0f), 0.06f)
+    _tweenHit = engine::Tween::Scale(HitScaleTarget(), glm::vec3(_hitScale, 1.0f), 0.06f)
                     .SetLoops(2, engine::LoopType::Yoyo)
                     .SetAutoKill(false);
-  } else {
-    _tweenHit.Restart();
+    _tweenHit.Pause();
   }
-  if (!sprHitLight) return;
-  sprHitLight->object().SetActive(true);
-  sprHitLight->SetColor(glm::vec4(1.0f));
-  if (!_tweenLight) {
+  if (sprHitLight && !_tweenLight) {
     engine::SpriteRenderer* light = sprHitLight;
     _tweenLight = FadeTo(light, 0.4f, 0.06f).SetAutoKill(false).OnComplete([light] {
       light->object().SetActive(false);
     });
-  } else {
-    _tweenLight.Restart();
+    _tweenLight.Pause();
   }
+}
+
+void CommonCube::SetHitEffect() {
+  if (_tweenHit && _tweenHit.IsPlaying()) return;
+  HitScaleTarget().transform().localScale = glm::vec3(1.0f);
+  MakeHitEffect();
+  _tweenHit.Restart();
+  if (!sprHitLight) return;
+  sprHitLight->object().SetActive(true);
+  sprHitLight->SetColor(glm::vec4(1.0f));
+  _tweenLight.Restart();
 }
 
 void CommonCube::PlayDeathEffect() {

@@ -66,6 +66,7 @@ class CommonCube : public CubeObject {
   virtual void IsSuperHit() { Hit(_hp + 100); }
   virtual void SetText();
   virtual void SetHitEffect();
+  void MakeHitEffect();
   // What the hit flash scales: the cube itself.
   virtual engine::Object& HitScaleTarget() { return object(); }
   void SetSpriteRenderer();

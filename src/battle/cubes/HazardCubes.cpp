@@ -292,10 +292,9 @@ void MissileCube::ShowMarker() {
   fx->transform().SetParent(&Ui().GetLayerTran(G::LAYER_SPRITE_75).object());
   fx->transform().localPosition = glm::vec3(tran->localPosition.x, 0.0f, 0.0f);
   // The marker forgets its missile when it ends by itself, so a later missile's marker from the same
-  // pool is never taken for this one's.
-  fx->onComplete = [self = handle<MissileCube>()](EffectComponent&) {
-    if (MissileCube* m = self.get()) m->_effComponent.reset();
-  };
+  // pool is never taken for this one's. A missile that ends first takes the callback back (ClearMarker,
+  // OnDestroy), so the bare pointer never outlives it; it fits the callback without an allocation.
+  fx->onComplete = [this](EffectComponent&) { _effComponent.reset(); };
   fx->OnPlay();
   _effComponent = fx->handle<EffectComponent>();
 }
@@ -305,6 +304,11 @@ void MissileCube::ClearMarker() {
     fx->onComplete = nullptr;
     fx->OnClear();
   }
+  _effComponent.reset();
+}
+
+void MissileCube::OnDestroy() {
+  if (EffectComponent* fx = marker()) fx->onComplete = nullptr;
   _effComponent.reset();
 }
 

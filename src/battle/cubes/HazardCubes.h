@@ -125,6 +125,7 @@ class MissileCube : public CubeObject {
  protected:
   void OnAwake() override;
   void OnStart() override;
+  void OnDestroy() override;
   static int GameLevelNumber();
   void StepFixed(float time);
   void StepMove(float time);

@@ -47,8 +47,11 @@ void AudioManager::Init(const std::vector<std::string>& clipNames) {
 
 engine::AudioClip AudioManager::GetAudioClip(const std::string& name) {
   if (auto it = _audioClipDic.find(name); it != _audioClipDic.end()) return it->second;
-  engine::log::Error("GetAudioClip name is null" + name);
-  return engine::AudioClip(std::make_shared<engine::ClipData>());
+  // Formatted by the logger and one shared silent clip: a sound played every frame that was never
+  // loaded costs no allocation.
+  engine::log::Error("GetAudioClip name is null{}", name);
+  static const std::shared_ptr<const engine::ClipData> silence = std::make_shared<engine::ClipData>();
+  return engine::AudioClip(silence);
 }
 
 void AudioManager::PlayBgm(const std::string& name) {

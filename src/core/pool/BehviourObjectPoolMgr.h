@@ -1,8 +1,10 @@
 #pragma once
 // One pool per element type, so any code can take or return an element by its type alone. Pools are
 // registered at start-up; a second registration for a type is ignored and the first pool stays.
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <typeindex>
 
 #include "core/base/Singleton.h"
@@ -14,14 +16,23 @@ class BehviourObjectPoolMgr : public Singleton<BehviourObjectPoolMgr> {
  public:
   template <class T>
   void RegisterPool(std::unique_ptr<BehviourObjectPool<T>> pool) {
-    _dic.try_emplace(typeid(T), std::shared_ptr<void>(std::move(pool)));
+    BehviourObjectPool<T>* raw = pool.get();
+    _dic.try_emplace(typeid(T),
+                     Entry{std::shared_ptr<void>(std::move(pool)), [raw] { return raw->Count(); }});
   }
 
   // The pool for T, or nullptr when none is registered.
   template <class T>
   BehviourObjectPool<T>* GetPool() const {
     auto it = _dic.find(typeid(T));
-    return it == _dic.end() ? nullptr : static_cast<BehviourObjectPool<T>*>(it->second.get());
+    return it == _dic.end() ? nullptr : static_cast<BehviourObjectPool<T>*>(it->second.pool.get());
+  }
+
+  // Each pool's resting elements, by the pooled type's name (the soak test watches them for growth).
+  std::map<std::string, int> CachedCounts() const {
+    std::map<std::string, int> out;
+    for (const auto& [type, entry] : _dic) out[type.name()] = entry.count();
+    return out;
   }
 
   // Without a registered pool these log the mistake and give a null handle / false.
@@ -49,5 +60,9 @@ class BehviourObjectPoolMgr : public Singleton<BehviourObjectPoolMgr> {
     return pool;
   }
 
-  std::map<std::type_index, std::shared_ptr<void>> _dic;
+  struct Entry {
+    std::shared_ptr<void> pool;
+    std::function<int()> count;
+  };
+  std::map<std::type_index, Entry> _dic;
 };

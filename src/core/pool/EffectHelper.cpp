@@ -124,3 +124,10 @@ void EffectHelper::RegisterTypes() {
         c.isParticleOrder = j.value("isParticleOrder", false);
       });
 }
+
+int EffectHelper::PooledCount() const {
+  int n = 0;
+  for (const auto& [name, list] : _poolDic)
+    n += static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto& h) { return !!h; }));
+  return n;
+}

@@ -108,6 +108,8 @@ class EffectHelper : public Singleton<EffectHelper> {
   void Clean(const std::string& path);
   // Instances of the name made so far (alive).
   int Count(const std::string& path) const;
+  // Instances of every name (alive).
+  int PooledCount() const;
 
   static void RegisterTypes();
 

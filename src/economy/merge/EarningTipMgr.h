@@ -30,6 +30,8 @@ class EarningTipMgr {
   void OnUpdate();
   void OnClear();
   std::size_t inFlight() const { return _list.size() + _cachelist.size(); }
+  // Tips resting in the pool.
+  int resting() const { return _pool.Count(); }
 
  private:
   BehviourObjectPool<PlaneEarningTip> _pool;

@@ -21,15 +21,18 @@ class PointerInput {
   void Press(glm::vec2 screen) { pending_.push_back({PointerSample::Kind::Down, screen}); }
   void Move(glm::vec2 screen) { pending_.push_back({PointerSample::Kind::Move, screen}); }
   void Release(glm::vec2 screen) { pending_.push_back({PointerSample::Kind::Up, screen}); }
-  // The samples since the last call, oldest first.
-  std::vector<PointerSample> Take() {
-    std::vector<PointerSample> out;
-    out.swap(pending_);
-    return out;
+  // The samples since the last call, oldest first; valid until the next call. Samples fed while
+  // the caller walks them wait for the next call. The two lists swap roles, so a steady finger
+  // allocates nothing frame after frame.
+  const std::vector<PointerSample>& Take() {
+    taken_.clear();
+    taken_.swap(pending_);
+    return taken_;
   }
 
  private:
   std::vector<PointerSample> pending_;
+  std::vector<PointerSample> taken_;
 };
 
 }  // namespace engine

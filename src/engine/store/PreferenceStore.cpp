@@ -89,30 +89,83 @@ struct PreferenceStore::Statements {
 };
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& file) : file_(file) {
-  std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
-    sqlite3_close(db_);
-    throw StoreError("preference store " + file.string() + ": " + why);
-  }
-  try {
-    sqlite3_busy_timeout(db_, 2000);
-    // WAL keeps the last committed state whole when the process dies mid-write; NORMAL syncing keeps
-    // every commit across a crash of the process (only a power cut may lose the newest commits).
-    Exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", file_);
-    Exec(db_,
-         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
-         file_);
-    st_ = std::make_unique<Statements>(db_, file_);
-  } catch (...) {
-    st_.reset();
-    sqlite3_close(db_);
-    throw;
-  }
+  Open(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
-PreferenceStore::PreferenceStore(Runtime&) : PreferenceStore(DataDir() / kFileName) {}
+void PreferenceStore::Open(const std::filesystem::path& file, int flags) {
+  std::error_code ec;
+  bool writable = (flags & SQLITE_OPEN_READWRITE) != 0;
+  if (writable && file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    throw StoreError("preference store " + file_.string() + ": " + why);
+  }
+  std::unique_ptr<Statements> st;
+  try {
+    // SQLite opens a file it may not write read-only rather than fail; here that is a failure.
+    if (writable && sqlite3_db_readonly(db, "main") == 1)
+      throw StoreError("preference store " + file_.string() + ": the file is read-only");
+    sqlite3_busy_timeout(db, 2000);
+    if (writable) {
+      // WAL keeps the last committed state whole when the process dies mid-write; NORMAL syncing
+      // keeps every commit across a crash of the process (only a power cut may lose the newest
+      // commits).
+      Exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", file_);
+      Exec(db,
+           "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
+           file_);
+    }
+    st = std::make_unique<Statements>(db, file_);
+    // A read-only file is read now, so that one that cannot be read is found at the start.
+    if (!writable) Exec(db, "SELECT count(*) FROM prefs", file_);
+  } catch (...) {
+    st.reset();
+    sqlite3_close(db);
+    throw;
+  }
+  st_.reset();
+  sqlite3_close(db_);
+  db_ = db;
+  st_ = std::move(st);
+}
+
+PreferenceStore::PreferenceStore(Runtime&) : file_(DataDir() / kFileName) {
+  try {
+    Open(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    return;
+  } catch (const StoreError& e) {
+    log::Error("{}; the game runs on without saving", e.what());
+  }
+  OpenUnsaved();
+}
+
+void PreferenceStore::OpenUnsaved() {
+  unsaved_ = true;
+  // The previous save, read-only, when the file is a store at all; else an empty store in memory.
+  // Both refuse every write, so each save fails (and says so) until the file opens for writing.
+  try {
+    Open(file_, SQLITE_OPEN_READONLY);
+    return;
+  } catch (const StoreError& e) {
+    log::Warn("{}; the game starts from the defaults", e.what());
+  }
+  Open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
+  Exec(db_, "PRAGMA query_only = 1", file_);
+}
+
+void PreferenceStore::RetryFile() {
+  // Never under an open transaction: its savepoints live on the connection it was begun on.
+  if (!unsaved_ || !sqlite3_get_autocommit(db_)) return;
+  try {
+    Open(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    unsaved_ = false;
+    log::Info("preference store {} opened", file_.string());
+  } catch (const StoreError&) {
+    // Still closed to writes: the save that asked fails as before, and says so itself.
+  }
+}
 
 PreferenceStore::~PreferenceStore() {
   st_.reset();
@@ -182,34 +235,39 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
   return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(r, 1)));
 }
 
-namespace {
-bool Done(sqlite3* db, Statement::Use& q, const char* what, std::string_view key,
-          const std::filesystem::path& f) {
-  if (sqlite3_step(q) == SQLITE_DONE) return true;
-  log::Error("preference store {}: cannot {} \"{}\": {}", f.string(), what, key, sqlite3_errmsg(db));
+// A store that refuses writes (a full disk, a read-only file) refuses every one of a save: the first
+// refusal of a run of them is logged, the rest until a write succeeds again are not.
+bool PreferenceStore::Done(sqlite3_stmt* q, const char* what, std::string_view key) {
+  if (sqlite3_step(q) == SQLITE_DONE) {
+    // Inside a transaction a write reaches only the cache; the commit tells whether it lands.
+    if (sqlite3_get_autocommit(db_)) refusing_ = false;
+    return true;
+  }
+  if (!refusing_)
+    log::Warn("preference store {}: cannot {} \"{}\": {}", file_.string(), what, key, sqlite3_errmsg(db_));
+  refusing_ = true;
   return false;
 }
-}  // namespace
 
 bool PreferenceStore::SetInt(std::string_view key, int value) {
   auto q = st_->set.Start(key);
   sqlite3_bind_int(q, 2, kInt);
   sqlite3_bind_int64(q, 3, value);
-  return Done(db_, q, "write", key, file_);
+  return Done(q, "write", key);
 }
 
 bool PreferenceStore::SetFloat(std::string_view key, float value) {
   auto q = st_->set.Start(key);
   sqlite3_bind_int(q, 2, kFloat);
   sqlite3_bind_double(q, 3, value);
-  return Done(db_, q, "write", key, file_);
+  return Done(q, "write", key);
 }
 
 bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
   auto q = st_->set.Start(key);
   sqlite3_bind_int(q, 2, kString);
   q.Bind(3, value);
-  return Done(db_, q, "write", key, file_);
+  return Done(q, "write", key);
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
@@ -222,16 +280,17 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
   auto q = st_->del.Start(key);
-  return Done(db_, q, "delete", key, file_);
+  return Done(q, "delete", key);
 }
 
 bool PreferenceStore::DeleteAll() {
   auto q = st_->delAll.Start();
-  return Done(db_, q, "delete", "every key", file_);
+  return Done(q, "delete", "every key");
 }
 
 // Savepoints rather than BEGIN, so that scopes nest: the outermost RELEASE is the commit.
 PreferenceStore::Transaction PreferenceStore::Begin() {
+  RetryFile();
   Exec(db_, "SAVEPOINT save", file_);
   return Transaction(*this);
 }
@@ -250,11 +309,14 @@ bool PreferenceStore::Transaction::Commit() {
   if (!store_) return false;
   char* err = nullptr;
   if (sqlite3_exec(store_->db_, "RELEASE save", nullptr, nullptr, &err) == SQLITE_OK) {
+    if (sqlite3_get_autocommit(store_->db_)) store_->refusing_ = false;
     store_ = nullptr;
     return true;
   }
-  log::Error("preference store {}: commit failed, the save is rolled back: {}", store_->file_.string(),
-             err ? err : sqlite3_errmsg(store_->db_));
+  if (!store_->refusing_)
+    log::Warn("preference store {}: commit failed, the save is rolled back: {}", store_->file_.string(),
+              err ? err : sqlite3_errmsg(store_->db_));
+  store_->refusing_ = true;
   sqlite3_free(err);
   Rollback();
   return false;

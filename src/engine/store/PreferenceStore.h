@@ -20,6 +20,7 @@
 #include <string_view>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -37,6 +38,9 @@ class PreferenceStore {
   // Opens the file, creating it and its folder when missing. Throws StoreError naming the file.
   explicit PreferenceStore(const std::filesystem::path& file);
   // The run's store: kFileName in the user's data directory (for Runtime::Get<PreferenceStore>()).
+  // Never throws: a file that cannot be opened for writing is logged, and the run goes on with its
+  // previous save read-only (or, when it cannot be read either, an empty store in memory); every
+  // write is then refused, and each Begin tries the file again, so saving resumes once it opens.
   explicit PreferenceStore(Runtime&);
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
@@ -46,7 +50,9 @@ class PreferenceStore {
   float GetFloat(std::string_view key, float def) const;
   std::string GetString(std::string_view key, std::string_view def) const;
 
-  // False (and an error logged) when the write could not be made; the stored value is then unchanged.
+  // False when the write could not be made; the stored value is then unchanged. The first refusal
+  // after a write that succeeded is logged as a warning, the ones that follow it are not: a full disk
+  // or a read-only file refuses every write of a save, and the caller says once what that means.
   bool SetInt(std::string_view key, int value);
   bool SetFloat(std::string_view key, float value);
   bool SetString(std::string_view key, std::string_view value);
@@ -77,13 +83,22 @@ class PreferenceStore {
   Transaction Begin();
 
   const std::filesystem::path& file() const { return file_; }
+  // True while the run's store could not open its file for writing (see the Runtime constructor).
+  bool unsaved() const { return unsaved_; }
 
  private:
   struct Statements;
+  // Opens `file` with SQLite's open flags in place of the current connection; throws StoreError.
+  void Open(const std::filesystem::path& file, int flags);
+  void OpenUnsaved();
+  void RetryFile();
+  bool Done(sqlite3_stmt* q, const char* what, std::string_view key);
+
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
   std::unique_ptr<Statements> st_;
-  int depth_ = 0;
+  bool unsaved_ = false;
+  bool refusing_ = false;
 };
 
 }  // namespace engine

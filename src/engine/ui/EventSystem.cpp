@@ -62,8 +62,8 @@ EventSystem::~EventSystem() {
 }
 
 Object* EventSystem::RaycastUI(glm::vec2 screen) const {
-  auto hits = engine::RaycastUI(rt_.scene(), screen);
-  return hits.empty() ? nullptr : &hits.front()->object();
+  Graphic* top = engine::TopRaycastUI(rt_.scene(), screen);
+  return top ? &top->object() : nullptr;
 }
 
 Object* EventSystem::Raycast(glm::vec2 screen, bool* isUI) const {

@@ -13,6 +13,9 @@ class Graphic;
 class PointerTarget2D;
 
 std::vector<Graphic*> RaycastUI(Scene& scene, glm::vec2 screen);
+// The first of RaycastUI's list, or null; it allocates nothing, so a finger held on the screen can
+// ask every frame.
+Graphic* TopRaycastUI(Scene& scene, glm::vec2 screen);
 PointerTarget2D* RaycastWorld(Scene& scene, glm::vec2 screen);
 
 }  // namespace engine

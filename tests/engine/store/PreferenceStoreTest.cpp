@@ -226,4 +226,35 @@ TEST_F(PreferenceStoreTest, TheRunsStoreLivesInTheDataDirectory) {
   EXPECT_EQ(PreferenceStore(dir / "data" / PreferenceStore::kFileName).GetInt("k", 0), 4);
 }
 
+// The run's store never stops the game: on a file that is no store (or a folder that cannot be
+// made) it reads the defaults, refuses every write without touching the file, and opens the file
+// for writing at the first transaction after it can.
+TEST_F(PreferenceStoreTest, TheRunsStoreOnAFileItCannotOpenRefusesWritesAndTriesAgain) {
+  engine::SetDataDir(dir.path());
+  { std::ofstream(file) << "not a database, but someone's file"; }
+  {
+    engine::log::LogCapture log;
+    engine::Runtime rt;
+    auto& store = rt.Get<PreferenceStore>();
+    EXPECT_TRUE(store.unsaved());
+    EXPECT_TRUE(log.Contains(file.string())) << "the error names the file";
+    EXPECT_EQ(store.GetInt("k", 7), 7);
+    EXPECT_FALSE(store.SetInt("k", 4));
+    EXPECT_FALSE(store.SetInt("j", 5));
+    int refusals = 0;
+    for (const std::string& m : log.messages()) refusals += m.find("cannot write") != std::string::npos;
+    EXPECT_EQ(refusals, 1) << "the first refusal of a streak is told, not every one";
+    { auto tx = store.Begin(); }
+    EXPECT_TRUE(store.unsaved()) << "the file is still no store";
+
+    std::filesystem::remove(file);
+    auto tx = store.Begin();
+    EXPECT_FALSE(store.unsaved());
+    EXPECT_TRUE(store.SetInt("k", 4));
+    EXPECT_TRUE(tx.Commit());
+  }
+  engine::SetDataDir({});
+  EXPECT_EQ(PreferenceStore(file).GetInt("k", 0), 4);
+}
+
 }  // namespace
