@@ -6,16 +6,31 @@
 #include "engine/Runtime.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
 
 namespace {
+// The first live component of the kind on the object, as GetComponent finds it, without a cast per
+// component: the layout walk asks this of every object of the UI on every finger move.
+template <class T>
+T* FirstOf(const Object& o, std::uint8_t kind) {
+  for (const auto& c : o.components())
+    if ((KindsOf(*c) & kind) && !c->IsDestroyed()) return static_cast<T*>(c.get());
+  return nullptr;
+}
+
 // A root canvas on the object, whose size comes from the screen instead of its anchors.
 const Canvas* RootCanvasOn(const Object& o) {
-  const Canvas* c = o.GetComponent<Canvas>();
+  const Canvas* c = FirstOf<const Canvas>(o, kKindCanvas);
   return c && c->isRootCanvas() ? c : nullptr;
 }
+
+// While SyncTree walks a tree it knows each parent's rectangle already; without this every
+// rectangle would be worked out again from the top of the tree for each of its descendants.
+thread_local const Object* knownParent = nullptr;
+thread_local Rect knownParentRect;
 }  // namespace
 
 RectTransform& RectTransform::Of(Object& o) {
@@ -26,7 +41,8 @@ RectTransform& RectTransform::Of(Object& o) {
 Rect RectTransform::parentRect() const {
   Object* p = object().parent();
   if (!p) return {};
-  if (auto* r = p->GetComponent<RectTransform>()) return r->rect();
+  if (p == knownParent) return knownParentRect;
+  if (auto* r = FirstOf<const RectTransform>(*p, kKindRectTransform)) return r->rect();
   return {};
 }
 
@@ -73,9 +89,22 @@ void RectTransform::SyncChain() const {
 }
 
 void RectTransform::SyncTree(Object& root) {
-  if (auto* c = root.GetComponent<Canvas>()) c->SyncRoot();
-  if (auto* r = root.GetComponent<RectTransform>()) r->Sync();
-  for (auto& child : root.children()) SyncTree(*child);
+  if (auto* c = FirstOf<Canvas>(root, kKindCanvas)) c->SyncRoot();
+  auto* r = FirstOf<RectTransform>(root, kKindRectTransform);
+  if (r) r->Sync();
+  if (root.children().empty()) return;
+  // Syncing moves positions only, never a rectangle's size, so this one holds for the whole walk
+  // below it.
+  const Object* outerParent = knownParent;
+  Rect outerRect = knownParentRect;
+  knownParentRect = r ? r->rect() : Rect{};
+  knownParent = &root;
+  for (auto& child : root.children()) {
+    SyncTree(*child);
+    knownParent = &root;
+  }
+  knownParent = outerParent;
+  knownParentRect = outerRect;
 }
 
 glm::vec2 RectTransform::anchoredPosition() const {
