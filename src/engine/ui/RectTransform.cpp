@@ -46,13 +46,22 @@ Rect RectTransform::parentRect() const {
   return {};
 }
 
+namespace {
+// A root canvas's rectangle: the screen's, centred.
+Rect RootRect(const Canvas& c) {
+  glm::vec2 s = c.RootSize();
+  return {-s.x * 0.5f, -s.y * 0.5f, s.x, s.y};
+}
+// Any other rectangle, from its parent's.
+Rect ChildRect(const RectTransform& r, Rect parent) {
+  glm::vec2 s = parent.size() * (r.anchorMax() - r.anchorMin()) + r.sizeDelta();
+  return {-r.pivot().x * s.x, -r.pivot().y * s.y, s.x, s.y};
+}
+}  // namespace
+
 Rect RectTransform::rect() const {
-  if (const Canvas* c = RootCanvasOn(object())) {
-    glm::vec2 s = c->RootSize();
-    return {-s.x * 0.5f, -s.y * 0.5f, s.x, s.y};
-  }
-  glm::vec2 s = parentRect().size() * (anchorMax_ - anchorMin_) + sizeDelta_;
-  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+  if (const Canvas* c = RootCanvasOn(object())) return RootRect(*c);
+  return ChildRect(*this, parentRect());
 }
 
 glm::vec2 RectTransform::ReferencePoint() const {
@@ -89,15 +98,23 @@ void RectTransform::SyncChain() const {
 }
 
 void RectTransform::SyncTree(Object& root) {
-  if (auto* c = FirstOf<Canvas>(root, kKindCanvas)) c->SyncRoot();
-  auto* r = FirstOf<RectTransform>(root, kKindRectTransform);
+  // Both looked up in one pass over the components, as GetComponent would find each.
+  Canvas* c = nullptr;
+  RectTransform* r = nullptr;
+  for (const auto& comp : root.components()) {
+    std::uint8_t k = KindsOf(*comp);
+    if (!k || comp->IsDestroyed()) continue;
+    if ((k & kKindCanvas) && !c) c = static_cast<Canvas*>(comp.get());
+    if ((k & kKindRectTransform) && !r) r = static_cast<RectTransform*>(comp.get());
+  }
+  if (c) c->SyncRoot();
   if (r) r->Sync();
   if (root.children().empty()) return;
   // Syncing moves positions only, never a rectangle's size, so this one holds for the whole walk
   // below it.
   const Object* outerParent = knownParent;
   Rect outerRect = knownParentRect;
-  knownParentRect = r ? r->rect() : Rect{};
+  knownParentRect = !r ? Rect{} : (c && c->isRootCanvas()) ? RootRect(*c) : ChildRect(*r, r->parentRect());
   knownParent = &root;
   for (auto& child : root.children()) {
     SyncTree(*child);
