@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerTarget2D.h"
@@ -16,6 +17,13 @@ namespace engine {
 
 namespace {
 
+// Within a walk that only enters objects active in the hierarchy, a live behaviour of the object
+// being visited is active and enabled exactly when it is enabled; asking IsActiveAndEnabled would
+// climb to the root again for each one.
+bool On(const Behaviour& b) {
+  return b.enabled();
+}
+
 struct Walk {
   View view;
   glm::vec2 screen{0, 0};
@@ -25,21 +33,24 @@ struct Walk {
     int sorting;
     int order;
   };
+  struct Clip {
+    const Mask* mask;
+    const RectTransform* rect;  // the mask object's rectangle, or null
+  };
   std::vector<Hit> hits;
-  std::vector<const Mask*> masks;  // enclosing masks, outermost first
+  std::vector<Clip> masks;  // enclosing masks, outermost first
 
-  bool InMask(const Mask& m) {
-    auto* rt = m.object().GetComponent<RectTransform>();
-    if (!rt) return true;
-    auto p = rt->ProjectScreenPoint(view, screen);
-    return p && m.ShapeContains(*p);
+  bool InMask(const Clip& m) {
+    if (!m.rect) return true;
+    auto p = m.rect->ProjectScreenPoint(view, screen);
+    return p && m.mask->ShapeContains(*p);
   }
 
   bool PassesMasks(const Graphic& g) {
     bool nearest = true;
     for (auto it = masks.rbegin(); it != masks.rend(); ++it) {
-      const Mask& m = **it;
-      if (&m.object() == &g.object()) continue;  // a mask does not clip its own graphic
+      const Clip& m = *it;
+      if (&m.mask->object() == &g.object()) continue;  // a mask does not clip its own graphic
       bool inside = InMask(m);
       if ((nearest && g.maskInverted()) ? inside : !inside) return false;
       nearest = false;
@@ -47,32 +58,43 @@ struct Walk {
     return true;
   }
 
+  // `o` is known to be active in the hierarchy. The component list is walked in place: a touch
+  // moving over the screen raycasts every frame, and a list made per object would allocate for each
+  // of them.
   void Visit(Object& o, const Canvas* canvas, bool blocks) {
-    if (!o.activeInHierarchy()) return;
-    if (auto* c = o.GetComponent<Canvas>(); c && c->IsActiveAndEnabled()) canvas = c;
-    // The component list is walked in place: a touch moving over the screen raycasts every frame,
-    // and a list made per object would allocate for each of them.
     const auto& components = o.components();
-    for (const auto& c : components)
-      if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && !c->IsDestroyed() && !g->blocksRaycasts())
-        blocks = false;
+    const Canvas* own = nullptr;
+    const RectTransform* rt = nullptr;
+    bool graphics = false;
     std::size_t maskCount = masks.size();
-    for (const auto& c : components)
-      if (auto* m = dynamic_cast<Mask*>(c.get()); m && !c->IsDestroyed() && m->IsActiveAndEnabled())
-        masks.push_back(m);
+    for (const auto& c : components) {
+      std::uint8_t k = KindsOf(*c);
+      if (!k || c->IsDestroyed()) continue;
+      if ((k & kKindCanvas) && !own) own = static_cast<const Canvas*>(c.get());
+      if ((k & kKindCanvasGroup) && !static_cast<const CanvasGroup*>(c.get())->blocksRaycasts())
+        blocks = false;
+      if ((k & kKindRectTransform) && !rt) rt = static_cast<const RectTransform*>(c.get());
+      if (k & kKindGraphic) graphics = true;
+      if (k & kKindMask) {
+        auto* m = static_cast<const Mask*>(c.get());
+        if (On(*m)) masks.push_back({m, nullptr});
+      }
+    }
+    for (std::size_t i = maskCount; i < masks.size(); ++i) masks[i].rect = rt;
+    if (own && On(*own)) canvas = own;
     ++order;
-    if (canvas && blocks) {
+    if (canvas && blocks && graphics && rt) {
       for (const auto& c : components) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || c->IsDestroyed() || !g->IsActiveAndEnabled() || !g->raycastTarget()) continue;
-        auto* rt = o.GetComponent<RectTransform>();
-        if (!rt) continue;
+        if (!(KindsOf(*c) & kKindGraphic) || c->IsDestroyed()) continue;
+        auto* g = static_cast<Graphic*>(c.get());
+        if (!On(*g) || !g->raycastTarget()) continue;
         auto p = rt->ProjectScreenPoint(view, screen);
         if (!p || !rt->rect().Contains(*p) || !g->IsRaycastLocationValid(*p) || !PassesMasks(*g)) continue;
         hits.push_back({g, canvas->effectiveSortingOrder(), order});
       }
     }
-    for (const auto& ch : o.children()) Visit(*ch, canvas, blocks);
+    for (const auto& ch : o.children())
+      if (ch->activeSelf() && !ch->IsDestroyed()) Visit(*ch, canvas, blocks);
     masks.resize(maskCount);
   }
 };
@@ -86,7 +108,8 @@ Walk& Collect(Scene& scene, glm::vec2 screen) {
   walk.hits.clear();
   walk.masks.clear();
   for (const auto& r : scene.roots()) RectTransform::SyncTree(*r);
-  for (const auto& r : scene.roots()) walk.Visit(*r, nullptr, true);
+  for (const auto& r : scene.roots())
+    if (r->activeInHierarchy()) walk.Visit(*r, nullptr, true);
   return walk;
 }
 
@@ -117,19 +140,21 @@ namespace {
 
 // The nearest target under `world` in the tree of `o`, walked in place (nothing is copied: a finger
 // held on the screen asks every frame).
-void NearestTarget(const Object& o, glm::vec2 world, PointerTarget2D*& best, float& bestDepth) {
+// `active`: the object is active in the hierarchy (its parent is, and it is live and active itself).
+void NearestTarget(const Object& o, bool active, glm::vec2 world, PointerTarget2D*& best, float& bestDepth) {
   if (o.IsDestroyed() || !o.activeSelf()) return;
-  if (o.activeInHierarchy())
+  if (active)
     for (const auto& c : o.components()) {
-      auto* t = dynamic_cast<PointerTarget2D*>(c.get());
-      if (!t || c->IsDestroyed() || !t->IsActiveAndEnabled() || !t->OverlapPoint(world)) continue;
+      if (!(KindsOf(*c) & kKindPointerTarget) || c->IsDestroyed()) continue;
+      auto* t = static_cast<PointerTarget2D*>(c.get());
+      if (!On(*t) || !t->OverlapPoint(world)) continue;
       float d = t->depth();
       if (!best || d <= bestDepth) {
         best = t;
         bestDepth = d;
       }
     }
-  for (const auto& ch : o.children()) NearestTarget(*ch, world, best, bestDepth);
+  for (const auto& ch : o.children()) NearestTarget(*ch, active, world, best, bestDepth);
 }
 
 }  // namespace
@@ -139,7 +164,7 @@ PointerTarget2D* RaycastWorld(Scene& scene, glm::vec2 screen) {
   glm::vec2 world = glm::vec2(view.ScreenToWorld(screen));
   PointerTarget2D* best = nullptr;
   float bestDepth = 0;
-  for (const auto& r : scene.roots()) NearestTarget(*r, world, best, bestDepth);
+  for (const auto& r : scene.roots()) NearestTarget(*r, r->activeInHierarchy(), world, best, bestDepth);
   return best;
 }
 

@@ -6,16 +6,31 @@
 #include "engine/Runtime.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
 
 namespace {
+// The first live component of the kind on the object, as GetComponent finds it, without a cast per
+// component: the layout walk asks this of every object of the UI on every finger move.
+template <class T>
+T* FirstOf(const Object& o, std::uint8_t kind) {
+  for (const auto& c : o.components())
+    if ((KindsOf(*c) & kind) && !c->IsDestroyed()) return static_cast<T*>(c.get());
+  return nullptr;
+}
+
 // A root canvas on the object, whose size comes from the screen instead of its anchors.
 const Canvas* RootCanvasOn(const Object& o) {
-  const Canvas* c = o.GetComponent<Canvas>();
+  const Canvas* c = FirstOf<const Canvas>(o, kKindCanvas);
   return c && c->isRootCanvas() ? c : nullptr;
 }
+
+// While SyncTree walks a tree it knows each parent's rectangle already; without this every
+// rectangle would be worked out again from the top of the tree for each of its descendants.
+thread_local const Object* knownParent = nullptr;
+thread_local Rect knownParentRect;
 }  // namespace
 
 RectTransform& RectTransform::Of(Object& o) {
@@ -26,17 +41,27 @@ RectTransform& RectTransform::Of(Object& o) {
 Rect RectTransform::parentRect() const {
   Object* p = object().parent();
   if (!p) return {};
-  if (auto* r = p->GetComponent<RectTransform>()) return r->rect();
+  if (p == knownParent) return knownParentRect;
+  if (auto* r = FirstOf<const RectTransform>(*p, kKindRectTransform)) return r->rect();
   return {};
 }
 
+namespace {
+// A root canvas's rectangle: the screen's, centred.
+Rect RootRect(const Canvas& c) {
+  glm::vec2 s = c.RootSize();
+  return {-s.x * 0.5f, -s.y * 0.5f, s.x, s.y};
+}
+// Any other rectangle, from its parent's.
+Rect ChildRect(const RectTransform& r, Rect parent) {
+  glm::vec2 s = parent.size() * (r.anchorMax() - r.anchorMin()) + r.sizeDelta();
+  return {-r.pivot().x * s.x, -r.pivot().y * s.y, s.x, s.y};
+}
+}  // namespace
+
 Rect RectTransform::rect() const {
-  if (const Canvas* c = RootCanvasOn(object())) {
-    glm::vec2 s = c->RootSize();
-    return {-s.x * 0.5f, -s.y * 0.5f, s.x, s.y};
-  }
-  glm::vec2 s = parentRect().size() * (anchorMax_ - anchorMin_) + sizeDelta_;
-  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+  if (const Canvas* c = RootCanvasOn(object())) return RootRect(*c);
+  return ChildRect(*this, parentRect());
 }
 
 glm::vec2 RectTransform::ReferencePoint() const {
@@ -73,9 +98,30 @@ void RectTransform::SyncChain() const {
 }
 
 void RectTransform::SyncTree(Object& root) {
-  if (auto* c = root.GetComponent<Canvas>()) c->SyncRoot();
-  if (auto* r = root.GetComponent<RectTransform>()) r->Sync();
-  for (auto& child : root.children()) SyncTree(*child);
+  // Both looked up in one pass over the components, as GetComponent would find each.
+  Canvas* c = nullptr;
+  RectTransform* r = nullptr;
+  for (const auto& comp : root.components()) {
+    std::uint8_t k = KindsOf(*comp);
+    if (!k || comp->IsDestroyed()) continue;
+    if ((k & kKindCanvas) && !c) c = static_cast<Canvas*>(comp.get());
+    if ((k & kKindRectTransform) && !r) r = static_cast<RectTransform*>(comp.get());
+  }
+  if (c) c->SyncRoot();
+  if (r) r->Sync();
+  if (root.children().empty()) return;
+  // Syncing moves positions only, never a rectangle's size, so this one holds for the whole walk
+  // below it.
+  const Object* outerParent = knownParent;
+  Rect outerRect = knownParentRect;
+  knownParentRect = !r ? Rect{} : (c && c->isRootCanvas()) ? RootRect(*c) : ChildRect(*r, r->parentRect());
+  knownParent = &root;
+  for (auto& child : root.children()) {
+    SyncTree(*child);
+    knownParent = &root;
+  }
+  knownParent = outerParent;
+  knownParentRect = outerRect;
 }
 
 glm::vec2 RectTransform::anchoredPosition() const {
