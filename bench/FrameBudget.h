@@ -19,6 +19,19 @@
 
 namespace bench {
 
+// The q-quantile (nearest rank) of samples already sorted; 0 when there are none.
+inline double SortedPercentile(const std::vector<double>& sorted, double q) {
+  if (sorted.empty()) return 0;
+  auto at = static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1) + 0.5);
+  return sorted[std::min(at, sorted.size() - 1)];
+}
+
+// The same of samples in any order; sorts them.
+inline double Percentile(std::vector<double>& samples, double q) {
+  std::sort(samples.begin(), samples.end());
+  return SortedPercentile(samples, q);
+}
+
 class FrameBudget {
  public:
   // Reserves room for every sample first, so the record itself allocates nothing while timing.
@@ -63,11 +76,8 @@ class FrameBudget {
                               .c_str());
   }
 
-  double Percentile(double q) const {
-    if (samples_.empty()) return 0;
-    auto at = static_cast<std::size_t>(q * static_cast<double>(samples_.size() - 1) + 0.5);
-    return samples_[std::min(at, samples_.size() - 1)];
-  }
+  // After Report, which sorts the samples.
+  double Percentile(double q) const { return SortedPercentile(samples_, q); }
 
  private:
   double budgetUs_;

@@ -19,6 +19,8 @@ class TempDataDir {
   TempDataDir& operator=(const TempDataDir&) = delete;
 
   bool ok() const { return ok_; }
+  // Makes it the data directory of the games this process starts; false when it was not made.
+  bool UseAsDataDir() const { return ok_ && setenv("VELMORA_DATA_DIR", path_.c_str(), 1) == 0; }
   const std::string& path() const { return path_; }
 
  private:

@@ -123,8 +123,7 @@ double MedianUs(Kind kind, int count, int frames) {
     auto t1 = std::chrono::steady_clock::now();
     samples.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
   }
-  std::sort(samples.begin(), samples.end());
-  return samples[samples.size() / 2];
+  return bench::Percentile(samples, 0.5);
 }
 
 void Measure(benchmark::State& state, Kind kind) {

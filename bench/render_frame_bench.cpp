@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "FrameBudget.h"
 #include "TempDataDir.h"
 #include "app/GameHost.h"
 #include "battle/cubes/CubeManager.h"
@@ -25,18 +26,12 @@ namespace {
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
 
-double Percentile(std::vector<double>& v, double q) {
-  std::sort(v.begin(), v.end());
-  return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
-}
-
 void BM_BattleFrameDrawn(benchmark::State& state) {
   bench::TempDataDir dir;
-  if (!dir.ok()) {
+  if (!dir.UseAsDataDir()) {
     state.SkipWithError("no temporary data directory");
     return;
   }
-  setenv("VELMORA_DATA_DIR", dir.path().c_str(), 1);
   app::HostConfig config;
   config.startTime = 1.8e9;
   config.seed = 7;
@@ -83,11 +78,11 @@ void BM_BattleFrameDrawn(benchmark::State& state) {
   bool playing = cubes == CubeManager::Current() && cubes->isPlaying();
   host.Quit();
   if (logic.empty()) return;
-  double logicMedian = Percentile(logic, 0.5), drawMedian = Percentile(draw, 0.5);
+  double logicMedian = bench::Percentile(logic, 0.5), drawMedian = bench::Percentile(draw, 0.5);
   state.counters["logic_median_us"] = logicMedian;
-  state.counters["logic_p99_us"] = Percentile(logic, 0.99);
+  state.counters["logic_p99_us"] = bench::Percentile(logic, 0.99);
   state.counters["draw_median_us"] = drawMedian;
-  state.counters["draw_p99_us"] = Percentile(draw, 0.99);
+  state.counters["draw_p99_us"] = bench::Percentile(draw, 0.99);
   state.counters["draw_share"] = drawMedian / (drawMedian + logicMedian);
   state.counters["placeholders"] = renderer.placeholders();
   if (!playing) state.SkipWithError("the battle ended while it was measured");

@@ -18,11 +18,10 @@ namespace {
 
 void BM_VirusMapRefresh(benchmark::State& state) {
   bench::TempDataDir dir;
-  if (!dir.ok()) {
+  if (!dir.UseAsDataDir()) {
     state.SkipWithError("no temporary data directory");
     return;
   }
-  setenv("VELMORA_DATA_DIR", dir.path().c_str(), 1);
   app::HostConfig config;
   config.startTime = 1.8e9;
   app::GameHost host{config};
