@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/common/BulletManager.h"
+#include "battle/common/EffectManager.h"
 #include "battle/common/PlayerManager.h"
 #include "battle/cubes/BossLevelHelp.h"
 #include "battle/cubes/BulletManagerr.h"
@@ -22,6 +23,7 @@
 #include "core/base/MergeUtils.h"
 #include "core/base/NameDispatch.h"
 #include "core/base/Notify.h"
+#include "core/pool/BehviourObjectPoolMgr.h"
 #include "core/pool/EffectHelper.h"
 #include "core/ui/UIViewManager.h"
 #include "data/GameDataHelper.h"
@@ -120,6 +122,7 @@ void GameCommand::BattleReady() {
     G::ShowValue = G::NeedHitCount = G::HitCount = 0;
     G::BossIsDie = false;
   }
+  ReleaseBattlePools();
   NewWeaponCheck();
   G::CurMaxWeapon = -1;
   G::UsePartner = -1;
@@ -434,6 +437,7 @@ void GameCommand::Main() {
     G::ShowValue = G::NeedHitCount = G::HitCount = 0;
     G::BossIsDie = false;
   }
+  ReleaseBattlePools();
   MergeSystem::Instance().OnResume();
   MergeAutoManager::Instance().ResumAuto();
   Tindrel::AirdropManager::Instance().InitAirdrop();
@@ -446,8 +450,24 @@ void GameCommand::Main() {
   GameDataManager::Instance().SaveData();
 }
 
+// A battle's pools grow to the most of each element it had in play at once; kept on the board they
+// would only ever grow, battle after battle, so their resting elements go with the battle and the
+// next one warms its own.
+void GameCommand::ReleaseBattlePools() {
+  BehviourObjectPoolMgr::Instance().ReleaseBattleResting();
+  BulletManager::Instance().ReleaseResting();
+  EffectHelper::ReleaseResting();
+  EffectManager::Instance().ReleaseResting();
+  GameItemManager::Instance().ReleaseResting();
+}
+
 void GameCommand::InitDate() {
   EffectHelper::Clean();
+  EffectManager::Instance().CleanAll();
+  GameItemManager::Instance().CleanCoins();
+  // Bullets still flying when the battle ended would stand still in the hidden battle layer,
+  // counted in play until the next battle.
+  BulletManager::Instance().Clean();
   With(GameManager::bulletMgr(), [](BulletManagerr& b) { b.OnCancel(); });
   Planes().ClearItemEffect();
   Ui().HideView<BattleGoldView>();

@@ -17,6 +17,8 @@ class GameCommand : public engine::mvc::SimpleCommand {
   static std::vector<std::string> Names();
   // The battle reset of the battle-ready screen and the return to the board.
   static void InitDate();
+  // Destroys the resting elements of the battle pools (nothing in play is touched).
+  static void ReleaseBattlePools();
 
  private:
   static const NameDispatch<GameCommand>& Cases();

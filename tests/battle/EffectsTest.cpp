@@ -132,6 +132,31 @@ TEST_F(Effects, SpawnEffectMakesAFiftyFirstButNotAFiftySecond) {
   EXPECT_FALSE(EffectHelper::SpawnEffect<AnimatorEffectComponent>(SmallBullet::kHitEffect));
 }
 
+// When a battle ends its resting effects are destroyed; a capped action then counts what is alive,
+// so the next battle can make its effects again, up to the same cap, and busy ones are kept.
+TEST_F(Effects, ReleasedEffectsAreMadeAgainUpToTheSameCap) {
+  HitWeaponFireEffect fire;
+  auto& mgr = EffectManager::Instance();
+  for (int k = 0; k < 10; ++k) fire.Spawn(glm::vec3(static_cast<float>(k), 0, 0));
+  EXPECT_EQ(mgr.ReleaseResting(), 0);  // all ten busy
+  Step(31);                            // their half second of life is over
+  fire.Spawn({1, 1, 0});               // one busy again
+  EXPECT_EQ(mgr.ReleaseResting(), 9);
+  EXPECT_EQ(mgr.Count("eff_player_weapon2_hit"), 1);
+  for (int k = 0; k < 11; ++k) fire.Spawn(glm::vec3(static_cast<float>(k), 2, 0));
+  EXPECT_EQ(mgr.Count("eff_player_weapon2_hit"), 10);
+
+  for (int k = 0; k < 3; ++k)
+    if (auto* fx = EffectHelper::SpawnEffect<ParticleEffectComponent>(SmallBullet::kHitEffect)) fx->OnPlay();
+  EffectHelper::Clean();
+  auto* busy = EffectHelper::SpawnEffect<ParticleEffectComponent>(SmallBullet::kHitEffect);
+  ASSERT_TRUE(busy);
+  busy->OnPlay();
+  EXPECT_EQ(EffectHelper::ReleaseResting(), 2);
+  EXPECT_EQ(EffectHelper::Instance().Count(SmallBullet::kHitEffect), 1);
+  EXPECT_TRUE(busy->isDirty);
+}
+
 TEST_F(Effects, SlowMotionStretchesEffectBehavioursButNotEffectComponents) {
   HitWeaponFireEffect fire;  // half a second of game time
   fire.Spawn({0, 0, 0});

@@ -3,10 +3,10 @@
 // with its own seed, random steering, pauses, the continue screen's revive and give-up, quitting
 // from the pause screen half-way and battles played to their result and claimed. Back on the board
 // after each battle the scene's objects and every pool are counted: nothing of a battle may stay in
-// play, and after the warm-up no object outside the pools may be made over again (the pools' growth
-// to a new most in play is reported). The wallet must end as it started plus exactly the loot the
-// result screens paid (and the earnings, announced one by one, of the planes the gift boxes bring
-// to the otherwise empty board).
+// play, and after the warm-up no object outside the pools may be made over again, nor may any pool
+// hold more than it did then (a battle's pools let their resting elements go when it ends). The wallet must
+// end as it started plus exactly the loot the result screens paid (and the earnings, announced one by one, of
+// the planes the gift boxes bring to the otherwise empty board).
 //
 // VELMORA_SOAK_BATTLES sets the number of battles (10 by default; 100 is the long form, compared
 // from battle 10), VELMORA_SOAK_SEED the base seed. A failing battle names its seed;
@@ -83,6 +83,11 @@ const char* kPause = "MainCanvas/LayerUI_130/ui_pauseview(Clone)/panel/";
 const char* kContinue = "MainCanvas/LayerUI_100/ui_continueview(Clone)/panel/";
 const char* kResultClaim = "MainCanvas/LayerUI_100/ui_resultview(Clone)/panel/btn_reward";
 const char* kReadyHome = "MainCanvas/LayerUI_50/ui_battlereadyview(Clone)/btn_home";
+// The weapon screen opens over the battle-ready screen when a side weapon can be bought or raised.
+const char* kWeaponClose = "MainCanvas/LayerUI_90/ui_weaponview(Clone)/bg/btn_Close_3";
+// The new-plane popup opens on the board when a battle's gift brought a plane of a new level; a
+// player closes it before starting the next battle.
+const char* kNewPlaneClose = "MainCanvas/LayerUI_130/ui_newplaneview(Clone)/panel/btn_close";
 
 long long EnvNumber(const char* name, long long def) {
   const char* v = std::getenv(name);
@@ -113,14 +118,20 @@ bool InPlay(const engine::Object& o) {
 // What is counted on the board after a battle. Outside the pools nothing may be made over again:
 // an object path may appear for the first time (a screen opened once, the side weapons' planes
 // after a virus battle) but never come in more copies than before. Nothing of a battle may stay in
-// play. The pools themselves grow to the most elements a battle ever had in play at once; their
-// sizes are reported.
+// play. A pool grows within a battle to the most elements it had in play at once and lets the
+// resting ones go when the battle ends, so what stays on the board must not grow either.
 struct Census {
   std::map<std::string, long long> fixed;
   std::map<std::string, long long> paths;  // objects outside the pools, by path
   std::vector<std::string> inPlay;
   std::map<std::string, long long> pools;
+  // The board's own pools (its flying coins, earning tips and merge effects) follow what the board
+  // does between battles and are only reported.
+  std::map<std::string, long long> boardPools;
 };
+
+// The one-shot effects the board itself shows.
+constexpr const char* kBoardEffects[] = {"Effect/eff_place_unlock", "fx_hebing"};
 
 Census Count(engine::Runtime& rt) {
   Census c;
@@ -146,13 +157,21 @@ Census Count(engine::Runtime& rt) {
   if (BulletManager::HasInstance()) c.fixed["bullets in play"] = BulletManager::Instance().LiveCount();
   if (CubeManager* cubes = CubeManager::Current())
     c.fixed["cubes"] = static_cast<long long>(cubes->cubes().size());
-  c.pools["scene objects in the pools"] = pooled;
-  if (BehviourObjectPoolMgr::HasInstance())
-    for (const auto& [type, n] : BehviourObjectPoolMgr::Instance().CachedCounts())
+  c.boardPools["scene objects in the pools"] = pooled;
+  if (BehviourObjectPoolMgr::HasInstance()) {
+    for (const auto& [type, n] : BehviourObjectPoolMgr::Instance().CachedCounts(PoolLife::Battle))
       c.pools["pool " + type] = n;
+    for (const auto& [type, n] : BehviourObjectPoolMgr::Instance().CachedCounts(PoolLife::Game))
+      c.boardPools["pool " + type] = n;
+  }
   if (BulletManager::HasInstance()) c.pools["bullet pools"] = BulletManager::Instance().PooledCount();
   if (EffectManager::HasInstance()) c.pools["effect pools"] = EffectManager::Instance().PooledCount();
-  if (EffectHelper::HasInstance()) c.pools["one-shot effect pools"] = EffectHelper::Instance().PooledCount();
+  if (EffectHelper::HasInstance()) {
+    long long board = 0;
+    for (const char* path : kBoardEffects) board += EffectHelper::Instance().Count(path);
+    c.pools["one-shot effect pools"] = EffectHelper::Instance().PooledCount() - board;
+    c.boardPools["the board's one-shot effects"] = board;
+  }
   if (GameItemManager::HasInstance()) {
     long long items = 0;
     for (const auto& [key, list] : GameItemManager::Instance().pools())
@@ -163,7 +182,7 @@ Census Count(engine::Runtime& rt) {
     c.pools["sound sources"] = static_cast<long long>(AudioManager::Instance().soundSources().size());
   if (MergeSystem::HasInstance())
     if (EarningTipMgr* tips = MergeSystem::Instance().earingTipMgr())
-      c.pools["earning tip pool"] = tips->resting();
+      c.boardPools["earning tip pool"] = tips->resting();
   return c;
 }
 
@@ -284,11 +303,18 @@ class Soak {
       if (State() == GameState::Main && !G::inGame) {
         // Long enough for the claim's flying coins to land.
         Wait(3.0);
-        return true;
+        if (!Shown(kNewPlaneClose)) return true;
+        Run(std::string("tap ") + kNewPlaneClose + "\nframes 2");
+        continue;
       }
-      if (State() == GameState::BattleReady && Shown(kReadyHome)) Run(std::string("tap ") + kReadyHome);
+      if (State() == GameState::BattleReady && Shown(kWeaponClose))
+        Run(std::string("tap ") + kWeaponClose);
+      else if (State() == GameState::BattleReady && Shown(kReadyHome))
+        Run(std::string("tap ") + kReadyHome);
       Wait(0.25);
     }
+    std::printf("soak: stuck in state %d with the screens %s\n", static_cast<int>(State()),
+                app::Dump(host_.runtime())["game"]["screens"].dump().c_str());
     return false;
   }
 
@@ -377,6 +403,12 @@ class Soak {
         continue;
       }
       if (held) Release(at, held);
+      if (s == GameState::Pause) {
+        // The steering finger came down on the battle display's pause button: play on.
+        if (Shown(std::string(kPause) + "btn_continue")) Run(std::string("tap ") + kPause + "btn_continue");
+        Wait(0.25);
+        continue;
+      }
       if (s == GameState::Pass) {
         Wait(0.25);
         continue;
@@ -402,7 +434,8 @@ class Soak {
       }
       Wait(0.25);
     }
-    out.why = "the battle did not end";
+    out.why = "the battle did not end (state " + std::to_string(static_cast<int>(State())) + ", screens " +
+              app::Dump(host_.runtime())["game"]["screens"].dump() + ")";
     return out;
   }
 
@@ -452,7 +485,9 @@ class Soak {
     }
     out.claimed = State() != GameState::Result;
     out.ended = out.claimed;
-    if (!out.claimed) out.why = "the result screen's claim did not leave the result";
+    if (!out.claimed)
+      out.why = "the result screen's claim did not leave the result (screens " +
+                app::Dump(host_.runtime())["game"]["screens"].dump() + ")";
     return out;
   }
 
@@ -542,11 +577,14 @@ TEST(Soak, BattlesInARowLeakNothingAndPayExactlyTheirLoot) {
     EXPECT_EQ(now.fixed["bullets in play"], 0) << who;
     EXPECT_EQ(now.fixed["cubes"], 0) << who;
     if (i + 1 == warmUp) warm = now;
+    if (i + 1 > warmUp) {
+      EXPECT_EQ(Grown(warm.pools, now.pools), "") << who << ": the pools grew since battle " << warmUp;
+    }
     if (i + 1 == battles && battles > warmUp) {
       EXPECT_EQ(Multiplied(warm, now), "") << "made again between battle " << warmUp << " and battle "
                                            << battles << " (base seed " << base << ")";
       std::printf("soak: grown between battle %d and battle %d:\n%s%s", warmUp, battles,
-                  Grown(warm.fixed, now.fixed).c_str(), Grown(warm.pools, now.pools).c_str());
+                  Grown(warm.fixed, now.fixed).c_str(), Grown(warm.boardPools, now.boardPools).c_str());
     }
   }
 

@@ -44,6 +44,24 @@ void BulletManager::Clean(BulletType type) {
   if (it != _poolDic.end()) CleanList(it->second);
 }
 
+int BulletManager::ReleaseResting() {
+  int released = 0;
+  auto release = [&released](auto& dic) {
+    for (auto& [key, list] : dic)
+      std::erase_if(list, [&released](const engine::Handle<Bullet>& h) {
+        Bullet* b = h.get();
+        if (!b) return true;
+        if (!b->isDirty) return false;
+        if (!b->object().IsPendingDestroy()) b->object().scene().Destroy(b->object());
+        ++released;
+        return true;
+      });
+  };
+  release(_poolDic);
+  release(_smallDic);
+  return released;
+}
+
 void BulletManager::Destroy() {
   auto destroyAll = [](auto& dic) {
     for (auto& [key, list] : dic) {

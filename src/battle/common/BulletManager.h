@@ -39,6 +39,8 @@ class BulletManager : public Singleton<BulletManager> {
   void Clean(BulletType type);
   // Destroys every bullet object of both pools.
   void Destroy();
+  // Destroys the free bullets of both pools (once a battle is over); bullets in play stay. The number.
+  int ReleaseResting();
 
   // Bullets in play, in both pools.
   int LiveCount() const;

@@ -57,6 +57,26 @@ void EffectManager::Destroy(const std::vector<std::string>& orders) {
   }
 }
 
+void EffectManager::CleanAll() {
+  for (const auto& [order, list] : _poolDic)
+    for (const auto& h : list)
+      if (EffectBehaviour* e = h.get(); e && e->object().activeSelf()) e->Clean();
+}
+
+int EffectManager::ReleaseResting() {
+  int released = 0;
+  for (auto& [order, list] : _poolDic)
+    std::erase_if(list, [&released](const engine::Handle<EffectBehaviour>& h) {
+      EffectBehaviour* e = h.get();
+      if (!e) return true;
+      if (e->object().activeSelf()) return false;
+      if (!e->object().IsPendingDestroy()) e->object().scene().Destroy(e->object());
+      ++released;
+      return true;
+    });
+  return released;
+}
+
 int EffectManager::Count(const std::string& order) const {
   auto it = _poolDic.find(order);
   if (it == _poolDic.end()) return 0;

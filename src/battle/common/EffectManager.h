@@ -32,6 +32,10 @@ class EffectManager : public Singleton<EffectManager> {
   void Clean(const std::string& order);
   void Remove(const std::string& order);
   void Destroy(const std::vector<std::string>& orders);
+  // Ends every playing member of every order (the battle is over).
+  void CleanAll();
+  // Destroys every resting (inactive) member of every order; the number.
+  int ReleaseResting();
   // Members of `order` (alive).
   int Count(const std::string& order) const;
   // Members of every order (alive).

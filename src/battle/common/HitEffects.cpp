@@ -26,7 +26,12 @@ EffectBehaviour* ReuseOrCreate(const std::string& order, const std::string& resP
     free->object().SetActive(true);
     return free;
   }
-  if (cap >= 0 && count >= cap) return nullptr;
+  // The count is of members made; once members were released (a battle ended) it is taken again
+  // from those alive, so the cap counts what exists.
+  if (cap >= 0 && count >= cap) {
+    count = EffectManager::Instance().Count(order);
+    if (count >= cap) return nullptr;
+  }
   ++count;
   auto* made = engine::res::InstantiateAs<EffectBehaviour>(resPath);
   if (made) made->SetParent(parent);
@@ -92,7 +97,7 @@ void ChipEffect::SpawnLight(glm::vec3 pos, glm::vec3 scale) {
   EffectBehaviour* light = EffectManager::Instance().GetEffect(_ordersLight);
   if (light) {
     light->object().SetActive(true);
-  } else if (_count < COUNT_MAX) {
+  } else if (_count < COUNT_MAX || EffectManager::Instance().Count(_ordersChip) < COUNT_MAX) {
     light = ReuseOrCreate(_ordersLight, _resPathLight, *_parent, _lightCount, -1);
   }
   if (!light) return;
@@ -142,7 +147,7 @@ void ImpactWaveEffect::Spawn(glm::vec3 pos) {
   EffectBehaviour* e = ReuseOrCreate(_order, _resPath, *_parent, _count, -1);
   if (!e) return;
   engine::Object* child = e->object().FindChild("ColliderImpactWave");
-  _colliderImpactWave = child ? &child->transform() : nullptr;
+  _colliderImpactWave = child ? child->handle() : engine::Handle<engine::Object>();
   e->transform().localPosition = pos + glm::vec3(0, 0.5f, 0);
   if (!child) return;
   child->transform().localScale = {1, 0, 1};

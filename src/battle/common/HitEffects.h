@@ -1,14 +1,14 @@
 #pragma once
 // The hit and blast effects. Every action reuses a free EffectBehaviour of its order name, else makes
-// one from its template under its layer while it has made fewer than its cap; the count never goes
-// down, so an action never holds more instances than its cap. An action at its cap shows nothing.
+// one from its template under its layer while it has fewer than its cap, so an action never holds
+// more instances than its cap. An action at its cap shows nothing (once a battle's resting effects
+// were released, the cap counts the instances still alive).
 #include <array>
 #include <glm/glm.hpp>
 #include <string>
 
-namespace engine {
-class Transform;
-}
+#include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
 class EffectBehaviour;
 
 class IEffectAction {
@@ -171,12 +171,14 @@ class ImpactWaveEffect {
  public:
   ImpactWaveEffect();
   void Spawn(glm::vec3 pos);
-  engine::Transform* colliderImpactWave() const { return _colliderImpactWave; }
+  engine::Transform* colliderImpactWave() const {
+    return _colliderImpactWave ? &_colliderImpactWave->transform() : nullptr;
+  }
 
  private:
   std::string _order = "ImpactWave";
   std::string _resPath = "GameEffect/Revive";
   engine::Transform* _parent;
-  engine::Transform* _colliderImpactWave = nullptr;
+  engine::Handle<engine::Object> _colliderImpactWave;  // the wave goes with its battle
   int _count = 0;
 };

@@ -24,7 +24,7 @@ engine::TimerService& Timers() {
 template <class T>
 void RegisterPool(const char* path, engine::Transform& parent) {
   BehviourObjectPoolMgr::Instance().RegisterPool<T>(
-      std::make_unique<BehviourObjectPool<T>>(path, &parent.object()));
+      std::make_unique<BehviourObjectPool<T>>(path, &parent.object()), PoolLife::Battle);
 }
 
 template <class T>

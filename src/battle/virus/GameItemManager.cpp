@@ -66,6 +66,25 @@ void GameItemManager::Destroy(std::string_view key) {
   it->second.clear();
 }
 
+int GameItemManager::ReleaseResting() {
+  int released = 0;
+  for (auto& [key, list] : _poolDic)
+    std::erase_if(list, [&released](const engine::Handle<VenomGameItem>& h) {
+      VenomGameItem* item = h.get();
+      if (!item) return true;
+      if (!item->IsDirty()) return false;
+      item->Dispose();
+      ++released;
+      return true;
+    });
+  return released;
+}
+
+void GameItemManager::CleanCoins() {
+  Clean(ResourcePath::FLOATCOIN);
+  Clean(ResourcePath::NoAnimCoin);
+}
+
 void GameItemManager::CleanAllItems() {
   _isPause = false;
   for (const char* path : ResourcePath::ITEM_LIST) Clean(path);

@@ -40,7 +40,13 @@ class GameItemManager : public Singleton<GameItemManager> {
   // Destroys every item of the key.
   void Destroy(std::string_view key);
 
+  // Destroys every free item of every key (the battle's items once it is over); the number.
+  int ReleaseResting();
+
   void CleanAllItems();
+  // Ends the floating coins still flying (their gold goes to the battle's loot, which the caller is
+  // about to reset), so that none comes to rest in its pool after the battle's pools were released.
+  void CleanCoins();
   // The wingman stops shooting too, and shoots again on ContinueAllItems.
   void PauseAllItems();
   void ContinueAllItems();

@@ -9,6 +9,8 @@
 #include "core/pool/BehviourObjectFactory.h"
 #include "core/pool/IPoolBehaviour.h"
 #include "core/pool/Pool.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 
 template <class T>
 class BehviourObjectPool : public Pool<engine::Handle<T>> {
@@ -34,6 +36,22 @@ class BehviourObjectPool : public Pool<engine::Handle<T>> {
     }
     if (t) t->isRecycled = false;
     return t;
+  }
+
+  // Destroys every resting element, so the pool starts again from nothing; elements in play are not
+  // touched and come back as usual. A bounded pool may make as many again as it released.
+  int ReleaseResting() {
+    int released = 0;
+    while (!this->_cacheStack.empty()) {
+      engine::Handle<T> t = this->_cacheStack.top();
+      this->_cacheStack.pop();
+      if (!t) continue;
+      engine::Object& o = t->object();
+      if (!o.IsPendingDestroy()) o.scene().Destroy(o);
+      ++released;
+    }
+    if (this->_maxCount >= 1) _count = _count > released ? _count - released : 0;
+    return released;
   }
 
   // False, and nothing changes, for a null, destroyed or already recycled element.

@@ -12,13 +12,16 @@
 #include "engine/log/Log.h"
 #include "engine/res/ComponentRegistry.h"
 
+// Whose elements a pool holds: a battle's are let go when it ends, the game's stay.
+enum class PoolLife { Game, Battle };
+
 class BehviourObjectPoolMgr : public Singleton<BehviourObjectPoolMgr> {
  public:
   template <class T>
-  void RegisterPool(std::unique_ptr<BehviourObjectPool<T>> pool) {
+  void RegisterPool(std::unique_ptr<BehviourObjectPool<T>> pool, PoolLife life = PoolLife::Game) {
     BehviourObjectPool<T>* raw = pool.get();
-    _dic.try_emplace(typeid(T),
-                     Entry{std::shared_ptr<void>(std::move(pool)), [raw] { return raw->Count(); }});
+    _dic.try_emplace(typeid(T), Entry{std::shared_ptr<void>(std::move(pool)), [raw] { return raw->Count(); },
+                                      [raw] { return raw->ReleaseResting(); }, life});
   }
 
   // The pool for T, or nullptr when none is registered.
@@ -29,10 +32,19 @@ class BehviourObjectPoolMgr : public Singleton<BehviourObjectPoolMgr> {
   }
 
   // Each pool's resting elements, by the pooled type's name (the soak test watches them for growth).
-  std::map<std::string, int> CachedCounts() const {
+  std::map<std::string, int> CachedCounts(PoolLife life) const {
     std::map<std::string, int> out;
-    for (const auto& [type, entry] : _dic) out[type.name()] = entry.count();
+    for (const auto& [type, entry] : _dic)
+      if (entry.life == life) out[type.name()] = entry.count();
     return out;
+  }
+
+  // Destroys the resting elements of every battle pool (once the battle is over); the number.
+  int ReleaseBattleResting() {
+    int n = 0;
+    for (auto& [type, entry] : _dic)
+      if (entry.life == PoolLife::Battle) n += entry.release();
+    return n;
   }
 
   // Without a registered pool these log the mistake and give a null handle / false.
@@ -63,6 +75,8 @@ class BehviourObjectPoolMgr : public Singleton<BehviourObjectPoolMgr> {
   struct Entry {
     std::shared_ptr<void> pool;
     std::function<int()> count;
+    std::function<int()> release;
+    PoolLife life;
   };
   std::map<std::type_index, Entry> _dic;
 };

@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 #include "engine/sprite/SpriteRenderer.h"
 
 void EffectComponent::OnClear() {
@@ -88,6 +89,21 @@ void EffectHelper::Clean() {
   for (auto& [name, list] : Instance()._poolDic)
     for (const auto& h : list)
       if (auto* c = h.get()) c->OnClear();
+}
+
+int EffectHelper::ReleaseResting() {
+  if (!HasInstance()) return 0;
+  int released = 0;
+  for (auto& [name, list] : Instance()._poolDic)
+    std::erase_if(list, [&released](const engine::Handle<EffectComponent>& h) {
+      EffectComponent* c = h.get();
+      if (!c) return true;
+      if (c->isDirty) return false;
+      if (!c->object().IsPendingDestroy()) c->object().scene().Destroy(c->object());
+      ++released;
+      return true;
+    });
+  return released;
 }
 
 void EffectHelper::Clean(const std::string& path) {

@@ -104,6 +104,8 @@ class EffectHelper : public Singleton<EffectHelper> {
   }
   // Clears every pooled effect of every name.
   static void Clean();
+  // Destroys every resting effect of every name (a battle's effects once it is over); the number.
+  static int ReleaseResting();
   // Clears every pooled effect of one name.
   void Clean(const std::string& path);
   // Instances of the name made so far (alive).

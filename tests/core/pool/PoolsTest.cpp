@@ -65,6 +65,30 @@ TEST_F(BehviourPoolTest, ABoundedPoolMakesNoMoreThanItsMaximum) {
   EXPECT_EQ(layer.children().size(), 2u);
 }
 
+TEST_F(BehviourPoolTest, ReleasingDestroysOnlyTheRestingElementsAndFreesTheirBound) {
+  BehviourObjectPool<TestPoolItem> pool("Test/pool_item", &layer, 3);
+  auto inPlay = pool.Allocate();
+  auto a = pool.Allocate();
+  auto b = pool.Allocate();
+  ASSERT_TRUE(inPlay && a && b);
+  ASSERT_TRUE(pool.Recycle(a));
+  ASSERT_TRUE(pool.Recycle(b));
+  EXPECT_EQ(pool.ReleaseResting(), 2);
+  rt.scene().FlushDestroys();
+  EXPECT_FALSE(a);
+  EXPECT_FALSE(b);
+  ASSERT_TRUE(inPlay);
+  EXPECT_EQ(pool.Count(), 0);
+  // The bound counts what exists: two new copies may be made, not a third.
+  EXPECT_TRUE(pool.Allocate());
+  EXPECT_TRUE(pool.Allocate());
+  EXPECT_FALSE(pool.Allocate());
+  // The element in play comes back as usual and is handed out again.
+  ASSERT_TRUE(pool.Recycle(inPlay));
+  EXPECT_EQ(pool.Allocate().get(), inPlay.get());
+  EXPECT_EQ(pool.ReleaseResting(), 0);
+}
+
 TEST_F(BehviourPoolTest, NullAndDestroyedElementsAreRefusedAndNeverHandedOut) {
   BehviourObjectPool<TestPoolItem> pool("Test/pool_item", &layer);
   EXPECT_FALSE(pool.Recycle({}));
