@@ -86,6 +86,9 @@ void BM_VirusBossStageFrame(benchmark::State& state) {
     engine::PreferenceStore store(std::filesystem::path(dir.path()) / engine::PreferenceStore::kFileName);
     const int lastRow = static_cast<int>(G::venomModuleLevelConifg().size()) - 1;
     store.SetInt("PlayerNewGuideIndex", -1);
+    // Vibration off, as a player may set it: a virus's death asks the phone for a vibration, which
+    // is the platform's work (its desktop stand-in keeps a record of every one).
+    store.SetInt("GameShake", 0);
     store.SetInt("GameUnLockID", 50);
     store.SetInt("GameCurPlaneID", 50);
     store.SetInt("VenomLevelID", lastRow);

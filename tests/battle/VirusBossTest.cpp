@@ -379,7 +379,8 @@ TEST_F(VirusBossTest, NoDeathDuringTheFlyInThenDeathWithItsRings) {
   int coins = 0;
   for (const auto& [key, list] : GameItemManager::Instance().pools())
     for (const auto& h : list)
-      if (auto* c = dynamic_cast<VenomFloatGold*>(h.get()); c && c->object().activeSelf()) ++coins;
+      if (auto* c = dynamic_cast<VenomFloatGold*>(h.get()); c && c->isFlying())
+        ++coins;  // pooled coins wait parked
   EXPECT_EQ(coins, 60);
   EXPECT_TRUE(b.object().activeSelf()) << "it shakes for 2 s";
   Frames(1.25f);

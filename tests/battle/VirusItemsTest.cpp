@@ -356,6 +356,40 @@ TEST_F(VirusItems, FloatingCoinsPayOnArrival) {
   EXPECT_NEAR(sum, 94.5, 1e-4);
 }
 
+TEST_F(VirusItems, WarmedCoinPoolsServeAPeakWithoutGrowingAndPayNothingWhileWarming) {
+  VenomFloatGold::BoardGoldPerSecond = [] { return 2.0; };
+  G::goldGainCount = 0;
+  auto size = [](const char* path) {
+    const auto* list = GameItemManager::Instance().PoolOf(path);
+    return list ? list->size() : 0u;
+  };
+  CoinManager::Instance().WarmCoins(14, 30);
+  Step();
+  EXPECT_EQ(size(ResourcePath::FLOATCOIN), 14u);
+  EXPECT_EQ(size(ResourcePath::NoAnimCoin), 30u);
+  EXPECT_EQ(G::goldGainCount, 0);
+  EXPECT_TRUE(recorder->gold.empty());
+  for (const char* path : {ResourcePath::FLOATCOIN, ResourcePath::NoAnimCoin})
+    for (const auto& h : *GameItemManager::Instance().PoolOf(path))
+      EXPECT_TRUE(h.get() && h.get()->IsDirty()) << path;
+
+  // Two fans of 7, then ten fans of 3 unanimated coins, all in flight at once: no new coin.
+  CoinManager::Instance().SpawnFloatCoin(7, {0, -3, 0}, 60);
+  CoinManager::Instance().SpawnFloatCoin(7, {1, -3, 0}, 60);
+  G::IsPlayerCoinBullet = true;
+  for (int i = 0; i < 10; ++i) CoinManager::Instance().SpawnFloatCoin(1, {0, -2, 0}, 60);
+  G::IsPlayerCoinBullet = false;
+  EXPECT_EQ(size(ResourcePath::FLOATCOIN), 14u);
+  EXPECT_EQ(size(ResourcePath::NoAnimCoin), 30u);
+  Step(3 * 60);
+  EXPECT_EQ(G::goldGainCount, 44);
+  // Warming again to fewer keeps what is pooled.
+  CoinManager::Instance().WarmCoins(4, 4);
+  EXPECT_EQ(size(ResourcePath::FLOATCOIN), 14u);
+  EXPECT_EQ(CoinManager::MostFanCoins(3), 21);
+  EXPECT_EQ(CoinManager::MostPlainCoins(3), 3 * (21 + 4));
+}
+
 TEST_F(VirusItems, CoinsAreNotPausedWithThePickups) {
   VenomFloatGold::BoardGoldPerSecond = [] { return 2.0; };
   CoinManager::Instance().SpawnFloatCoin(3, {0, -3, 0}, 60);

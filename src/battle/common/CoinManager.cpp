@@ -1,5 +1,7 @@
 #include "battle/common/CoinManager.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "battle/virus/GameItemManager.h"
@@ -11,6 +13,7 @@
 #include "data/GameGlobalData.h"
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/tween/TweenManager.h"
 
 using G = GameGlobalData;
 
@@ -124,7 +127,44 @@ void CoinManager::SpawnCoinBulletCoin(float money, glm::vec3 position) {
   float dist = 0.5f * std::sqrt(Rand().Value());
   glm::vec3 mid(r.x + (position.x - r.x) * 0.25f + dist * std::cos(angle), r.y - 2 + dist * std::sin(angle),
                 r.z);
-  coin->Moving(position, VenomFloatGold::kPathSeconds, {mid, r});
+  const std::array<glm::vec3, 2> path{mid, r};
+  coin->Moving(position, VenomFloatGold::kPathSeconds, path);
+}
+
+namespace {
+// Takes `count` coins of `path` at once (the free ones first, then new ones), flies each and cuts the
+// flight short: completing the burst starts the flight to the icon, completing that cleans the coin,
+// which parks it worth nothing. Their tweens' blocks go back to the tween pool on the next frame.
+template <class Fly>
+void Rehearse(const char* path, int count, engine::Transform& parent, Fly&& fly) {
+  auto& pool = GameItemManager::Instance();
+  std::vector<VenomFloatGold*> coins;
+  coins.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i)
+    if (auto* coin = pool.Spawn<VenomFloatGold>(path, path, parent)) {
+      coin->SetInit();
+      fly(*coin);
+      coins.push_back(coin);
+    }
+  auto& tweens = engine::TweenManager::Current();
+  for (VenomFloatGold* coin : coins)
+    for (int leg = 0; leg < 3 && tweens.Kill(coin->object(), true) > 0; ++leg) {
+    }
+}
+}  // namespace
+
+int CoinManager::MostPlainCoins(int virusesAtOnce) {
+  const int perVirus =
+      3 * kMostFanCoins + static_cast<int>(std::ceil(VenomFloatGold::kPathSeconds / kCoinBulletCoinPeriod));
+  return virusesAtOnce * perVirus;
+}
+
+void CoinManager::WarmCoins(int fanCoins, int plainCoins) {
+  const glm::vec3 from = CoinRecoverPos - glm::vec3(0.0f, 4.0f, 0.0f);
+  Rehearse(ResourcePath::FLOATCOIN, fanCoins, parent(), [&](VenomFloatGold& c) { c.Moving(from, 0.0f); });
+  const std::array<glm::vec3, 2> path{from, CoinRecoverPos};
+  Rehearse(ResourcePath::NoAnimCoin, plainCoins, parent(),
+           [&](VenomFloatGold& c) { c.Moving(from, VenomFloatGold::kPathSeconds, path); });
 }
 
 CoinManager::ItemType ItemTest::Pick(int divideCount) {

@@ -51,6 +51,20 @@ class CoinManager : public Singleton<CoinManager> {
 
   engine::Transform& parent();
 
+  // Fills the coin pools to hold `fanCoins` coins of the kill fans and `plainCoins` unanimated coins
+  // (coin-bullet coins and the fans fired with coin bullets on), each flown once and cut short at
+  // once: a stage's peak of coins in flight then takes the coins, and the blocks of their tweens,
+  // from the pools instead of the heap. Coins already pooled count; none is removed.
+  void WarmCoins(int fanCoins, int plainCoins);
+  // The most coins in flight at once of a stage that can have `virusesAtOnce` viruses on the screen,
+  // for WarmCoins: each of them dying within one coin's flight and dropping the largest fan, and,
+  // while coin bullets are on, the fans of unanimated coins and every virus under fire dropping a
+  // coin-bullet coin as often as it may for as long as such a coin flies.
+  static constexpr int kMostFanCoins = 7;
+  static constexpr float kCoinBulletCoinPeriod = 0.1f;
+  static int MostFanCoins(int virusesAtOnce) { return virusesAtOnce * kMostFanCoins; }
+  static int MostPlainCoins(int virusesAtOnce);
+
  private:
   friend Singleton<CoinManager>;
   CoinManager() = default;

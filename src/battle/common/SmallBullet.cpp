@@ -37,14 +37,14 @@ void SmallBullet::OnCreate() {
 void SmallBullet::SetPropter(float atk) {
   _atk = atk;
   if (!_renderer) return;
+  // Room for the longest look first, so that a recycled bullet switches its look in place.
+  _renderer->ReserveSpriteName(std::max({NormalStateSp.size(), EnhancedStateSp.size(),
+                                         CoinBulletStateSp.size(), EnhancedCoinBulletStateSp.size()}));
   const std::string& look = G::IsPlayerBulletEnhanced
                                 ? (G::IsPlayerCoinBullet ? EnhancedCoinBulletStateSp : EnhancedStateSp)
                                 : (G::IsPlayerCoinBullet ? CoinBulletStateSp : NormalStateSp);
-  // Most bullets keep the look they had: no copy of the sprite (and no allocation) then.
   if (look.empty() || _renderer->sprite().name == look) return;
-  engine::Sprite s = _renderer->sprite();
-  s.name = look;
-  _renderer->SetSprite(s);
+  _renderer->RenameSprite(look);
 }
 
 void SmallBullet::TweenMove(glm::vec2 pos, float) {

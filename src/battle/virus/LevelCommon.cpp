@@ -1,8 +1,10 @@
 #include "battle/virus/LevelCommon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
+#include "battle/common/CoinManager.h"
 #include "battle/virus/LevelStartPlanner.h"
 #include "battle/virus/VenomBlaster.h"
 #include "battle/virus/VenomCommon.h"
@@ -56,6 +58,9 @@ void LevelCommon::StartWith(std::vector<BallVO> list, std::vector<int> rounds, i
   _curLengh = 0;
   _curTime = _timeMax;
   _started = true;
+  // The coins of the largest round dying at once are pooled now, not while the stage is at its busiest.
+  const int atOnce = *std::max_element(_rounds.begin(), _rounds.end());
+  CoinManager::Instance().WarmCoins(CoinManager::MostFanCoins(atOnce), CoinManager::MostPlainCoins(atOnce));
   SetCurBattleType(MadeMonsterType::Init);
 }
 

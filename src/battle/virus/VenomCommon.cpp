@@ -72,7 +72,7 @@ bool SpawnCoin() {
   return r < (strongWeapon ? 60 : 70);
 }
 int SpawnCoinCount() {
-  if (G::actualVenomLevelID() < 6) return 7;
+  if (G::actualVenomLevelID() < 6) return CoinManager::kMostFanCoins;
   bool strongWeapon = G::WeaponID >= 0 && G::GetWeaponPowerLevel(G::WeaponID) > G::actualVenomLevelID();
   return strongWeapon ? Rng().Range(4, 6) : Rng().Range(5, 7);
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/common/CoinManager.h"
 #include "battle/virus/BarrierBase.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Handle.h"
@@ -184,7 +185,7 @@ class VenomCommon : public BarrierBase, public engine::ContactListener2D {
   bool _isSlow = false, _isImpact = false, _canImpact = true;
   glm::vec4 _colorCache{1.0f};
   bool _isTop = false;
-  float _coinBulletCreateCoinPeriod = 0.1f;
+  float _coinBulletCreateCoinPeriod = CoinManager::kCoinBulletCoinPeriod;
   float _coinBulletCreateCoinTimer = 0;
   bool _isPaused = false, _isExpandAnim = false, _isIgnoreWall = false, _isIgnoreBullet = false,
        _isCanCopy = true;

@@ -60,7 +60,7 @@ void VenomFloatGold::Moving(glm::vec3 position, float angle, glm::vec2 target, f
   SetAnim(true);
 }
 
-void VenomFloatGold::Moving(glm::vec3 position, float duration, const std::vector<glm::vec3>& points) {
+void VenomFloatGold::Moving(glm::vec3 position, float duration, std::span<const glm::vec3> points) {
   transform().localPosition = position;
   // Straight legs through the points, each timed by its share of the whole length.
   float total = 0;

@@ -5,7 +5,7 @@
 // counted on arrival: the plane's battle gold at that moment, half while coin bullets are on.
 #include <functional>
 #include <glm/glm.hpp>
-#include <vector>
+#include <span>
 
 #include "battle/virus/VenomGameItem.h"
 
@@ -43,7 +43,7 @@ class VenomFloatGold : public VenomFloatCoin {
   void Moving(glm::vec3 position, float angle, glm::vec2 target, float preMoveCircleRadius,
               float preMoveDuration) override;
   // Through `points` (the last one the target) in `duration`.
-  void Moving(glm::vec3 position, float duration, const std::vector<glm::vec3>& points);
+  void Moving(glm::vec3 position, float duration, std::span<const glm::vec3> points);
   // Pays on arrival (once), then parks.
   void Clean() override;
 

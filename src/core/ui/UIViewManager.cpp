@@ -207,11 +207,10 @@ void UIViewManager::SetSpriteMarkActive(bool isActive, const void* holder) {
 void UIViewManager::LayerShake(int key, float duration, glm::vec3 strength, int vibrato, float randomness,
                                bool fadeOut) {
   engine::Object& layer = GetLayerTran(key).object();
-  engine::Handle<engine::Object> target = layer.handle();
-  engine::Tween::Shake([] { return glm::vec3(0.0f); },
-                       [target](const glm::vec3& v) {
-                         if (engine::Object* o = target.get()) o->transform().localPosition = v;
-                       },
+  // The tween is tied to the layer and stops once it is gone, so a plain pointer serves (and fits the
+  // callback without an allocation).
+  engine::Transform* t = &layer.transform();
+  engine::Tween::Shake([] { return glm::vec3(0.0f); }, [t](const glm::vec3& v) { t->localPosition = v; },
                        duration, {strength, vibrato, randomness, false, fadeOut})
       .SetTarget(layer);
 }

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/res/Sprite.h"
 #include "engine/scene/Component.h"
@@ -24,6 +25,10 @@ class SpriteRenderer : public Behaviour {
   void SetSprite(Sprite s) { sprite_ = std::move(s); }
   // The sprite of that name at its default size; an empty name clears the sprite.
   void SetSprite(std::string name);
+  // Another picture at the same size and pivot, its name written in place: no allocation once the
+  // name has room (see ReserveSpriteName), so a pooled sprite can switch looks every frame.
+  void RenameSprite(std::string_view name) { sprite_.name.assign(name); }
+  void ReserveSpriteName(std::size_t length) { sprite_.name.reserve(length); }
 
   glm::vec4 color() const { return color_; }
   void SetColor(glm::vec4 c) { color_ = c; }

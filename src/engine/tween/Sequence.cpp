@@ -9,8 +9,10 @@ namespace engine {
 Sequence::Sequence(std::shared_ptr<SequenceNode> node) : Tween(std::move(node)) {}
 
 Sequence Sequence::Create() {
-  auto node = std::make_shared<SequenceNode>();
-  TweenManager::Current().Add(node);
+  TweenManager& manager = TweenManager::Current();
+  const auto& pool = manager.pool();
+  auto node = std::allocate_shared<SequenceNode>(PoolAllocator<SequenceNode>(pool), pool);
+  manager.Add(node);
   return Sequence(node);
 }
 

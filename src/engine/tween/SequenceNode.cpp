@@ -4,7 +4,7 @@
 
 namespace engine {
 
-SequenceNode::SequenceNode() {
+SequenceNode::SequenceNode(const std::shared_ptr<TweenPool>& pool) : items_(PoolAllocator<Item>(pool)) {
   ease = Ease::Linear;
 }
 
@@ -56,7 +56,8 @@ void SequenceNode::Release() {
   TweenNode::Release();
   for (auto& it : items_)
     if (it.node) it.node->Release();
-  items_.clear();
+  // The list's block goes back to the pool with the parts, not when the last handle goes.
+  decltype(items_)(items_.get_allocator()).swap(items_);
 }
 
 double SequenceNode::Internal(int loop, double t) const {

@@ -11,7 +11,8 @@ namespace engine {
 
 class SequenceNode : public TweenNode {
  public:
-  SequenceNode();
+  // Its part list lives in `pool`.
+  explicit SequenceNode(const std::shared_ptr<TweenPool>& pool);
 
   // Places `node` at `at` seconds; false (and nothing changes) when the node cannot join: it has
   // started or begun its delay, is nested already, is dead, or would contain this sequence.
@@ -42,7 +43,7 @@ class SequenceNode : public TweenNode {
   void Jump(double to);
   void StepTo(double stop, bool fire);
 
-  std::vector<Item> items_;
+  std::vector<Item, PoolAllocator<Item>> items_;
   double lastStart_ = 0;
   double internal_ = 0;  // timeline time now
   int loop_ = 0;

@@ -71,9 +71,15 @@ struct ShakeParams {
 
 class ShakeTrack : public Track {
  public:
+  // The swings are kept in `alloc`'s pool.
   ShakeTrack(std::function<glm::vec3()> get, std::function<void(const glm::vec3&)> set, float duration,
-             ShakeParams params, Random& random)
-      : get_(std::move(get)), set_(std::move(set)), duration_(duration), p_(params), random_(random) {}
+             ShakeParams params, Random& random, PoolAllocator<glm::vec3> alloc)
+      : get_(std::move(get)),
+        set_(std::move(set)),
+        duration_(duration),
+        p_(params),
+        random_(random),
+        offsets_(std::move(alloc)) {}
   void Start() override;
   void Apply(float e, int k) override;
 
@@ -84,7 +90,7 @@ class ShakeTrack : public Track {
   ShakeParams p_;
   Random& random_;
   glm::vec3 from_{0.0f};
-  std::vector<glm::vec3> offsets_;  // swing ends; the last is back at the start
+  std::vector<glm::vec3, PoolAllocator<glm::vec3>> offsets_;  // swing ends; the last is back at the start
 };
 
 // Writes a text typed out, character by character (UTF-8 aware), from empty to the whole text.

@@ -7,53 +7,73 @@
 namespace engine {
 
 namespace {
+// The pool of the current runtime's tweens.
+const std::shared_ptr<TweenPool>& Pool() {
+  return TweenManager::Current().pool();
+}
+
 template <class T>
-std::unique_ptr<Track> Line(std::function<T()> get, std::function<void(const T&)> set, T to) {
-  return std::make_unique<LerpTrack<T>>(std::move(get), std::move(set), to);
+PoolPtr<Track> Line(std::function<T()> get, std::function<void(const T&)> set, T to) {
+  return PoolMake<Track, LerpTrack<T>>(Pool(), std::move(get), std::move(set), to);
 }
 
 // The vector properties of a transform. The tween checks that the object is alive before each step.
 enum class Prop { World, Local, Scale };
 
-std::function<glm::vec3()> Get(Transform* t, Prop p) {
-  switch (p) {
-    case Prop::World:
-      return [t] { return t->position(); };
-    case Prop::Local:
-      return [t] { return t->localPosition; };
-    case Prop::Scale:
-      break;
+// A transform's position or scale, whole or one axis (the other axes are left as they are at each
+// step), without going through std::function: the most common tweens start without allocating.
+class TransformTrack final : public Track {
+ public:
+  TransformTrack(Transform* t, Prop p, int axis, glm::vec3 to) : t_(t), p_(p), axis_(axis), to_(to) {}
+  void Start() override { from_ = Read(); }
+  void Apply(float e, int k) override {
+    const glm::vec3 v = from_ + (to_ - from_) * (static_cast<float>(k) + e);
+    if (axis_ < 0) return Write(v);
+    glm::vec3 x = Read();
+    x[axis_] = v[axis_];
+    Write(x);
   }
-  return [t] { return t->localScale; };
-}
 
-std::function<void(const glm::vec3&)> Set(Transform* t, Prop p) {
-  switch (p) {
-    case Prop::World:
-      return [t](const glm::vec3& v) { t->SetPosition(v); };
-    case Prop::Local:
-      return [t](const glm::vec3& v) { t->localPosition = v; };
-    case Prop::Scale:
-      break;
+ private:
+  glm::vec3 Read() const {
+    switch (p_) {
+      case Prop::World:
+        return t_->position();
+      case Prop::Local:
+        return t_->localPosition;
+      case Prop::Scale:
+        break;
+    }
+    return t_->localScale;
   }
-  return [t](const glm::vec3& v) { t->localScale = v; };
+  void Write(const glm::vec3& v) {
+    switch (p_) {
+      case Prop::World:
+        return t_->SetPosition(v);
+      case Prop::Local:
+        t_->localPosition = v;
+        return;
+      case Prop::Scale:
+        break;
+    }
+    t_->localScale = v;
+  }
+
+  Transform* t_;
+  Prop p_;
+  int axis_;  // negative: all three
+  glm::vec3 from_{0.0f};
+  glm::vec3 to_;
+};
+
+PoolPtr<Track> Vector(Object& o, Prop p, glm::vec3 to) {
+  return PoolMake<Track, TransformTrack>(Pool(), &o.transform(), p, -1, to);
 }
 
-std::unique_ptr<Track> Vector(Object& o, Prop p, glm::vec3 to) {
-  return Line(Get(&o.transform(), p), Set(&o.transform(), p), to);
-}
-
-// One axis, leaving the other axes as they are at each step.
-std::unique_ptr<Track> Axis(Object& o, Prop p, int axis, float to) {
-  auto get = Get(&o.transform(), p);
-  auto set = Set(&o.transform(), p);
-  return Line<float>([get, axis] { return get()[axis]; },
-                     [get, set, axis](const float& v) {
-                       glm::vec3 x = get();
-                       x[axis] = v;
-                       set(x);
-                     },
-                     to);
+PoolPtr<Track> Axis(Object& o, Prop p, int axis, float to) {
+  glm::vec3 v(0.0f);
+  v[axis] = to;
+  return PoolMake<Track, TransformTrack>(Pool(), &o.transform(), p, axis, v);
 }
 
 std::function<glm::quat()> LocalRot(Transform* t) {
@@ -66,12 +86,13 @@ std::function<void(const glm::quat&)> SetLocalRot(Transform* t) {
 
 Tween::Tween(std::shared_ptr<TweenNode> node) : node_(std::move(node)) {}
 
-Tween Tween::Make(std::unique_ptr<Track> track, float duration, Object* target) {
-  auto node = std::make_shared<Tweener>(std::move(track));
+Tween Tween::Make(PoolPtr<Track> track, float duration, Object* target) {
+  TweenManager& manager = TweenManager::Current();
+  auto node = std::allocate_shared<Tweener>(PoolAllocator<Tweener>(manager.pool()), std::move(track));
   node->duration = std::max(0.0f, duration);
   if (target) node->SetTarget(*target);
-  TweenManager::Current().Add(node);
-  return Tween(node);
+  manager.Add(node);
+  return Tween(std::move(node));
 }
 
 Tween Tween::Move(Object& o, glm::vec3 to, float d) {
@@ -116,19 +137,20 @@ Tween Tween::ScaleZ(Object& o, float to, float d) {
 
 Tween Tween::Rotate(Object& o, glm::vec3 degrees, float d) {
   auto* t = &o.transform();
-  return Make(std::make_unique<RotateTrack>([t] { return t->rotation(); },
-                                            [t](const glm::quat& q) { t->SetRotation(q); },
-                                            Transform::FromEuler(degrees)),
+  return Make(PoolMake<Track, RotateTrack>(
+                  Pool(), [t] { return t->rotation(); }, [t](const glm::quat& q) { t->SetRotation(q); },
+                  Transform::FromEuler(degrees)),
               d, &o);
 }
 Tween Tween::RotateLocal(Object& o, glm::vec3 degrees, float d) {
   auto* t = &o.transform();
-  return Make(std::make_unique<RotateTrack>(LocalRot(t), SetLocalRot(t), Transform::FromEuler(degrees)), d,
-              &o);
+  return Make(
+      PoolMake<Track, RotateTrack>(Pool(), LocalRot(t), SetLocalRot(t), Transform::FromEuler(degrees)), d,
+      &o);
 }
 Tween Tween::RotateBy(Object& o, glm::vec3 degrees, float d) {
   auto* t = &o.transform();
-  return Make(std::make_unique<RotateByTrack>(LocalRot(t), SetLocalRot(t), degrees), d, &o);
+  return Make(PoolMake<Track, RotateByTrack>(Pool(), LocalRot(t), SetLocalRot(t), degrees), d, &o);
 }
 
 Tween Tween::Colour(Coloured& c, glm::vec4 to, float d) {
@@ -157,12 +179,14 @@ Tween Tween::Bind(Tween tw, Coloured& c) {
 }
 
 Tween Tween::ShakePosition(Object& o, float d, ShakeParams params) {
-  return Shake(Get(&o.transform(), Prop::Local), Set(&o.transform(), Prop::Local), d, params).SetTarget(o);
+  auto* t = &o.transform();
+  return Shake([t] { return t->localPosition; }, [t](const glm::vec3& v) { t->localPosition = v; }, d, params)
+      .SetTarget(o);
 }
 Tween Tween::Shake(std::function<glm::vec3()> get, std::function<void(const glm::vec3&)> set, float d,
                    ShakeParams params) {
-  return Make(std::make_unique<ShakeTrack>(std::move(get), std::move(set), d, params,
-                                           Runtime::Current().random()),
+  return Make(PoolMake<Track, ShakeTrack>(Pool(), std::move(get), std::move(set), d, params,
+                                          Runtime::Current().random(), PoolAllocator<glm::vec3>(Pool())),
               d, nullptr)
       .SetEase(Ease::Linear);
 }
@@ -180,7 +204,7 @@ template Tween Tween::To<glm::vec4>(std::function<glm::vec4()>, std::function<vo
                                     glm::vec4, float);
 
 Tween Tween::Text(std::function<void(const std::string&)> set, std::string text, float d) {
-  return Make(std::make_unique<TextTrack>(std::move(set), std::move(text)), d, nullptr);
+  return Make(PoolMake<Track, TextTrack>(Pool(), std::move(set), std::move(text)), d, nullptr);
 }
 
 Tween& Tween::SetEase(Ease ease) {

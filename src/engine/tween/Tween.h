@@ -93,7 +93,7 @@ class Tween {
  protected:
   friend class Sequence;
   explicit Tween(std::shared_ptr<TweenNode> node);
-  static Tween Make(std::unique_ptr<Track> track, float duration, Object* target);
+  static Tween Make(PoolPtr<Track> track, float duration, Object* target);
   static Tween Bind(Tween tw, Coloured& c);
 
   std::shared_ptr<TweenNode> node_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Runtime.h"
+#include "engine/tween/TweenPool.h"
 
 namespace engine {
 
@@ -41,6 +42,8 @@ class TweenManager {
 
   // Takes a new tween into the timeline (the Tween factories call it).
   void Add(const std::shared_ptr<TweenNode>& node);
+  // Where the Tween factories take the memory of nodes and tracks.
+  const std::shared_ptr<TweenPool>& pool() const { return pool_; }
 
  private:
   template <class Fn>
@@ -48,6 +51,7 @@ class TweenManager {
 
   Runtime& rt_;
   Runtime::HookId hook_;
+  std::shared_ptr<TweenPool> pool_ = std::make_shared<TweenPool>();
   std::vector<std::shared_ptr<TweenNode>> tweens_;
   std::vector<std::shared_ptr<TweenNode>> added_;
   unsigned long long stamp_ = 0;

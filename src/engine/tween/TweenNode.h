@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenPool.h"
 
 namespace engine {
 
@@ -118,12 +119,12 @@ class Track {
 
 class Tweener : public TweenNode {
  public:
-  explicit Tweener(std::unique_ptr<Track> track) : track_(std::move(track)) {}
+  explicit Tweener(PoolPtr<Track> track) : track_(std::move(track)) {}
   void Release() override;
 
  private:
   void ApplyAt(double pos, bool fire) override;
-  std::unique_ptr<Track> track_;
+  PoolPtr<Track> track_;  // back to the pool once the tweener is dead
 };
 
 }  // namespace engine
