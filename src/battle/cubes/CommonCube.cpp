@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/common/Bullet.h"
+#include "battle/common/SmallBullet.h"
 #include "battle/cubes/CubeColor.h"
 #include "battle/cubes/GameItemMgr.h"
 #include "core/audio/AudioManager.h"
@@ -112,7 +113,29 @@ void CommonCube::ShowAlphaAnim() {
     _isShowing = false;
     return;
   }
-  FadeTo(sprRenderer, 1.0f, 0.5f).OnComplete([this] { _isShowing = false; });
+  _tweenShow = FadeTo(sprRenderer, 1.0f, 0.5f).OnComplete([this] { _isShowing = false; });
+}
+
+void CommonCube::OnWarm() {
+  if (txtMeshPro) txtMeshPro->Parse(std::string(kLongestText, '0'));
+  // The sparks of the plane's shots on the cubes, as many as fly at once under fire.
+  EffectHelper::Instance().Warm(SmallBullet::kHitEffect, kWarmSparks);
+}
+
+void CommonCube::OnRecycle() {
+  // A flash or a fade still running would go on acting on the resting cube or its next life.
+  _tweenHit.Pause();
+  _tweenLight.Pause();
+  _tweenShow.Kill();
+  _tweenShow = {};
+}
+
+void CommonCube::OnReuse() {
+  CubeObject::OnReuse();
+  // Fresh from the template: the sprite step is unknown and nothing is scaled by a flash.
+  _hpIndex = 0;
+  _text.clear();
+  HitScaleTarget().transform().localScale = glm::vec3(1.0f);
 }
 
 void CommonCube::OnUpdate(float time) {
