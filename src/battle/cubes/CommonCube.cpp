@@ -120,6 +120,8 @@ void CommonCube::OnWarm() {
   if (txtMeshPro) txtMeshPro->Parse(std::string(kLongestText, '0'));
   // The sparks of the plane's shots on the cubes, as many as fly at once under fire.
   EffectHelper::Instance().Warm(SmallBullet::kHitEffect, kWarmSparks);
+  // The chips of a breaking cube: a blast breaks a row or a column at once.
+  EffectHelper::Instance().Warm(DeathEffectPath(), kWarmChips);
 }
 
 void CommonCube::OnRecycle() {
@@ -224,11 +226,12 @@ void CommonCube::SetHitEffect() {
   _tweenLight.Restart();
 }
 
+const char* CommonCube::DeathEffectPath() const {
+  return type == CommonCubeType::Gold ? kGoldChip : type == CommonCubeType::Boss ? kBossChip : kChip;
+}
+
 void CommonCube::PlayDeathEffect() {
-  const char* path = type == CommonCubeType::Gold   ? kGoldChip
-                     : type == CommonCubeType::Boss ? kBossChip
-                                                    : kChip;
-  auto* fx = EffectHelper::SpawnEffect<ParticleEffectComponent>(path);
+  auto* fx = EffectHelper::SpawnEffect<ParticleEffectComponent>(DeathEffectPath());
   if (!fx) return;
   fx->transform().SetParent(&UIViewManager::Instance().GetLayerTran(G::LAYER_SPRITE_75).object());
   fx->transform().SetPosition(tran->position());

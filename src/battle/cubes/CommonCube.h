@@ -56,6 +56,8 @@ class CommonCube : public CubeObject {
   static constexpr int kLongestText = 6;
   // Hit sparks made ready with the first numbered cube of a battle.
   static constexpr int kWarmSparks = 16;
+  // Breaking chips made ready with the first cube of each kind.
+  static constexpr int kWarmChips = 8;
   void OnWarm() override;
   void OnReuse() override;
 
@@ -81,6 +83,8 @@ class CommonCube : public CubeObject {
   void SetSpriteRenderer();
   void SetInitAlpha(bool isAlpha);
   void PlayDeathEffect();
+  // The chips its breaking shows.
+  const char* DeathEffectPath() const;
   void SetGameItem();
   void SetGoldLevelItem();
 
