@@ -271,9 +271,14 @@ bool GameDataHelper::IsReverse() {
 }
 
 std::vector<LevelModConfig::Row> GameDataHelper::GetReverseLevelMod(LevelModConfig::Grid grid) {
-  std::vector<LevelModConfig::Row> mirrored(grid.begin(), grid.end());
-  for (auto& row : mirrored) std::reverse(row.begin(), row.end());
+  std::vector<LevelModConfig::Row> mirrored;
+  GetReverseLevelMod(grid, mirrored);
   return mirrored;
+}
+
+void GameDataHelper::GetReverseLevelMod(LevelModConfig::Grid grid, std::vector<LevelModConfig::Row>& out) {
+  out.assign(grid.begin(), grid.end());
+  for (auto& row : out) std::reverse(row.begin(), row.end());
 }
 
 void GameDataHelper::SetTotalLevelProgress(int levelID) {

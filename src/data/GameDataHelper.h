@@ -74,6 +74,8 @@ class GameDataHelper : public Singleton<GameDataHelper> {
   bool IsReverse();
   // A left-right mirror of a module grid, as a new grid; the source is not changed.
   std::vector<LevelModConfig::Row> GetReverseLevelMod(LevelModConfig::Grid grid);
+  // The same into `out`, reusing its room.
+  void GetReverseLevelMod(LevelModConfig::Grid grid, std::vector<LevelModConfig::Row>& out);
   // Stores in levelTotalProgress the rows of the level's three sub-levels, border rows left out.
   void SetTotalLevelProgress(int levelID);
 

@@ -180,9 +180,8 @@ TEST_F(CubeContact, StructuralCubesActAtTheirHeights) {
   G::cubeMoveSpeed = 3;
   auto& border = Spawn<BorderCube>("Cube/cube_border", 0, 2, 1);
   auto& progress = Spawn<ProgressCube>("Cube/cube_progress", 0, 2, 0);
-  // A cleared cube is gone once the frame ends; handles say so without touching it.
-  auto borderLeft = border.handle<BorderCube>();
-  auto progressLeft = progress.handle<ProgressCube>();
+  // A cleared cube is hidden at once and rests in its template's pool.
+  auto left = [](CubeObject& c) { return c.isDirty && !c.object().activeSelf(); };
   Step();  // they start: their heights are set
   border.Hit(1000);
   EXPECT_FALSE(border.isDirty) << "a hit does nothing";
@@ -192,14 +191,14 @@ TEST_F(CubeContact, StructuralCubesActAtTheirHeights) {
   EXPECT_EQ(G::subLevelProgress, subLevel) << "not yet in";
   Step(10);
   EXPECT_EQ(G::subLevelProgress, subLevel + 1);
-  EXPECT_FALSE(borderLeft) << "it cleared itself";
+  EXPECT_TRUE(left(border)) << "it cleared itself";
   // The progress row counts once near the bottom edge: 10.665 - (3.195 - 9.6) = 17.07 units, 341.4
   // frames of 0.05 units; 51 have passed.
   Step(289);
   EXPECT_EQ(G::curlevelProgress, 0);
   Step(4);
   EXPECT_EQ(G::curlevelProgress, 1);
-  EXPECT_FALSE(progressLeft) << "it cleared itself";
+  EXPECT_TRUE(left(progress)) << "it cleared itself";
   EXPECT_EQ(Sent("BATTLE_VIEW_PROGRESS"), 1);
 }
 

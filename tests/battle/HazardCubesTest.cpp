@@ -262,7 +262,9 @@ TEST_F(Hazards, ABombScrolledOffTheScreenReleasesNothing) {
 
 TEST_F(Hazards, AGiftCubeCountsDownFlashesBreaksAndDropsFromTheGiftColumn) {
   drops->id = 10;
-  auto& gift = Spawn<ItemCube>("Cube/cube_item", 3, 2, 0);
+  // Clear of the plane (at the origin), so its drop is shown rather than caught at once: a broken
+  // cube is hidden at once and no longer pushes its drop aside.
+  auto& gift = Spawn<ItemCube>("Cube/cube_item", 3, 2, 5);
   int kills = G::cubeKillCount;
   gift.OnTrigger(Shoot(1));
   EXPECT_EQ(gift.text(), "2");

@@ -8,6 +8,7 @@
 #include "battle/cubes/HazardCubes.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/VibrateUtil.h"
+#include "core/pool/EffectHelper.h"
 #include "data/GameDataHelper.h"
 #include "data/GameGlobalData.h"
 #include "engine/scene/Object.h"
@@ -43,6 +44,11 @@ void NumberedCell::InitCell(const CubeArg& data, int colourIndex) {
 
 void BombCube::OnInit(const CubeArg& data) {
   InitCell(data, ColourIndex());
+}
+
+void BombCube::OnWarm() {
+  NumberedCell::OnWarm();
+  EffectHelper::Instance().Warm(EffectPath(), kWarmEffects);
 }
 
 void BombCube::Hit(float atk) {

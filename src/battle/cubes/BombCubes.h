@@ -19,8 +19,11 @@ class NumberedCell : public CommonCube {
 // What the three bombs share; a kind names its colour, effect, shake, sound and blast.
 class BombCube : public NumberedCell {
  public:
+  // Bomb effects made ready with the battle's bombs: a chain shows several at once.
+  static constexpr int kWarmEffects = 3;
   void OnInit(const CubeArg& data) override;
   void Hit(float atk) override;
+  void OnWarm() override;
 
  protected:
   virtual int ColourIndex() const = 0;

@@ -42,6 +42,8 @@ class BossCube : public CommonCube {
   void OnUpdate(float time) override;
   void Hit(float atk) override;
   void OnClear() override;
+  // A boss comes once a fight and is made for it.
+  bool Reusable() const override { return false; }
   void OnDestroy() override;
 
   // Moves to the skill of CurSkillIndex (wrapping past the list) and enters the state of its type;

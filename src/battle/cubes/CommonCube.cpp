@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/common/Bullet.h"
+#include "battle/common/SmallBullet.h"
 #include "battle/cubes/CubeColor.h"
 #include "battle/cubes/GameItemMgr.h"
 #include "core/audio/AudioManager.h"
@@ -112,7 +113,31 @@ void CommonCube::ShowAlphaAnim() {
     _isShowing = false;
     return;
   }
-  FadeTo(sprRenderer, 1.0f, 0.5f).OnComplete([this] { _isShowing = false; });
+  _tweenShow = FadeTo(sprRenderer, 1.0f, 0.5f).OnComplete([this] { _isShowing = false; });
+}
+
+void CommonCube::OnWarm() {
+  if (txtMeshPro) txtMeshPro->Parse(std::string(kLongestText, '0'));
+  // The sparks of the plane's shots on the cubes, as many as fly at once under fire.
+  EffectHelper::Instance().Warm(SmallBullet::kHitEffect, kWarmSparks);
+  // The chips of a breaking cube: a blast breaks a row or a column at once.
+  EffectHelper::Instance().Warm(DeathEffectPath(), kWarmChips);
+}
+
+void CommonCube::OnRecycle() {
+  // A flash or a fade still running would go on acting on the resting cube or its next life.
+  _tweenHit.Pause();
+  _tweenLight.Pause();
+  _tweenShow.Kill();
+  _tweenShow = {};
+}
+
+void CommonCube::OnReuse() {
+  CubeObject::OnReuse();
+  // Fresh from the template: the sprite step is unknown and nothing is scaled by a flash.
+  _hpIndex = 0;
+  _text.clear();
+  HitScaleTarget().transform().localScale = glm::vec3(1.0f);
 }
 
 void CommonCube::OnUpdate(float time) {
@@ -201,11 +226,12 @@ void CommonCube::SetHitEffect() {
   _tweenLight.Restart();
 }
 
+const char* CommonCube::DeathEffectPath() const {
+  return type == CommonCubeType::Gold ? kGoldChip : type == CommonCubeType::Boss ? kBossChip : kChip;
+}
+
 void CommonCube::PlayDeathEffect() {
-  const char* path = type == CommonCubeType::Gold   ? kGoldChip
-                     : type == CommonCubeType::Boss ? kBossChip
-                                                    : kChip;
-  auto* fx = EffectHelper::SpawnEffect<ParticleEffectComponent>(path);
+  auto* fx = EffectHelper::SpawnEffect<ParticleEffectComponent>(DeathEffectPath());
   if (!fx) return;
   fx->transform().SetParent(&UIViewManager::Instance().GetLayerTran(G::LAYER_SPRITE_75).object());
   fx->transform().SetPosition(tran->position());

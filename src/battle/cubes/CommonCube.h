@@ -51,6 +51,16 @@ class CommonCube : public CubeObject {
   // Fades a boss-made cube in; it can be hit and moves once the fade ends.
   void ShowAlphaAnim();
 
+  // The longest number a cube shows (see GameUtils::FloatToUnit), whose digit sprites a pooled cube
+  // makes before it is needed.
+  static constexpr int kLongestText = 6;
+  // Hit sparks made ready with the first numbered cube of a battle.
+  static constexpr int kWarmSparks = 16;
+  // Breaking chips made ready with the first cube of each kind.
+  static constexpr int kWarmChips = 8;
+  void OnWarm() override;
+  void OnReuse() override;
+
   // The sprite step (1 to 4) of `hp` on the scale `subRate`, by the first three colour thresholds.
   static int SpriteStep(float hp, float subRate);
   // Sets the renderer's alpha, keeping its colour; nothing for none.
@@ -61,6 +71,7 @@ class CommonCube : public CubeObject {
  protected:
   void OnAwake() override;
   void OnStart() override;
+  void OnRecycle() override;
 
   virtual void IsSuperTriggerBullet() { _hp = -1; }
   virtual void IsSuperHit() { Hit(_hp + 100); }
@@ -72,6 +83,8 @@ class CommonCube : public CubeObject {
   void SetSpriteRenderer();
   void SetInitAlpha(bool isAlpha);
   void PlayDeathEffect();
+  // The chips its breaking shows.
+  const char* DeathEffectPath() const;
   void SetGameItem();
   void SetGoldLevelItem();
 
@@ -83,6 +96,7 @@ class CommonCube : public CubeObject {
   bool _isDie = false;
   engine::Tween _tweenHit;
   engine::Tween _tweenLight;
+  engine::Tween _tweenShow;
   glm::vec2 _hitScale{1.1f, 1.1f};
   bool _isBossCreate = false;
   bool _isShowing = false;

@@ -148,6 +148,17 @@ const std::vector<int>* CommonLevelHelp::GetModsData() {
   }
 }
 
+void CommonLevelHelp::CubeNeeds(std::vector<CubeNeed>& needs) {
+  const LevelStruct& level = GetLevelStruct();
+  std::vector<int> modules;
+  for (int id : {level.Level1, level.Level2, level.Level3}) module_spawn::SubLevelModules(id, modules);
+  module_spawn::AddNeeds(modules, ModuleRules{}, needs);
+  needs.push_back(CubeNeed{kEndCube, 1, std::vector<int>(CubeNeed::kTailRows, 0)});
+  // Room for the longest module, so a spawn never grows the scratch lists.
+  _cube.reserve(module_spawn::MostCubes());
+  _mirror.reserve(module_spawn::MostRows());
+}
+
 void CommonLevelHelp::Gaming(int modIndex) {
   CubeManager* mgr = CubeManager::Current();
   if (!mgr) return;

@@ -29,6 +29,8 @@ class CommonLevelHelp : public ILevelHelp {
   void OnPause() override {}
   void OnResume() override {}
   void OnStop() override {}
+  // The modules of the level row's three sub-levels, their progress cubes and the end cube.
+  void CubeNeeds(std::vector<CubeNeed>& needs) override;
 
   // The level row whose modules are played.
   virtual const LevelStruct& GetLevelStruct();

@@ -1,7 +1,9 @@
 #include "battle/cubes/CubeManager.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/ui/UIViewManager.h"
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Physics2D.h"
@@ -32,6 +34,133 @@ CubeManager::~CubeManager() {
   }
   for (auto& cube : _list)
     if (!cube->IsDestroyed()) cube->SetManager(nullptr);
+  for (auto& pool : _pools)
+    for (auto& h : pool.resting)
+      if (CubeObject* c = h.get()) c->SetManager(nullptr);
+}
+
+CubeObject* CubeManager::Pool::Peek() {
+  while (!resting.empty()) {
+    if (CubeObject* c = resting.back().get()) return c;
+    resting.pop_back();
+    --made;
+  }
+  return nullptr;
+}
+
+CubeManager::Pool* CubeManager::FindPool(std::string_view name) {
+  for (auto& pool : _pools)
+    if (pool.path == name) return &pool;
+  return nullptr;
+}
+
+const CubeManager::Pool* CubeManager::FindPool(std::string_view name) const {
+  for (const auto& pool : _pools)
+    if (pool.path == name) return &pool;
+  return nullptr;
+}
+
+void CubeManager::Adopt(CubeObject& cube, std::string_view name) {
+  Pool* pool = FindPool(name);
+  if (!pool) {
+    _pools.push_back(Pool{std::string(name), {}, 0});
+    pool = &_pools.back();
+  }
+  cube.SetPoolSlot(static_cast<int>(pool - _pools.data()));
+  cube.SetColliders(cube.object().GetComponentsInChildren<engine::Collider2D>(true));
+  ++pool->made;
+  // Room for every cube of the template to rest at once, so a return never allocates.
+  if (pool->resting.capacity() < static_cast<std::size_t>(pool->made))
+    pool->resting.reserve(static_cast<std::size_t>(pool->made) * 2);
+  if (!_warming && _isPlaying) ++_madeAfterWarm;
+}
+
+void CubeManager::Reuse(Pool& pool) {
+  CubeObject& cube = *pool.resting.back().get();
+  pool.resting.pop_back();
+  engine::Object& obj = cube.object();
+  ResetLocal(obj);
+  // Last among its siblings, where a new copy would be made.
+  obj.transform().SetAsLastSibling();
+  obj.SetActive(true);
+  for (auto* collider : cube.colliders()) collider->Renew();
+  cube.SetManager(this);
+  cube.OnReuse();
+}
+
+void CubeManager::Park(const std::shared_ptr<CubeObject>& cube) {
+  int slot = cube->poolSlot();
+  if (slot < 0 || slot >= static_cast<int>(_pools.size()) || cube->IsDestroyed() || !cube->isDirty) return;
+  _pools[static_cast<std::size_t>(slot)].resting.push_back(engine::Handle<CubeObject>(cube));
+}
+
+void CubeManager::WarmPools(const std::vector<CubeNeed>& needs) {
+  _warming = true;
+  float screenHeight = 2.0f * UIViewManager::Instance().screenHeightHalf();
+  std::size_t most = _list.size();
+  for (const CubeNeed& need : needs) {
+    auto make = [&]() -> CubeObject* {
+      CubeObject* c = MakeCube<CubeObject>(need.path);
+      if (!c) return nullptr;
+      c->OnWarm();
+      // Resting from the start: hidden and in its pool, never listed.
+      c->isDirty = true;
+      if (c->poolSlot() < 0) {
+        c->object().scene().Destroy(c->object());
+        return nullptr;
+      }
+      c->object().SetActive(false);
+      Park(std::static_pointer_cast<CubeObject>(c->shared_from_this()));
+      return c;
+    };
+    const Pool* pool = FindPool(need.path);
+    CubeObject* first = nullptr;
+    if (!pool || pool->made == 0) {
+      first = make();
+      if (!first) continue;
+      pool = FindPool(need.path);
+    }
+    // The rows of the screen below the newest module, one more for the row leaving it and one for
+    // the frame a cleared cube waits before it rests.
+    float cell = 0;
+    if (const CubeObject* c = first ? first : const_cast<Pool*>(pool)->Peek()) cell = c->height;
+    int rows = cell > 0 ? static_cast<int>(std::ceil(screenHeight / cell)) + 2 : 0;
+    rows = std::clamp(rows, 0, static_cast<int>(need.mostInTail.size()));
+    int target = need.mostInModule + (rows > 0 ? need.mostInTail[static_cast<std::size_t>(rows - 1)] : 0);
+    while (pool->made < target && make()) pool = FindPool(need.path);
+    most += static_cast<std::size_t>(pool->made);
+  }
+  _warming = false;
+  // The list and the removals hold every pooled cube at once without growing.
+  if (_list.capacity() < most) _list.reserve(most);
+  if (_removeList.capacity() < most) _removeList.reserve(most);
+  if (_stopScratch.capacity() < most) _stopScratch.reserve(most);
+}
+
+int CubeManager::madeCount(std::string_view name) const {
+  const Pool* pool = FindPool(name);
+  return pool ? pool->made : 0;
+}
+
+int CubeManager::restingCount(std::string_view name) const {
+  const Pool* pool = FindPool(name);
+  if (!pool) return 0;
+  return static_cast<int>(std::count_if(pool->resting.begin(), pool->resting.end(),
+                                        [](const auto& h) { return static_cast<bool>(h); }));
+}
+
+int CubeManager::restingCount() const {
+  int n = 0;
+  for (const auto& pool : _pools) n += restingCount(pool.path);
+  return n;
+}
+
+void CubeManager::DestroyPools() {
+  for (auto& pool : _pools)
+    for (auto& h : pool.resting)
+      if (CubeObject* c = h.get()) c->object().scene().Destroy(c->object());
+  _pools.clear();
+  _madeAfterWarm = 0;
 }
 
 engine::Object* CubeManager::ParentObject() const {
@@ -68,14 +197,7 @@ void CubeManager::Remove(CubeObject* cube) {
 void CubeManager::OnUpdate(float time) {
   if (_isPause) return;
   if (_levelHelp) _levelHelp->OnUpdate(time);
-  if (_isRemove) {
-    for (CubeObject* gone : _removeList) {
-      auto it = std::find_if(_list.begin(), _list.end(), [gone](const auto& c) { return c.get() == gone; });
-      if (it != _list.end()) _list.erase(it);
-    }
-    _removeList.clear();
-    _isRemove = false;
-  }
+  if (_isRemove) FlushRemovals();
   // By index, re-reading the count: a cube may add cubes while it is ticked.
   for (std::size_t i = 0; i < _list.size(); ++i) {
     CubeObject& c = *_list[i];
@@ -85,11 +207,27 @@ void CubeManager::OnUpdate(float time) {
   }
 }
 
+void CubeManager::FlushRemovals() {
+  for (CubeObject* gone : _removeList) {
+    auto it = std::find_if(_list.begin(), _list.end(), [gone](const auto& c) { return c.get() == gone; });
+    if (it == _list.end()) continue;
+    Park(*it);
+    _list.erase(it);
+  }
+  _removeList.clear();
+  _isRemove = false;
+}
+
 void CubeManager::OnPlay() {
   auto& timers = engine::Runtime::Current().timers();
   if (_timer && !timers.IsDone(_timer)) timers.Cancel(_timer);
   _timer = {};
   if (_levelHelp) _levelHelp->OnInit();
+  if (_levelHelp) {
+    std::vector<CubeNeed> needs;
+    _levelHelp->CubeNeeds(needs);
+    WarmPools(needs);
+  }
   _isPause = false;
   _isPlaying = true;
 }
@@ -105,17 +243,17 @@ void CubeManager::OnResume() {
 }
 
 void CubeManager::OnStop() {
-  // A copy: a dying cube may ask for removals or spawn while the list is walked.
-  auto live = _list;
-  for (auto& c : live)
+  // A copy (kept between stops): a dying cube may ask for removals or spawn while the list is walked.
+  _stopScratch.assign(_list.begin(), _list.end());
+  for (auto& c : _stopScratch)
     if (!Gone(*c)) c->Hit(c->hp() + 100);
   // The cubes no hit can kill (the structural ones) go with the list rather than stay behind as
   // objects nobody ticks.
-  for (auto& c : live)
+  for (auto& c : _stopScratch)
     if (!Gone(*c)) c->OnClear();
+  _stopScratch.clear();
+  FlushRemovals();
   _list.clear();
-  _removeList.clear();
-  _isRemove = false;
   _isPlaying = false;
   if (_levelHelp) _levelHelp->OnStop();
 }
@@ -124,12 +262,14 @@ void CubeManager::Cancel() {
   Pause();
   _removeList.clear();
   _isRemove = false;
+  // The cleared cubes still listed are hidden, not destroyed, while they wait for their pools.
   for (auto& c : _list) {
-    if (Gone(*c)) continue;
+    if (c->IsDestroyed()) continue;
     c->isDirty = true;
     c->object().scene().Destroy(c->object());
   }
   _list.clear();
+  DestroyPools();
   _isPlaying = false;
   if (_levelHelp) _levelHelp->ResleaseLevel();
 }

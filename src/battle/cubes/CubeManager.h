@@ -4,6 +4,12 @@
 // the cubes that cleared themselves since the last frame, then ticks every cube in the order they
 // were added. Cubes clear themselves from inside that loop and from contacts, so a removal waits
 // for the next running frame; meanwhile the cube is only marked dirty and does nothing.
+//
+// The cubes made from templates are pooled per template for the battle: a cleared cube is hidden at
+// once and joins its template's pool when it leaves the list, and a spawn takes a resting cube
+// before it makes a new one, setting it up as fresh. At the start the spawner names the templates it
+// will use and how many of each can be in play at once; the pools are filled to that before the first
+// frame, so a steady battle makes no cube. The pools end with the battle (Cancel destroys them).
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -69,23 +75,29 @@ class CubeManager {
                            ", not the kind asked for (" + typeid(T).name() + ")");
   }
 
-  // A new cube from the object template at `name` under the battle layer, local transform reset; not
-  // yet ticked (add it with AddCube). A template that is missing or carries no T gives null, and
-  // its path is warned about once per manager.
+  // A cube of the object template at `name` under the battle layer, local transform reset: a resting
+  // one of the template's pool (set up as fresh by OnReuse) or else a new copy; not yet ticked (add
+  // it with AddCube). A template that is missing or carries no T gives null, and its path is warned
+  // about once per manager.
   template <class T>
   T* SpawnNewCube(std::string_view name) {
-    engine::res::Templates::Result r =
-        engine::res::CurrentTemplates().TryInstantiateAs<T>(name, ParentObject());
-    if (!r.object) {
-      WarnMissing(name, r.error);
-      return nullptr;
-    }
-    ResetLocal(*r.object);
-    TakeLayerOrder(*r.object);
-    T* cube = r.object->GetComponent<T>();
-    cube->SetManager(this);
-    return cube;
+    if (Pool* pool = FindPool(name))
+      if (CubeObject* resting = pool->Peek())
+        if (T* t = dynamic_cast<T*>(resting)) {
+          Reuse(*pool);
+          return t;
+        }
+    return MakeCube<T>(name);
   }
+  // Fills the pool of each template the spawner names (see ILevelHelp::CubeNeeds), making what is
+  // missing now; called by OnPlay after the spawner's OnInit.
+  void WarmPools(const std::vector<CubeNeed>& needs);
+  // Cubes of `name` made in this battle and still alive (in play or resting), and those resting.
+  int madeCount(std::string_view name) const;
+  int restingCount(std::string_view name) const;
+  // Every pool's resting cubes, and the cubes made after the warm-up because a pool ran dry.
+  int restingCount() const;
+  int madeAfterWarm() const { return _madeAfterWarm; }
   void AddCube(CubeObject& cube);
   void AddCubes(const std::vector<CubeObject*>& cubes);
   // Asks for `cube` to leave the list on the next running frame.
@@ -115,6 +127,41 @@ class CubeManager {
   void WarnMissing(std::string_view name, const std::string& error);
   static bool Gone(const CubeObject& c) { return c.isDirty || c.IsDestroyed(); }
 
+  // A new copy of the template, in its pool when its kind can be reused.
+  template <class T>
+  T* MakeCube(std::string_view name) {
+    engine::res::Templates::Result r =
+        engine::res::CurrentTemplates().TryInstantiateAs<T>(name, ParentObject());
+    if (!r.object) {
+      WarnMissing(name, r.error);
+      return nullptr;
+    }
+    ResetLocal(*r.object);
+    TakeLayerOrder(*r.object);
+    T* cube = r.object->GetComponent<T>();
+    cube->SetManager(this);
+    if (cube->Reusable()) Adopt(*cube, name);
+    return cube;
+  }
+
+  struct Pool {
+    std::string path;
+    std::vector<engine::Handle<CubeObject>> resting;
+    int made = 0;
+    // The last resting cube still alive, dropping those destroyed meanwhile; null when none rests.
+    CubeObject* Peek();
+  };
+  Pool* FindPool(std::string_view name);
+  const Pool* FindPool(std::string_view name) const;
+  // Takes the pool's last resting cube (see Peek) for a new life.
+  void Reuse(Pool& pool);
+  // Makes `cube` a member of the pool of `name`.
+  void Adopt(CubeObject& cube, std::string_view name);
+  // Drops the removals asked for, sending the pooled cubes to their pools.
+  void FlushRemovals();
+  void Park(const std::shared_ptr<CubeObject>& cube);
+  void DestroyPools();
+
   std::vector<std::shared_ptr<CubeObject>> _list;
   // Each entry removes one cube from _list.
   std::vector<CubeObject*> _removeList;
@@ -127,5 +174,9 @@ class CubeManager {
   bool _isPlaying = false;
   engine::Handle<CubeManagerComponent> _component;
   std::set<std::string, std::less<>> _warned;
+  std::vector<Pool> _pools;
+  std::vector<std::shared_ptr<CubeObject>> _stopScratch;
+  bool _warming = false;
+  int _madeAfterWarm = 0;
   inline static CubeManager* _current = nullptr;
 };

@@ -10,8 +10,21 @@
 void CubeObject::OnClear() {
   if (isDirty) return;
   isDirty = true;
-  if (!IsDestroyed()) object().scene().Destroy(object());
+  if (!IsDestroyed()) {
+    if (_mgr && _poolSlot >= 0) {
+      OnRecycle();
+      object().SetActive(false);
+    } else {
+      object().scene().Destroy(object());
+    }
+  }
   if (_mgr) _mgr->Remove(this);
+}
+
+void CubeObject::OnReuse() {
+  isDirty = false;
+  moduleIndex = 0;
+  rowIndex = 0;
 }
 
 glm::vec2 CubeObject::BoundsSize(const engine::SpriteRenderer& r) {

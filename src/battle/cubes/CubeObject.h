@@ -1,8 +1,12 @@
 #pragma once
 // The base of every cube kind. The manager that spawned a cube ticks it; a cube that is done clears
-// itself (OnClear): it is marked dirty at once, so it acts no more, its object goes at the end of
-// the frame, and it leaves the manager's list on the manager's next running frame.
+// itself (OnClear): it is marked dirty at once, so it acts no more, and it leaves the manager's list
+// on the manager's next running frame. A cube its manager made from a template (see
+// CubeManager::SpawnNewCube) is hidden at once and goes back to its template's pool when it leaves
+// the list; any other cube's object is destroyed at the end of the frame.
 #include <glm/glm.hpp>
+#include <utility>
+#include <vector>
 
 #include "battle/cubes/CubeArg.h"
 #include "battle/cubes/GameBaseObject.h"
@@ -33,8 +37,25 @@ class CubeObject : public GameBaseObject, public engine::ContactListener2D {
   virtual void OnUpdate(float time) = 0;
   virtual void Hit(float atk) = 0;
   virtual void OnTrigger(engine::Collider2D& col) = 0;
-  // Marks the cube dirty, destroys its object and asks its manager to drop it.
+  // Marks the cube dirty, hides it for its pool (or destroys its object) and asks its manager to
+  // drop it.
   virtual void OnClear();
+
+  // Whether a cleared cube of the kind may go back to its template's pool; a kind that cannot be
+  // set up again as fresh says no and is destroyed instead.
+  virtual bool Reusable() const { return true; }
+  // A pooled cube made before it is needed: whatever its first life would otherwise make on the
+  // way (the digit sprites of its number) is made now.
+  virtual void OnWarm() {}
+  // Taken from its pool for a new life, before the spawner's OnInit: everything a life changed that
+  // OnInit does not set again goes back to how the template made it.
+  virtual void OnReuse();
+  // The index of the manager's pool it returns to; -1 for a cube outside the pools.
+  int poolSlot() const { return _poolSlot; }
+  void SetPoolSlot(int slot) { _poolSlot = slot; }
+  // Its colliders, taken when it joined a pool (a reused cube renews them).
+  const std::vector<engine::Collider2D*>& colliders() const { return _colliders; }
+  void SetColliders(std::vector<engine::Collider2D*> colliders) { _colliders = std::move(colliders); }
 
   // Whether the plane's bullets can shoot it (a kind that shows hit points); the runner lists these.
   virtual bool IsTarget() const { return false; }
@@ -56,6 +77,12 @@ class CubeObject : public GameBaseObject, public engine::ContactListener2D {
   static glm::vec3 CellPosition(int column, int row, float wide, float height, float offsetY = 0);
 
  protected:
+  // The cube was just hidden for its pool: stop what it started that would act on it while it
+  // rests (tweens, callbacks held by others).
+  virtual void OnRecycle() {}
+
   float _hp = 0;
   CubeManager* _mgr = nullptr;
+  int _poolSlot = -1;
+  std::vector<engine::Collider2D*> _colliders;
 };

@@ -172,6 +172,17 @@ void EndLessLevelHelp::Gaming(int modID, float subRate) {
   if (module_spawn::Spawn(*mgr, modID, _reverse, rules, _modules + 1, _cube, _mirror)) ++_modules;
 }
 
+void EndLessLevelHelp::CubeNeeds(std::vector<CubeNeed>& needs) {
+  std::vector<int> modules;
+  for (const EndlessLevelStruct& row : G::endlessJson())
+    module_spawn::SubLevelModules(row.RandomLevel, modules);
+  ModuleRules rules;
+  rules.progressCubes = false;
+  module_spawn::AddNeeds(modules, rules, needs);
+  _cube.reserve(module_spawn::MostCubes());
+  _mirror.reserve(module_spawn::MostRows());
+}
+
 void EndLessLevelHelp::ResleaseLevel() {
   if (_bossLevelHelp) _bossLevelHelp->ResleaseLevel();
 }

@@ -35,6 +35,8 @@ class EndLessLevelHelp : public ILevelHelp {
   void OnPause() override;
   void OnResume() override;
   void OnStop() override;
+  // The modules of every sub-level the endless table's rows can draw.
+  void CubeNeeds(std::vector<CubeNeed>& needs) override;
 
   // Shows the new-record marker when the run's distance beats the stored best; call it before the
   // best is raised.

@@ -35,6 +35,21 @@ void ShowKind(GameItemMgr& mgr, int id, const GameItemArg& arg) {
   item->OnShow(arg);
 }
 
+// Fills T's pool until `count` copies rest in it, so the battle's first pickups of the kind are not
+// made while it runs.
+template <class T>
+void WarmPool(int count) {
+  auto* pool = BehviourObjectPoolMgr::Instance().GetPool<T>();
+  if (!pool) return;
+  std::vector<engine::Handle<T>> taken;
+  while (pool->Count() + static_cast<int>(taken.size()) < count) {
+    engine::Handle<T> t = pool->Allocate();
+    if (!t) break;
+    taken.push_back(t);
+  }
+  for (auto& t : taken) pool->Recycle(t);
+}
+
 }  // namespace
 
 GameItemMgr::GameItemMgr(std::unique_ptr<IGameItemHelp> gameItemHelp)
@@ -72,6 +87,17 @@ void GameItemMgr::RegisterPools(engine::Transform& parent) {
 
 void GameItemMgr::OnPlay() {
   OnInit();
+  // The coins come by the dozen (a gold cube throws one or two); the other kinds a few at a time.
+  WarmPool<GoldItem>(kWarmCoins);
+  WarmPool<GoldHeapItem>(kWarmOthers);
+  WarmPool<ShieldItem>(kWarmOthers);
+  WarmPool<DoubleGoldItem>(kWarmOthers);
+  WarmPool<DoubleAtkItem>(kWarmOthers);
+  WarmPool<MagnetItem>(kWarmOthers);
+  WarmPool<DiamondItem>(kWarmOthers);
+  WarmPool<SuperItem>(kWarmOthers);
+  WarmPool<PlaneItem>(kWarmOthers);
+  WarmPool<TimeItem>(kWarmOthers);
   float period = engine::Runtime::Current().time().unscaledDeltaTime();
   // Before the first frame there is no frame time yet; a period of 0 would hand every update 0.
   if (period <= 0) period = 1.0f / 60.0f;

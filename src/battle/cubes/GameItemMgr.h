@@ -47,7 +47,11 @@ class GameItemMgr : public IGameItemHelp {
   IGameItemHelp* itemHelp() const { return _gameItemHelp.get(); }
 
   std::string Name() const override { return "GameItemMgr"; }
-  // The strategy's OnInit, then the looped update timer (period: the frame's unscaled time now).
+  // Resting pickups each pool holds once a battle starts.
+  static constexpr int kWarmCoins = 24;
+  static constexpr int kWarmOthers = 3;
+  // The strategy's OnInit, the pools filled to their warm counts, then the looped update timer
+  // (period: the frame's unscaled time now).
   void OnPlay();
   void OnInit() override;
   // An Item id from the current drop table, or -1 for no drop.

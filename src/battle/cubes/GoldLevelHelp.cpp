@@ -129,6 +129,20 @@ void GoldLevelHelp::Gaming(int modID, float subRate) {
   if (module_spawn::Spawn(*mgr, modID, _reverse, rules, _modules + 1, _cube, _mirror)) ++_modules;
 }
 
+void GoldLevelHelp::CubeNeeds(std::vector<CubeNeed>& needs) {
+  const GoldLevelStruct* row = Row();
+  if (!row) return;
+  std::vector<int> modules;
+  module_spawn::SubLevelModules(row->RandomLevel1, modules);
+  module_spawn::SubLevelModules(row->RandomLevel2, modules);
+  ModuleRules rules;
+  rules.progressCubes = false;
+  rules.numberedTemplate = kGoldCube;
+  module_spawn::AddNeeds(modules, rules, needs);
+  _cube.reserve(module_spawn::MostCubes());
+  _mirror.reserve(module_spawn::MostRows());
+}
+
 void GoldLevelHelp::GamingFinish() {
   G::isGoldLevelWin = true;
   std::string path = "Effect/eff_gaming_gold_pass_" + Tindrel::LanguageManager::Instance().language;

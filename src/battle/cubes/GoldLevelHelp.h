@@ -26,6 +26,8 @@ class GoldLevelHelp : public ILevelHelp {
   void OnPause() override {}
   void OnResume() override {}
   void OnStop() override {}
+  // The modules of every sub-level either range can draw, numbered cells as gold cubes.
+  void CubeNeeds(std::vector<CubeNeed>& needs) override;
 
   // Adds `seconds` (whole seconds) to the run's clock; nothing once the run is won.
   void AddLevelTime(float seconds);

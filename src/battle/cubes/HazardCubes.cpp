@@ -121,6 +121,30 @@ int MoveCube::StartDirection(MoveCubeDir dir, int draw) {
 
 void MoveCube::OnAwake() {
   MeasureBy(sprRenderer);
+  if (!tranArrow) return;
+  _arrowScale = tranArrow->transform().localScale;
+  // Made paused with the cube, so a turn allocates nothing; it takes its start value (0) when the
+  // first turn plays it, and each Restart goes back to it.
+  engine::Object* arrow = tranArrow;
+  _arrowTurn = 0;
+  _tweenArrow = engine::Tween::To<float>([this] { return _arrowTurn; },
+                                         [this, arrow](const float& k) {
+                                           _arrowTurn = k;
+                                           arrow->transform().localScale = glm::mix(_arrowFrom, _arrowTo, k);
+                                         },
+                                         1.0f, 0.3f)
+                    .SetAutoKill(false)
+                    .SetTarget(*arrow);
+  _tweenArrow.Pause();
+}
+
+void MoveCube::OnRecycle() {
+  _tweenArrow.Pause();
+}
+
+void MoveCube::OnReuse() {
+  BlockCube::OnReuse();
+  if (tranArrow) tranArrow->transform().localScale = _arrowScale;
 }
 
 void MoveCube::OnStart() {
@@ -146,7 +170,10 @@ void MoveCube::SetDirection() {
 void MoveCube::TurnArrow() {
   if (!tranArrow) return;
   glm::vec3 s = tranArrow->transform().localScale;
-  engine::Tween::Scale(*tranArrow, glm::vec3(static_cast<float>(-_direction), s.y, s.z), 0.3f);
+  _arrowFrom = s;
+  _arrowTo = glm::vec3(static_cast<float>(-_direction), s.y, s.z);
+  _arrowTurn = 0;
+  _tweenArrow.Restart();
 }
 
 void MoveCube::OnUpdate(float time) {
@@ -310,6 +337,20 @@ void MissileCube::ClearMarker() {
 void MissileCube::OnDestroy() {
   if (EffectComponent* fx = marker()) fx->onComplete = nullptr;
   _effComponent.reset();
+}
+
+void MissileCube::OnRecycle() {
+  // As when it is destroyed: a marker still showing plays out without calling into the resting cube.
+  OnDestroy();
+}
+
+void MissileCube::OnWarm() {
+  EffectHelper::Instance().Warm(kMarker, kWarmMarkers);
+}
+
+void MissileCube::OnReuse() {
+  CubeObject::OnReuse();
+  _dir = 1;
 }
 
 void MissileCube::Hit(float) {

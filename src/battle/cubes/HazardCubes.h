@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/cubes/CubeObject.h"
+#include "engine/tween/Tween.h"
 
 class EffectComponent;
 namespace engine {
@@ -72,6 +73,7 @@ class MoveCube : public BlockCube {
   void OnInit(const CubeArg& data) override;
   void OnUpdate(float time) override;
   void Hit(float atk) override;
+  void OnReuse() override;
 
   int direction() const { return _direction; }
   bool isMove() const { return _isMove; }
@@ -82,6 +84,7 @@ class MoveCube : public BlockCube {
  protected:
   void OnAwake() override;
   void OnStart() override;
+  void OnRecycle() override;
   void SetDirection();
   void TurnArrow();
 
@@ -90,6 +93,14 @@ class MoveCube : public BlockCube {
   float _borderTop = 0;
   int _direction = 1;
   bool _isMove = false;
+  // The arrow's turn: one tween made with the cube and played again on each turn, from the scale the
+  // arrow has then to the new side's.
+  engine::Tween _tweenArrow;
+  glm::vec3 _arrowFrom{1.0f};
+  glm::vec3 _arrowTo{1.0f};
+  float _arrowTurn = 0;
+  // The arrow's scale as the template made it.
+  glm::vec3 _arrowScale{1.0f};
 };
 
 enum class MissileType { Fixed = 0, Move = 1 };
@@ -100,6 +111,8 @@ class MissileCube : public CubeObject {
   static constexpr const char* kTypeName = "MissileCube";
   std::string TypeName() const override { return kTypeName; }
   static constexpr const char* kMarker = "Effect/eff_missile_tip";
+  // Markers made ready with the battle's missiles: more than a wall shows at once.
+  static constexpr int kWarmMarkers = 6;
 
   MissileType type = MissileType::Fixed;
   engine::SpriteRenderer* sprRenderer = nullptr;
@@ -126,6 +139,9 @@ class MissileCube : public CubeObject {
   void OnAwake() override;
   void OnStart() override;
   void OnDestroy() override;
+  void OnRecycle() override;
+  void OnReuse() override;
+  void OnWarm() override;
   static int GameLevelNumber();
   void StepFixed(float time);
   void StepMove(float time);

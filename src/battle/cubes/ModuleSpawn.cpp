@@ -5,6 +5,7 @@
 #include "battle/cubes/CommonLevelHelp.h"
 #include "battle/cubes/CubeManager.h"
 #include "battle/cubes/CubeObject.h"
+#include "battle/cubes/ILevelHelp.h"
 #include "data/GameDataHelper.h"
 #include "data/GameGlobalData.h"
 #include "engine/Runtime.h"
@@ -37,7 +38,7 @@ bool Spawn(CubeManager& mgr, int modIndex, bool reverse, const ModuleRules& rule
   }
   LevelModConfig::Grid grid = LevelModConfig::configList[static_cast<std::size_t>(modIndex)];
   if (reverse) {
-    mirror = GameDataHelper::Instance().GetReverseLevelMod(grid);
+    GameDataHelper::Instance().GetReverseLevelMod(grid, mirror);
     grid = LevelModConfig::Grid(mirror);
   }
   const int rows = static_cast<int>(grid.size());
@@ -71,6 +72,119 @@ bool Spawn(CubeManager& mgr, int modIndex, bool reverse, const ModuleRules& rule
   mgr.AddCubes(cubes);
   cubes.clear();
   return true;
+}
+
+void AddNeeds(std::span<const int> moduleIds, const ModuleRules& rules, std::vector<CubeNeed>& needs) {
+  // Per template and module: its count in each row.
+  struct Count {
+    std::string_view path;
+    std::vector<std::vector<int>> rows;  // by module, by row
+  };
+  std::vector<Count> counts;
+  std::vector<int> lengths;
+  for (int modId : moduleIds) {
+    if (modId < 1 || modId > LevelModConfig::kCount) continue;
+    const LevelModConfig::Grid& grid = LevelModConfig::configList[static_cast<std::size_t>(modId - 1)];
+    const int rows = static_cast<int>(grid.size());
+    const std::size_t m = lengths.size();
+    lengths.push_back(rows);
+    auto add = [&](std::string_view path, int r) {
+      auto it = std::find_if(counts.begin(), counts.end(), [&](const Count& c) { return c.path == path; });
+      if (it == counts.end()) {
+        counts.push_back(Count{path, {}});
+        it = counts.end() - 1;
+      }
+      it->rows.resize(m + 1);
+      it->rows[m].resize(static_cast<std::size_t>(rows), 0);
+      ++it->rows[m][static_cast<std::size_t>(r)];
+    };
+    for (int r = 0; r < rows; ++r) {
+      if (rules.progressCubes && r != rows - 1) add(kProgressCube, r);
+      for (int id : grid[static_cast<std::size_t>(r)]) {
+        const CubeStruct* c = id == -1 ? nullptr : CubeRow(id);
+        if (!c) continue;
+        std::string_view path = c->PrefabeName;
+        if (!rules.numberedTemplate.empty() && id <= kLastNumberedId) path = rules.numberedTemplate;
+        add(path, r);
+      }
+    }
+  }
+  for (Count& c : counts) {
+    c.rows.resize(lengths.size());
+    int inModule = 0;
+    for (const auto& rowCounts : c.rows) {
+      int n = 0;
+      for (int k : rowCounts) n += k;
+      inModule = std::max(inModule, n);
+    }
+    // tail[k - 1]: the most in the last k rows of the stream.
+    std::vector<int> tail(CubeNeed::kTailRows, 0);
+    for (int k = 1; k <= CubeNeed::kTailRows; ++k) {
+      int most = 0;
+      for (std::size_t m = 0; m < lengths.size(); ++m) {
+        const int len = lengths[m];
+        const int take = std::min(k, len);
+        int n = 0;
+        const auto& rowCounts = c.rows[m];
+        for (int r = len - take; r < len; ++r)
+          if (static_cast<std::size_t>(r) < rowCounts.size()) n += rowCounts[static_cast<std::size_t>(r)];
+        if (take < k && len > 0) n += tail[static_cast<std::size_t>(k - take - 1)];
+        most = std::max(most, n);
+      }
+      tail[static_cast<std::size_t>(k - 1)] = most;
+    }
+    auto it = std::find_if(needs.begin(), needs.end(), [&](const CubeNeed& n) { return n.path == c.path; });
+    if (it == needs.end()) {
+      needs.push_back(CubeNeed{std::string(c.path), 0, std::vector<int>(CubeNeed::kTailRows, 0)});
+      it = needs.end() - 1;
+    }
+    it->mostInModule = std::max(it->mostInModule, inModule);
+    for (int k = 0; k < CubeNeed::kTailRows; ++k)
+      it->mostInTail[static_cast<std::size_t>(k)] =
+          std::max(it->mostInTail[static_cast<std::size_t>(k)], tail[static_cast<std::size_t>(k)]);
+  }
+}
+
+std::size_t MostRows() {
+  static const std::size_t rows = [] {
+    std::size_t most = 0;
+    for (const auto& grid : LevelModConfig::configList) most = std::max(most, grid.size());
+    return most;
+  }();
+  return rows;
+}
+
+std::size_t MostCubes() {
+  static const std::size_t cubes = [] {
+    std::size_t most = 0;
+    for (const auto& grid : LevelModConfig::configList) {
+      std::size_t n = grid.size();
+      for (const auto& row : grid)
+        n += static_cast<std::size_t>(std::count_if(row.begin(), row.end(), [](int id) { return id != -1; }));
+      most = std::max(most, n);
+    }
+    return most;
+  }();
+  return cubes;
+}
+
+void SubLevelModules(int subLevelId, std::vector<int>& moduleIds) {
+  const auto& subLevels = G::subLevelJson();
+  if (subLevelId < 1 || subLevelId > static_cast<int>(subLevels.size())) return;
+  for (int modId : subLevels[static_cast<std::size_t>(subLevelId - 1)].Levels)
+    if (std::find(moduleIds.begin(), moduleIds.end(), modId) == moduleIds.end()) moduleIds.push_back(modId);
+}
+
+void SubLevelModules(std::span<const int> range, std::vector<int>& moduleIds) {
+  const int rows = static_cast<int>(G::subLevelJson().size());
+  if (rows == 0) return;
+  int first = range.size() >= 1 ? range[0] : rows;
+  int last = range.size() >= 2 ? (range[1] < 0 ? rows : range[1]) : rows;
+  if (range.size() < 2) first = rows;
+  if (first > last) std::swap(first, last);
+  first = std::clamp(first, 1, rows);
+  last = std::clamp(last, 1, rows);
+  for (int id = first; id <= last; ++id) SubLevelModules(id, moduleIds);
 }
 
 int DrawSubLevel(std::span<const int> range, std::string_view table, int row) {

@@ -12,6 +12,7 @@
 
 class CubeObject;
 class CubeManager;
+struct CubeNeed;
 struct CubeStruct;
 
 struct ModuleRules {
@@ -36,6 +37,20 @@ const CubeStruct* CubeRow(int id);
 // with a warning, for a module that does not exist.
 bool Spawn(CubeManager& mgr, int modIndex, bool reverse, const ModuleRules& rules, int moduleNumber,
            std::vector<CubeObject*>& cubes, std::vector<LevelModConfig::Row>& mirror);
+
+// Adds to `needs` the cube templates of the modules `moduleIds` (ids from 1) under `rules`: for each
+// template the most cubes in one module and in one row (a template already listed keeps the larger
+// figures). Ids outside the module table are skipped.
+void AddNeeds(std::span<const int> moduleIds, const ModuleRules& rules, std::vector<CubeNeed>& needs);
+// The modules of the sub-levels `range` ([first, last] as a table row gives it; see DrawSubLevel)
+// can draw, each id once, appended to `moduleIds`; quietly held inside the sub-level table.
+void SubLevelModules(std::span<const int> range, std::vector<int>& moduleIds);
+// The same for one sub-level id.
+void SubLevelModules(int subLevelId, std::vector<int>& moduleIds);
+
+// The most rows of a shipped module, and the most cubes one module spawns (progress cubes included).
+std::size_t MostRows();
+std::size_t MostCubes();
 
 // A sub-level id drawn from a [first, last] range of a table row (both included; a negative last
 // stands for the number of sub-level rows). An id outside the sub-level table, a range the wrong

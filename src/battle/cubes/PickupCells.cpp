@@ -96,6 +96,11 @@ void ItemGoldCube::Grant() {
   if (auto* item = TakePickup<GoldItem>()) item->SetTriggerPlayer(1.0);
 }
 
+void ItemGoldCube::OnReuse() {
+  PickupCell::OnReuse();
+  if (sprAnim) sprAnim->ResetToBeginning();
+}
+
 void ItemGoldCube::AfterMove() {
   if (sprAnim) sprAnim->OnUpdate();
 }

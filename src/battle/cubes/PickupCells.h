@@ -65,6 +65,7 @@ class ItemGoldCube : public PickupCell {
   static constexpr const char* kTypeName = "ItemGoldCube";
   std::string TypeName() const override { return kTypeName; }
   SpriteAnimation* sprAnim = nullptr;
+  void OnReuse() override;
 
  protected:
   void Grant() override;

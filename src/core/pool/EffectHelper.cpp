@@ -84,6 +84,16 @@ std::vector<engine::Handle<EffectComponent>>& EffectHelper::ListOf(std::string_v
   return list;
 }
 
+void EffectHelper::Warm(std::string_view path, int count) {
+  auto& list = ListOf(path);
+  while (static_cast<int>(list.size()) < std::min(count, kMaxCount)) {
+    EffectComponent* made = engine::res::InstantiateAs<EffectComponent>(path);
+    if (!made) return;
+    list.push_back(made->handle<EffectComponent>());
+    made->OnClear();
+  }
+}
+
 void EffectHelper::Clean() {
   if (!HasInstance()) return;
   for (auto& [name, list] : Instance()._poolDic)

@@ -102,6 +102,9 @@ class EffectHelper : public Singleton<EffectHelper> {
     if (made) list.push_back(made->template handle<EffectComponent>());
     return made;
   }
+  // Makes instances of `path`, hidden and free, until the name's pool holds `count` (at most
+  // kMaxCount), so the first ones a battle shows are not made while it runs.
+  void Warm(std::string_view path, int count);
   // Clears every pooled effect of every name.
   static void Clean();
   // Destroys every resting effect of every name (a battle's effects once it is over); the number.

@@ -21,6 +21,12 @@ Collider2D::~Collider2D() {
   if (world_) world_->Unregister(*this);
 }
 
+void Collider2D::Renew() {
+  if (!world_) return;
+  world_->Unregister(*this);
+  serial_ = world_->Register(*this);
+}
+
 void Collider2D::OnComponentDestroyed() {
   if (world_) world_->Unregister(*this);
   world_ = nullptr;

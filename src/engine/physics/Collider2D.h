@@ -78,6 +78,9 @@ class Collider2D : public Behaviour {
   // The body this collider moves with: the nearest Body2D on its object or above, or null.
   Body2D* attachedBody() const;
   std::uint32_t creationIndex() const { return serial_; }
+  // Moves the collider to the end of the creation order, as if it were made now: a pooled object
+  // used again meets others, and is found by the queries, in the order of its new life.
+  void Renew();
 
   void OnComponentDestroyed() override;
 

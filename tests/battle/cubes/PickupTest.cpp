@@ -66,6 +66,19 @@ TEST_F(Pickups, PoolsReuseTheirObjectsAndTakeEachBackOnce) {
   EXPECT_EQ(BehviourObjectPoolMgr::Instance().GetPool<GoldItem>()->Count(), 0);
 }
 
+TEST_F(Pickups, TheStartFillsEachPoolAndANextBattleDoesNotGrowIt) {
+  auto& pools = BehviourObjectPoolMgr::Instance();
+  for (int battle = 0; battle < 2; ++battle) {
+    items->OnPlay();
+    EXPECT_EQ(pools.GetPool<GoldItem>()->Count(), GameItemMgr::kWarmCoins) << "battle " << battle;
+    EXPECT_EQ(pools.GetPool<ShieldItem>()->Count(), GameItemMgr::kWarmOthers) << "battle " << battle;
+    EXPECT_EQ(pools.GetPool<TimeItem>()->Count(), GameItemMgr::kWarmOthers) << "battle " << battle;
+    EXPECT_EQ(items->liveCount() + items->cacheCount(), 0u) << "resting, none shown";
+    ShowCoin({0, 4});
+    items->OnCancel();
+  }
+}
+
 TEST_F(Pickups, AShownPickupFallsKickedToOneSide) {
   items->OnPlay();
   GoldItem& coin = ShowCoin({0, 4});
@@ -274,7 +287,8 @@ TEST_F(Pickups, CancelRecyclesEveryPickupAndStopsTheTimer) {
   EXPECT_FALSE(items->isPlaying());
   EXPECT_EQ(items->liveCount(), 0u);
   EXPECT_EQ(items->cacheCount(), 0u);
-  EXPECT_EQ(BehviourObjectPoolMgr::Instance().GetPool<GoldItem>()->Count(), 2) << "each taken once";
+  EXPECT_EQ(BehviourObjectPoolMgr::Instance().GetPool<GoldItem>()->Count(), GameItemMgr::kWarmCoins)
+      << "both back among the coins the start made ready";
   items->OnCancel();  // idle: harmless
 }
 
