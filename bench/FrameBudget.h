@@ -41,6 +41,11 @@ class FrameBudget {
 
   template <class Step>
   void Run(benchmark::State& state, Step&& step) {
+    Run(state, step, [] {});
+  }
+  // The same, with `between` run after each frame, outside its timing and its allocation count.
+  template <class Step, class Between>
+  void Run(benchmark::State& state, Step&& step, Between&& between) {
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
       long long before = allocations.load(std::memory_order_relaxed);
@@ -54,6 +59,7 @@ class FrameBudget {
       }
       if (samples_.size() < samples_.capacity())
         samples_.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+      between();
     }
   }
 

@@ -4,8 +4,12 @@
 // dense as on a battle screen and the touching pairs grow with the count too (in a fixed area they
 // would grow with its square, which no pass can do in linear time).
 //
-// The 10k case measures a 1k world of its own first, in the same process and the same way, and
-// reports ratio_to_1k = median(10k) / median(1k); it fails when the ratio exceeds 11.
+// The 10k case keeps a 1k world of its own beside it, in the same process, and reports
+// ratio_to_1k = median(10k) / median(1k); it fails when the ratio exceeds 11. The two are measured
+// in alternating blocks of frames rather than one after the other: on a shared machine the load
+// changes from one second to the next, and a ratio of two medians taken at different times
+// measured that change as much as the cost of the objects. Blocks rather than single frames, so
+// that each world runs as warm in the caches as it would on its own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -112,31 +116,40 @@ class World {
   std::vector<engine::Transform*> bullets_;
 };
 
-// The median of `frames` steps of a fresh world of `count` objects, timed like FrameBudget times.
-double MedianUs(Kind kind, int count, int frames) {
-  World world(kind, count);
-  std::vector<double> samples;
-  samples.reserve(static_cast<std::size_t>(frames));
-  for (int i = 0; i < frames; ++i) {
-    auto t0 = std::chrono::steady_clock::now();
-    world.Step();
-    auto t1 = std::chrono::steady_clock::now();
-    samples.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-  }
-  return bench::Percentile(samples, 0.5);
-}
+constexpr int kReferenceCount = 1000;
+constexpr int kBlockFrames = 50;
 
 void Measure(benchmark::State& state, Kind kind) {
   const int count = static_cast<int>(state.range(0));
-  double reference = 0;
-  if (count > 1000) reference = MedianUs(kind, 1000, 1000);
+  const bool compared = count > kReferenceCount;
+  // Made first, so that the measured world is the current runtime.
+  std::unique_ptr<World> referenceWorld;
+  if (compared) referenceWorld = std::make_unique<World>(kind, kReferenceCount);
   World world(kind, count);
-  bench::FrameBudget budget(state, reference > 0 ? reference * kRatioLimit : 0);
-  budget.Run(state, [&] { world.Step(); });
+  // A block of the 1k world's frames after each block of the measured one, timed like FrameBudget
+  // times.
+  std::vector<double> referenceSamples;
+  referenceSamples.reserve(static_cast<std::size_t>(state.max_iterations));
+  int frames = 0;
+  auto referenceBlock = [&] {
+    if (!compared || ++frames % kBlockFrames != 0) return;
+    for (int i = 0; i < kBlockFrames && referenceSamples.size() < referenceSamples.capacity(); ++i) {
+      auto t0 = std::chrono::steady_clock::now();
+      referenceWorld->Step();
+      auto t1 = std::chrono::steady_clock::now();
+      referenceSamples.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+  };
+  bench::FrameBudget budget(state, 0);
+  budget.Run(
+      state, [&] { world.Step(); }, referenceBlock);
+  const double reference =
+      compared && !referenceSamples.empty() ? bench::Percentile(referenceSamples, 0.5) : 0;
   state.counters["contacts"] = static_cast<double>(world.contacts());
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * count);
   budget.Report(state);
   if (reference <= 0) return;
+  state.counters["budget_us"] = reference * kRatioLimit;
   double ratio = budget.Percentile(0.5) / reference;
   state.counters["median_1k_us"] = reference;
   state.counters["ratio_to_1k"] = ratio;

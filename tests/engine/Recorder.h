@@ -12,7 +12,8 @@ class Recorder : public engine::Behaviour {
  public:
   Recorder(Journal& journal, std::string name = "") : journal_(journal), name_(std::move(name)) {}
 
-  std::function<void()> onUpdate;  // extra work inside Update
+  std::function<void()> onUpdate;      // extra work inside Update
+  std::function<void()> onLateUpdate;  // and inside LateUpdate
 
   void Awake() override { Note("Awake"); }
   void OnEnable() override { Note("OnEnable"); }
@@ -21,7 +22,10 @@ class Recorder : public engine::Behaviour {
     Note("Update");
     if (onUpdate) onUpdate();
   }
-  void LateUpdate() override { Note("LateUpdate"); }
+  void LateUpdate() override {
+    Note("LateUpdate");
+    if (onLateUpdate) onLateUpdate();
+  }
   void OnDisable() override { Note("OnDisable"); }
   void OnDestroy() override { Note("OnDestroy"); }
 

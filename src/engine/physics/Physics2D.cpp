@@ -147,7 +147,6 @@ void Physics2D::Step(float dt) {
   Integrate(dt);
   BuildProxies();
   FindPairs();
-  OrderPairs();
   Separate();
   Diff();
   Deliver();
@@ -177,18 +176,28 @@ void Physics2D::Integrate(float dt) {
 
 void Physics2D::BuildProxies() {
   proxies_.clear();
+  bounds_.clear();
   // The bodies that colliders may belong to, by object, for a quick walk up each collider's parents.
   bodyObjects_.clear();
   for (auto& e : bodies_)
     if (e.body && e.body->IsActiveAndEnabled()) bodyObjects_.push_back({&e.body->object(), e.body});
   std::sort(bodyObjects_.begin(), bodyObjects_.end(),
             [](const BodyOf& x, const BodyOf& y) { return x.object < y.object; });
+  attachmentsAtBuild_ = Object::attachments();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    // The collider only: one not on an object yet has no object to follow.
+    // Two stages ahead: the far collider, then the object of a nearer one (read from the collider
+    // asked for before). A collider not on an object yet has no object to follow.
+    if (i + 2 * kAhead < entries_.size())
+      if (Collider2D* ahead = entries_[i + 2 * kAhead].collider) Prefetch(ahead);
     if (i + kAhead < entries_.size())
-      if (Collider2D* ahead = entries_[i + kAhead].collider) Prefetch(ahead);
-    Collider2D* c = entries_[i].collider;
+      if (Collider2D* ahead = entries_[i + kAhead].collider)
+        if (Object* o = ahead->owner()) Prefetch(o);
+    Entry& entry = entries_[i];
+    entry.quiet = false;
+    Collider2D* c = entry.collider;
     if (!c || !c->IsActiveAndEnabled()) continue;
+    RefreshListeners(*c);
+    entry.quiet = c->listeners_.empty();
     Proxy p;
     p.shape = c->ComputeWorldShape();
     if (!Finite(p.shape)) continue;
@@ -208,13 +217,25 @@ void Physics2D::BuildProxies() {
     p.layerMask = collides_[layer];
     p.trigger = c->isTrigger();
     proxies_.push_back(p);
+    bounds_.push_back({p.shape.min, p.shape.max, p.layerBit, p.layerMask});
   }
+}
+
+template <class T, class Key>
+void Physics2D::CountingSort(const std::vector<T>& from, std::vector<T>& to, std::size_t keys, Key key) {
+  bucketStart_.assign(keys + 1, 0);
+  for (const T& x : from) ++bucketStart_[key(x) + 1];
+  for (std::size_t k = 0; k < keys; ++k) bucketStart_[k + 1] += bucketStart_[k];
+  to.resize(from.size());
+  bucketFill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+  for (const T& x : from) to[bucketFill_[key(x)]++] = x;
 }
 
 void Physics2D::FindPairs() {
   pairs_.clear();
   cells_.clear();
   oversized_.clear();
+  candidates_.clear();
   const float inv = 1.0f / cellSize_;
   std::int32_t minX = 0, minY = 0, maxX = -1, maxY = -1;
   for (std::uint32_t p = 0; p < proxies_.size(); ++p) {
@@ -252,30 +273,26 @@ void Physics2D::FindPairs() {
       return static_cast<std::uint32_t>((std::int64_t(c.iy) - minY) * spanX + (std::int64_t(c.ix) - minX));
     return Hash(c.ix, c.iy) & mask;
   };
-  bucketStart_.assign(buckets + 1, 0);
-  for (auto& c : cells_) ++bucketStart_[bucketOf(c) + 1];
-  for (std::size_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
-  sorted_.resize(cells_.size());
-  bucketFill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-  for (auto& c : cells_) sorted_[bucketFill_[bucketOf(c)]++] = c;
+  CountingSort(cells_, sorted_, buckets, bucketOf);
 
+  // The pairs whose bounds meet, from the compact bounds (a bucket's few stay in the nearest cache
+  // while its pairs are tried). Their shapes are tested afterwards.
   for (std::size_t b = 0; b < buckets; ++b) {
     std::uint32_t begin = bucketStart_[b], end = bucketStart_[b + 1];
     for (std::uint32_t i = begin; i < end; ++i) {
-      if (i + kAhead < sorted_.size()) Prefetch(&proxies_[sorted_[i + kAhead].proxy]);
       const CellItem& ci = sorted_[i];
+      const Bounds& a = bounds_[ci.proxy];
       for (std::uint32_t j = i + 1; j < end; ++j) {
         const CellItem& cj = sorted_[j];
         if (ci.ix != cj.ix || ci.iy != cj.iy) continue;
-        const Proxy& a = proxies_[ci.proxy];
-        const Proxy& c = proxies_[cj.proxy];
+        const Bounds& c = bounds_[cj.proxy];
         if (!(a.layerMask & c.layerBit)) continue;
-        if (!shapes2d::BoundsOverlap(a.shape, c.shape)) continue;
+        if (!shapes2d::BoundsOverlap(a.min, a.max, c.min, c.max)) continue;
         // A pair shares several cells; it is tested in the one holding the corner of its overlap.
-        if (CellOf(std::max(a.shape.min.x, c.shape.min.x) - kSlop, inv) != ci.ix ||
-            CellOf(std::max(a.shape.min.y, c.shape.min.y) - kSlop, inv) != ci.iy)
+        if (CellOf(std::max(a.min.x, c.min.x) - kSlop, inv) != ci.ix ||
+            CellOf(std::max(a.min.y, c.min.y) - kSlop, inv) != ci.iy)
           continue;
-        TestPair(std::min(ci.proxy, cj.proxy), std::max(ci.proxy, cj.proxy));
+        candidates_.push_back({std::min(ci.proxy, cj.proxy), std::max(ci.proxy, cj.proxy)});
       }
     }
   }
@@ -285,10 +302,33 @@ void Physics2D::FindPairs() {
       if (p == o) continue;
       // Two oversized ones meet once.
       if (p > o && std::binary_search(oversized_.begin(), oversized_.end(), p)) continue;
-      if (!(proxies_[o].layerMask & proxies_[p].layerBit)) continue;
-      if (!shapes2d::BoundsOverlap(proxies_[o].shape, proxies_[p].shape)) continue;
-      TestPair(std::min(o, p), std::max(o, p));
+      if (!(bounds_[o].layerMask & bounds_[p].layerBit)) continue;
+      if (!shapes2d::BoundsOverlap(bounds_[o].min, bounds_[o].max, bounds_[p].min, bounds_[p].max)) continue;
+      candidates_.push_back({std::min(o, p), std::max(o, p)});
     }
+  }
+
+  // Into key order before the shapes are tested, so that the pairs come out in it: proxies are in
+  // entry order, which is serial order, so the order of (older, newer) proxy is the key's. A
+  // counting sort by the older, then each one's few partners by the newer.
+  CountingSort(candidates_, orderedCandidates_, proxies_.size(), [](const Candidate& c) { return c.first; });
+  constexpr std::ptrdiff_t kInsertionLimit = 16;
+  auto byNewer = [](const Candidate& x, const Candidate& y) { return x.second < y.second; };
+  for (std::size_t p = 0; p < proxies_.size(); ++p) {
+    auto first = orderedCandidates_.begin() + bucketStart_[p],
+         last = orderedCandidates_.begin() + bucketStart_[p + 1];
+    if (last - first < 2) continue;
+    if (last - first > kInsertionLimit) {
+      std::sort(first, last, byNewer);
+      continue;
+    }
+    for (auto it = first + 1; it != last; ++it)
+      for (auto k = it; k != first && byNewer(*k, *(k - 1)); --k) std::iter_swap(k, k - 1);
+  }
+  // The older proxies come in order; the newer ones are asked for a few pairs ahead.
+  for (std::size_t k = 0; k < orderedCandidates_.size(); ++k) {
+    if (k + kAhead < orderedCandidates_.size()) Prefetch(&proxies_[orderedCandidates_[k + kAhead].second]);
+    TestPair(orderedCandidates_[k].first, orderedCandidates_[k].second);
   }
 }
 
@@ -310,31 +350,6 @@ void Physics2D::TestPair(std::uint32_t p, std::uint32_t q) {
   pr.bodyA = a.body;
   pr.bodyB = b.body;
   pairs_.push_back(pr);
-}
-
-void Physics2D::OrderPairs() {
-  // Into key order in linear time: a counting sort by the older collider's entry (entries are in
-  // serial order, so this orders by the key's high half), then each entry's few pairs by the newer.
-  const std::size_t n = entries_.size();
-  bucketStart_.assign(n + 1, 0);
-  for (const Pair& p : pairs_) ++bucketStart_[p.a + 1];
-  for (std::size_t e = 0; e < n; ++e) bucketStart_[e + 1] += bucketStart_[e];
-  ordered_.resize(pairs_.size());
-  bucketFill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-  for (const Pair& p : pairs_) ordered_[bucketFill_[p.a]++] = p;
-  auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
-  constexpr std::ptrdiff_t kInsertionLimit = 16;
-  for (std::size_t e = 0; e < n; ++e) {
-    auto first = ordered_.begin() + bucketStart_[e], last = ordered_.begin() + bucketStart_[e + 1];
-    if (last - first < 2) continue;
-    if (last - first > kInsertionLimit) {
-      std::sort(first, last, byKey);
-      continue;
-    }
-    for (auto it = first + 1; it != last; ++it)
-      for (auto k = it; k != first && byKey(*k, *(k - 1)); --k) std::iter_swap(k, k - 1);
-  }
-  std::swap(pairs_, ordered_);
 }
 
 void Physics2D::Separate() {
@@ -370,8 +385,10 @@ void Physics2D::Diff() {
     events_.push_back({EventKind::Exit, r.trigger, static_cast<std::uint32_t>(a),
                        static_cast<std::uint32_t>(b), glm::vec2(0.0f), glm::vec2(0.0f), 0.0f});
   };
+  // Each pair of this pass is remembered for the next as it is read, in one sweep.
   auto eventOf = [&](EventKind k, const Pair& p) {
     events_.push_back({k, p.trigger, p.a, p.b, p.point, p.normal, p.depth});
+    next_.push_back({p.key, p.a, p.b, p.trigger});
   };
   std::size_t i = 0, j = 0;
   while (i < pairs_.size() || j < prev_.size()) {
@@ -390,7 +407,6 @@ void Physics2D::Diff() {
       ++j;
     }
   }
-  for (const Pair& p : pairs_) next_.push_back({p.key, p.a, p.b, p.trigger});
   std::swap(prev_, next_);
   compacted_ = false;
 }
@@ -401,10 +417,11 @@ void Physics2D::Deliver() {
     bool& flag;
     ~Reset() { flag = false; }
   } reset{delivering_};
-  // Three stages ahead: the entries of a far event, the colliders of a nearer one, then the objects
-  // of a nearer one still, each read from what the stage before asked for. Only live entries are
-  // followed (a callback may have destroyed some); a prefetch never faults, the loads before it
-  // read live memory only.
+  // Four stages ahead: the entries of a far event, the colliders of a nearer one, then the objects
+  // and listener lists of a nearer one still, then the listeners of the nearest, each read from
+  // what the stage before asked for. Only live entries are followed (a callback may have destroyed
+  // some), and only the sides that listen; a prefetch never faults, the loads before it read live
+  // memory only (a listener list may name components gone since, which are only prefetched).
   for (std::size_t k = 0; k < events_.size(); ++k) {
     if (k + 3 * kAhead < events_.size()) {
       const Event& farthest = events_[k + 3 * kAhead];
@@ -413,29 +430,43 @@ void Physics2D::Deliver() {
     }
     if (k + 2 * kAhead < events_.size()) {
       const Event& far = events_[k + 2 * kAhead];
-      if (Collider2D* c = entries_[far.a].collider) Prefetch(c);
-      if (Collider2D* c = entries_[far.b].collider) Prefetch(c);
+      for (std::uint32_t e : {far.a, far.b})
+        if (!entries_[e].quiet)
+          if (Collider2D* c = entries_[e].collider) Prefetch(c);
     }
     if (k + kAhead < events_.size()) {
       const Event& near = events_[k + kAhead];
       for (std::uint32_t e : {near.a, near.b})
-        if (Collider2D* c = entries_[e].collider) {
+        if (Collider2D* c = entries_[e].collider; c && !entries_[e].quiet) {
           Prefetch(&c->object());
-          // The keep-alive below counts in the object's shared count, which an object made by
-          // Object::Create keeps just before itself.
+          // The keep-alive in DeliverTo counts in the object's shared count, which an object made
+          // by Object::Create keeps just before itself.
           __builtin_prefetch(reinterpret_cast<const char*>(&c->object()) - 8);
+          if (!c->listeners_.empty()) __builtin_prefetch(c->listeners_.data());
         }
     }
+    if (k + kAhead / 2 < events_.size()) {
+      const Event& nearest = events_[k + kAhead / 2];
+      for (std::uint32_t e : {nearest.a, nearest.b})
+        if (Collider2D* c = entries_[e].collider; c && !entries_[e].quiet)
+          for (const Collider2D::Listener& l : c->listeners_) Prefetch(l.component);
+    }
     const Event ev = events_[k];
-    Collider2D* a = entries_[ev.a].collider;
-    Collider2D* b = entries_[ev.b].collider;
-    if (!a || !b) continue;
-    // Both objects stay alive through the event, whatever a listener destroys.
-    std::shared_ptr<Object> keepA = a->object().shared_from_this();
-    std::shared_ptr<Object> keepB = b->object().shared_from_this();
+    if (!entries_[ev.a].collider || !entries_[ev.b].collider) continue;
     DeliverTo(ev, ev.a, ev.b, -ev.normal);
     DeliverTo(ev, ev.b, ev.a, ev.normal);
   }
+}
+
+void Physics2D::RefreshListeners(Collider2D& c) {
+  Object& o = c.object();
+  if (c.listenersKnown_ && c.listenersVersion_ == o.componentsVersion()) return;
+  c.listeners_.clear();
+  for (const auto& comp : o.components())
+    if (auto* l = dynamic_cast<ContactListener2D*>(comp.get()))
+      c.listeners_.push_back({comp.get(), l, dynamic_cast<Behaviour*>(comp.get())});
+  c.listenersVersion_ = o.componentsVersion();
+  c.listenersKnown_ = true;
 }
 
 void Physics2D::DeliverTo(const Event& ev, std::uint32_t selfEntry, std::uint32_t otherEntry,
@@ -443,16 +474,14 @@ void Physics2D::DeliverTo(const Event& ev, std::uint32_t selfEntry, std::uint32_
   Collider2D* self = entries_[selfEntry].collider;
   Collider2D* other = entries_[otherEntry].collider;
   if (!self || !other) return;
+  // Nothing on this side listens (and nothing can have started to): its object is not visited.
+  if (Quiet(selfEntry)) return;
   Object& o = self->object();
   if (o.IsDestroyed() || !o.activeInHierarchy()) return;
-  if (!self->listenersKnown_ || self->listenersVersion_ != o.componentsVersion()) {
-    self->listeners_.clear();
-    for (const auto& comp : o.components())
-      if (auto* l = dynamic_cast<ContactListener2D*>(comp.get()))
-        self->listeners_.push_back({comp.get(), l, dynamic_cast<Behaviour*>(comp.get())});
-    self->listenersVersion_ = o.componentsVersion();
-    self->listenersKnown_ = true;
-  }
+  RefreshListeners(*self);
+  if (self->listeners_.empty()) return;
+  // The object stays alive through its listeners, whatever they destroy.
+  std::shared_ptr<Object> keep = o.shared_from_this();
   // By index and counted now: a listener may add components (their cache is rebuilt next time).
   const std::size_t count = self->listeners_.size();
   for (std::size_t k = 0; k < count && k < self->listeners_.size(); ++k) {

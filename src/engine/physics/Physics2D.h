@@ -25,6 +25,7 @@
 
 #include "engine/physics/Body2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 
@@ -77,6 +78,9 @@ class Physics2D {
   struct Entry {
     Collider2D* collider;
     std::uint32_t serial;
+    // Active and without contact listeners when this pass placed it: its side of an event is
+    // skipped without a visit, unless a component was attached anywhere since.
+    bool quiet = false;
   };
   struct BodyEntry {
     Body2D* body;
@@ -96,9 +100,19 @@ class Physics2D {
     std::uint32_t layerMask;  // layers it meets
     bool trigger;
   };
+  // What the pair search reads of a proxy, apart, so that the proxies of a cell's items are few
+  // cache lines: every candidate pair in a cell is tried on these.
+  struct Bounds {
+    glm::vec2 min, max;
+    std::uint32_t layerBit, layerMask;
+  };
   struct CellItem {
     std::int32_t ix, iy;
     std::uint32_t proxy;
+  };
+  // Two proxies whose bounds meet, older first.
+  struct Candidate {
+    std::uint32_t first, second;
   };
   struct Pair {
     std::uint64_t key;   // older serial << 32 | newer serial
@@ -133,11 +147,18 @@ class Physics2D {
   void BuildProxies();
   void FindPairs();
   void TestPair(std::uint32_t p, std::uint32_t q);
-  void OrderPairs();
+  // A stable counting sort of `from` into `to` by key(item) < keys; leaves where each key's items
+  // begin in bucketStart_.
+  template <class T, class Key>
+  void CountingSort(const std::vector<T>& from, std::vector<T>& to, std::size_t keys, Key key);
   void Separate();
   void Diff();
   void Deliver();
+  bool Quiet(std::uint32_t entry) const {
+    return entries_[entry].quiet && Object::attachments() == attachmentsAtBuild_;
+  }
   void DeliverTo(const Event& ev, std::uint32_t selfEntry, std::uint32_t otherEntry, glm::vec2 normal);
+  static void RefreshListeners(Collider2D& c);
   int Query(const WorldShape2D& q, std::span<Collider2D*> results, std::uint32_t layerMask) const;
   std::int64_t FindEntry(std::uint32_t serial) const;
 
@@ -150,18 +171,21 @@ class Physics2D {
   bool compacted_ = false;  // since the last pass remembered its pairs
   bool deadBodies_ = false;
   bool delivering_ = false;
+  std::uint64_t attachmentsAtBuild_ = 0;
   std::vector<Entry> entries_;
   std::vector<BodyEntry> bodies_;
   // Per-pass working sets, kept so that a steady pass allocates nothing.
   std::vector<Proxy> proxies_;
   std::vector<CellItem> cells_;
+  std::vector<Bounds> bounds_;  // by proxy
   std::vector<CellItem> sorted_;
   std::vector<BodyOf> bodyObjects_;
   std::vector<std::uint32_t> bucketStart_;
   std::vector<std::uint32_t> bucketFill_;
   std::vector<std::uint32_t> oversized_;
-  std::vector<Pair> pairs_;
-  std::vector<Pair> ordered_;  // pairs_ put in key order
+  std::vector<Candidate> candidates_;
+  std::vector<Candidate> orderedCandidates_;
+  std::vector<Pair> pairs_;  // in key order
   std::vector<Remembered> prev_;
   std::vector<Remembered> next_;
   std::vector<Event> events_;

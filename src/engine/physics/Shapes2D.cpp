@@ -151,11 +151,6 @@ WorldShape2D Box(glm::vec2 center, glm::vec2 size, float angle) {
   return s;
 }
 
-bool BoundsOverlap(const WorldShape2D& a, const WorldShape2D& b) {
-  return a.min.x <= b.max.x + kSlop && b.min.x <= a.max.x + kSlop && a.min.y <= b.max.y + kSlop &&
-         b.min.y <= a.max.y + kSlop;
-}
-
 bool Overlap(const WorldShape2D& a, const WorldShape2D& b, Manifold* out) {
   if (!BoundsOverlap(a, b)) return false;
   if (a.kind == Kind::Circle && b.kind == Kind::Circle) return CircleCircle(a, b, out);

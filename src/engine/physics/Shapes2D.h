@@ -29,7 +29,14 @@ struct Manifold {
   float depth = 0.0f;
 };
 
-bool BoundsOverlap(const WorldShape2D& a, const WorldShape2D& b);
+// Bounding boxes by their corners (touching, within the slop, counts).
+inline bool BoundsOverlap(glm::vec2 aMin, glm::vec2 aMax, glm::vec2 bMin, glm::vec2 bMax) {
+  return aMin.x <= bMax.x + kSlop && bMin.x <= aMax.x + kSlop && aMin.y <= bMax.y + kSlop &&
+         bMin.y <= aMax.y + kSlop;
+}
+inline bool BoundsOverlap(const WorldShape2D& a, const WorldShape2D& b) {
+  return BoundsOverlap(a.min, a.max, b.min, b.max);
+}
 // Whether the shapes overlap (touching counts); fills `out` when given.
 bool Overlap(const WorldShape2D& a, const WorldShape2D& b, Manifold* out = nullptr);
 glm::vec2 ClosestPoint(const WorldShape2D& s, glm::vec2 p);

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t g_attachments = 0;
+}
+
 Transform& Component::transform() const {
   return owner_->transform();
 }
@@ -17,6 +21,7 @@ bool Behaviour::IsActiveAndEnabled() const {
 void Behaviour::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (on && owner_) owner_->scene_.startable_ = true;
   if (!owner_ || IsDestroyed() || !owner_->activeInHierarchy()) return;
   if (on && !enableNotified_) {
     enableNotified_ = true;
@@ -64,6 +69,7 @@ void Object::NotifyActivation(bool nowActive) {
   // By index, holding the current one: a callback may add components or children (a component
   // added meanwhile is woken by its own attach, and the flags keep it from waking twice). No copy
   // of the lists, so activating a pooled object allocates nothing.
+  if (nowActive) scene_.startable_ = true;
   for (std::size_t i = 0; i < components_.size(); ++i) {
     auto b = std::dynamic_pointer_cast<Behaviour>(components_[i]);
     if (!b || b->IsDestroyed()) continue;
@@ -87,7 +93,12 @@ void Object::NotifyActivation(bool nowActive) {
   }
 }
 
+std::uint64_t Object::attachments() {
+  return g_attachments;
+}
+
 void Object::Attach(std::shared_ptr<Component> c) {
+  ++g_attachments;
   c->owner_ = this;
   components_.push_back(c);
   ++componentsVersion_;

@@ -51,6 +51,8 @@ class Object : public std::enable_shared_from_this<Object> {
   template <class T, class... A>
   T& AddComponent(A&&... args) {
     auto c = std::make_shared<T>(std::forward<A>(args)...);
+    if constexpr (std::is_base_of_v<Behaviour, T>)
+      static_cast<Behaviour&>(*c).phases_ = Behaviour::PhasesOf<T>();
     T& ref = *c;
     Attach(c);
     return ref;
@@ -94,6 +96,9 @@ class Object : public std::enable_shared_from_this<Object> {
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
   // Changes whenever a component is added or removed, so a cache of the list can tell it is stale.
   std::uint32_t componentsVersion() const { return componentsVersion_; }
+  // Components attached to any object so far: a pass that noted which objects lack some kind of
+  // component can tell, without visiting them, that none has gained one since.
+  static std::uint64_t attachments();
 
   // A descendant by slash-separated names ("panel/txt_tip"); nullptr when there is none.
   Object* Find(std::string_view path) const;

@@ -31,7 +31,15 @@ Object::Ptr Scene::Detach(Object& o) {
 }
 
 void Scene::Register(const std::shared_ptr<Behaviour>& b) {
-  behaviours_.push_back(b);
+  const Slot slot{b, b.get()};
+  behaviours_.push_back(slot);
+  const std::uint8_t phases = b->phases_;
+  if (phases & Behaviour::kAllPhases) {
+    starting_.push_back(slot);
+    startable_ = true;
+  }
+  if (phases & Behaviour::kUpdatePhase) updating_.push_back(slot);
+  if (phases & Behaviour::kLateUpdatePhase) lateUpdating_.push_back(slot);
 }
 
 Object* Scene::Find(std::string_view path) const {
@@ -57,48 +65,79 @@ void Scene::ForEach(const std::function<void(Object&)>& fn, bool includeInactive
 }
 
 template <class Fn>
-void Scene::EachBehaviour(Fn&& fn) {
-  // Behaviours added during the pass wait for the next frame.
-  std::size_t n = behaviours_.size();
-  for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-    auto b = behaviours_[i].lock();
+void Scene::EachBehaviour(BehaviourList& list, Fn&& fn) {
+  // Behaviours added during the pass wait for the next frame. Each is held alive through its call.
+  ++walking_;
+  struct Done {
+    int& depth;
+    ~Done() { --depth; }
+  } done{walking_};
+  // Two stages ahead, as the memory of thousands of behaviours is more than the caches hold: a far
+  // behaviour (and its count, just before it), then the object of a nearer one, read from the
+  // behaviour asked for before once its count shows it alive. A prefetch never faults.
+  constexpr std::size_t kAhead = 8;
+  std::size_t n = list.size();
+  for (std::size_t i = 0; i < n && i < list.size(); ++i) {
+    if (i + 2 * kAhead < n && i + 2 * kAhead < list.size()) {
+      const char* far = reinterpret_cast<const char*>(list[i + 2 * kAhead].raw);
+      __builtin_prefetch(far);
+      __builtin_prefetch(far - 16);
+    }
+    if (i + kAhead < n && i + kAhead < list.size()) {
+      const Slot& near = list[i + kAhead];
+      if (!near.weak.expired())
+        if (const Object* o = near.raw->owner_) {
+          const char* at = reinterpret_cast<const char*>(o);
+          for (std::size_t line = 0; line < sizeof(Object); line += 64) __builtin_prefetch(at + line);
+        }
+    }
+    auto b = list[i].weak.lock();
     if (b && !b->IsDestroyed()) fn(*b);
   }
 }
 
 void Scene::RunStart() {
-  EachBehaviour([](Behaviour& b) {
+  if (!startable_) return;
+  startable_ = false;
+  EachBehaviour(starting_, [](Behaviour& b) {
     if (!b.started_ && b.IsActiveAndEnabled()) {
       b.started_ = true;
       b.Start();
     }
   });
+  if (walking_ > 0) return;  // an outer pass still walks the list
+  starting_.erase(std::remove_if(starting_.begin(), starting_.end(),
+                                 [](const Slot& s) {
+                                   auto b = s.weak.lock();
+                                   return !b || b->IsDestroyed() || b->started_;
+                                 }),
+                  starting_.end());
 }
 
 void Scene::RunUpdate() {
-  EachBehaviour([](Behaviour& b) {
+  EachBehaviour(updating_, [](Behaviour& b) {
     if (b.started_ && b.IsActiveAndEnabled()) b.Update();
   });
 }
 
 void Scene::RunLateUpdate() {
-  EachBehaviour([](Behaviour& b) {
+  EachBehaviour(lateUpdating_, [](Behaviour& b) {
     if (b.started_ && b.IsActiveAndEnabled()) b.LateUpdate();
   });
 }
 
 void Scene::BroadcastPause(bool paused) {
-  EachBehaviour([&](Behaviour& b) {
+  EachBehaviour(behaviours_, [&](Behaviour& b) {
     if (b.IsActiveAndEnabled()) b.OnApplicationPause(paused);
   });
 }
 void Scene::BroadcastFocus(bool focused) {
-  EachBehaviour([&](Behaviour& b) {
+  EachBehaviour(behaviours_, [&](Behaviour& b) {
     if (b.IsActiveAndEnabled()) b.OnApplicationFocus(focused);
   });
 }
 void Scene::BroadcastQuit() {
-  EachBehaviour([&](Behaviour& b) {
+  EachBehaviour(behaviours_, [&](Behaviour& b) {
     if (b.IsActiveAndEnabled()) b.OnApplicationQuit();
   });
 }
@@ -121,6 +160,7 @@ void Scene::DestroyImmediate(Object& obj) {
 void Scene::DestroyComponentNow(Component& c) {
   if (c.destroyed_) return;
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    destroyedBehaviours_ = true;
     if (b->enableNotified_) {
       b->enableNotified_ = false;
       b->OnDisable();
@@ -178,12 +218,18 @@ void Scene::FlushDestroys() {
       if (Object* o = h.get()) DestroyNow(*o);
     flushObjects_.clear();
   }
-  behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
-                                   [](const std::weak_ptr<Behaviour>& w) {
-                                     auto b = w.lock();
-                                     return !b || b->IsDestroyed();
-                                   }),
-                    behaviours_.end());
+  CompactBehaviours();
+}
+
+void Scene::CompactBehaviours() {
+  if (!destroyedBehaviours_ || walking_ > 0) return;
+  destroyedBehaviours_ = false;
+  auto gone = [](const Slot& s) {
+    auto b = s.weak.lock();
+    return !b || b->IsDestroyed();
+  };
+  for (auto* list : {&behaviours_, &starting_, &updating_, &lateUpdating_})
+    list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
 }
 
 void Scene::Clear() {
@@ -195,7 +241,8 @@ void Scene::Clear() {
   roots_.clear();
   pendingObjects_.clear();
   pendingComponents_.clear();
-  behaviours_.clear();
+  for (auto* list : {&behaviours_, &starting_, &updating_, &lateUpdating_}) list->clear();
+  destroyedBehaviours_ = false;
   clearing_ = false;
 }
 

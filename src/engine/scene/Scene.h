@@ -52,11 +52,32 @@ class Scene {
   void Register(const std::shared_ptr<Behaviour>& b);
   void DestroyNow(Object& o);
   void DestroyComponentNow(Component& c);
+  // The raw pointer is only prefetched, or read once the weak one shows the behaviour alive.
+  struct Slot {
+    std::weak_ptr<Behaviour> weak;
+    Behaviour* raw;
+  };
+  using BehaviourList = std::vector<Slot>;
   template <class Fn>
-  void EachBehaviour(Fn&& fn);
+  void EachBehaviour(BehaviourList& list, Fn&& fn);
+  // Drops destroyed behaviours from the lists, when some were destroyed and no pass walks them.
+  void CompactBehaviours();
 
   std::vector<Object::Ptr> roots_;
-  std::vector<std::weak_ptr<Behaviour>> behaviours_;
+  // Every behaviour, in registration order (the application events go to all of them), and the
+  // per-frame lists in the same order, each holding only the behaviours with code of their own
+  // for its phase, so that a frame visits the few that have work instead of every behaviour:
+  // - starting_: not started yet; Start is also what lets Update and LateUpdate begin, so a
+  //   behaviour with either is here too. Walked only when a behaviour may have become startable
+  //   (registered, enabled or activated) since the last walk;
+  // - updating_, lateUpdating_: the started ones wait there for their object's activation.
+  BehaviourList behaviours_;
+  BehaviourList starting_;
+  BehaviourList updating_;
+  BehaviourList lateUpdating_;
+  bool startable_ = false;            // a behaviour may have become startable since the last start pass
+  bool destroyedBehaviours_ = false;  // the lists hold destroyed behaviours
+  int walking_ = 0;                   // passes over the lists under way
   std::vector<Handle<Object>> pendingObjects_;
   std::vector<std::weak_ptr<Component>> pendingComponents_;
   // Kept between frames so that a frame that destroys objects allocates nothing once they have grown:

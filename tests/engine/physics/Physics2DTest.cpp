@@ -472,3 +472,61 @@ TEST_F(Physics, BroadPhaseMissesNoPair) {
 }
 
 }  // namespace
+
+// A collider whose object has no listener is passed over without a visit: one that gains a
+// listener from a callback still hears the rest of that pass, as a visited one would.
+TEST_F(Physics, ListenerAttachedInACallbackHearsTheRestOfThePass) {
+  Object& a = Circle("a", {0, 0}, 1);
+  auto quiet = [](const std::string& name, glm::vec2 at) -> Object& {
+    Object& o = Object::Create(name);
+    o.transform().localPosition = glm::vec3(at, 0);
+    auto& c = o.AddComponent<Collider2D>();
+    c.SetCircle(1);
+    c.SetTrigger(true);
+    return o;
+  };
+  Object& q = quiet("q", {0.5f, 0});
+  Object& z = quiet("z", {-0.5f, 0});
+  a.GetComponent<ContactProbe>()->onEnter = [&](Collider2D& other) {
+    for (Object* o : {&q, &z})
+      if (!o->GetComponent<ContactProbe>()) o->AddComponent<ContactProbe>(journal);
+    (void)other;
+  };
+  Frame();
+  EXPECT_EQ(journal,
+            (ContactJournal{"a enter q", "q enter a", "a enter z", "z enter a", "q enter z", "z enter q"}));
+  Frame();
+  EXPECT_EQ(journal,
+            (ContactJournal{"a stay q", "q stay a", "a stay z", "z stay a", "q stay z", "z stay q"}));
+}
+
+// A listener that destroys an object at once - its own, or the other one, listening or not - ends
+// the event there: nothing more goes to either side, and the pair ends without an exit.
+TEST_F(Physics, ListenerDestroyingAnObjectAtOnceEndsTheEvent) {
+  struct Case {
+    const char* what;
+    bool otherListens;
+    bool destroysItself;
+  };
+  for (const Case& c : {Case{"its own object", true, true}, Case{"the other, listening", true, false},
+                        Case{"the other, not listening", false, false}}) {
+    Object& a = Circle("a", {0, 0}, 1);
+    Object& b = Object::Create("b");
+    b.transform().localPosition = {0.5f, 0, 0};
+    auto& bc = b.AddComponent<Collider2D>();
+    bc.SetCircle(1);
+    bc.SetTrigger(true);
+    if (c.otherListens) b.AddComponent<ContactProbe>(journal);
+    Handle<Object> survivor = (c.destroysItself ? b : a).handle();
+    a.GetComponent<ContactProbe>()->onEnter = [&, victim = c.destroysItself ? &a : &b](Collider2D&) {
+      rt.scene().DestroyImmediate(*victim);
+    };
+    Frame();
+    EXPECT_EQ(journal, (ContactJournal{"a enter b"})) << c.what;
+    Frame();
+    EXPECT_TRUE(journal.empty()) << c.what;
+    EXPECT_EQ(world().contactCount(), 0u) << c.what;
+    ASSERT_NE(survivor.get(), nullptr) << c.what;
+    rt.scene().DestroyImmediate(*survivor.get());
+  }
+}
