@@ -95,9 +95,14 @@ std::size_t TweenManager::activeCount() const {
 void TweenManager::Tick(float scaledDt, float realDt) {
   ticking_ = true;
   ++stamp_;
-  for (std::size_t i = 0; i < tweens_.size(); ++i) {
-    auto node = tweens_[i];  // kept alive through its callbacks
-    node->Tick(scaledDt, realDt, stamp_);
+  // While ticking nothing leaves tweens_ and nothing is added to it (new tweens wait in added_), so
+  // the list itself keeps every node alive through its callbacks: no count to copy per tween. The
+  // nodes lie apart on the heap; reading a few ahead keeps a long list from waiting on memory.
+  constexpr std::size_t kAhead = 4;
+  const std::size_t count = tweens_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) __builtin_prefetch(tweens_[i + kAhead].get());
+    tweens_[i]->Tick(scaledDt, realDt, stamp_);
   }
   ticking_ = false;
   auto dead = [](const std::shared_ptr<TweenNode>& n) {
