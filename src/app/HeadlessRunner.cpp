@@ -149,11 +149,11 @@ void HeadlessRunner::Send(const Step& s) {
   const std::string &type = s.args[1], &value = s.args[2];
   engine::mvc::Body body;
   if (type == "int")
-    body = static_cast<int>(*AsNumber(value));
+    body = s.id;
   else if (type == "float")
-    body = static_cast<float>(*AsNumber(value));
+    body = static_cast<float>(s.number);
   else if (type == "double")
-    body = *AsNumber(value);
+    body = s.number;
   else if (type == "bool")
     body = value == "true";
   else if (type == "LevelType")
@@ -261,14 +261,14 @@ bool HeadlessRunner::Do(const Step& s) {
       return true;
     case Step::Kind::Drop:
       if (auto* items = GameItemMgr::Current())
-        items->ShowDrop(std::stoi(s.args[0]), {static_cast<float>(s.number), static_cast<float>(s.number2)});
+        items->ShowDrop(s.id, {static_cast<float>(s.number), static_cast<float>(s.number2)});
       host_.Frames(1);
       return true;
     case Step::Kind::Cube: {
       CubeManager* cubes = CubeManager::Current();
       if (!cubes || !cubes->isPlaying()) return Fail(s, "cube: no battle is running");
       const auto& rows = GameGlobalData::cubeJson();
-      int id = std::stoi(s.args[0]);
+      int id = s.id;
       if (id < 1 || id > static_cast<int>(rows.size()))
         return Fail(s, "cube: the Cube table has no id " + s.args[0]);
       const std::string& path = rows[static_cast<std::size_t>(id - 1)].PrefabeName;

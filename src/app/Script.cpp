@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <utility>
@@ -78,6 +79,22 @@ bool ParseNumber(const std::string& s, double& out) {
   auto r = std::from_chars(b, e, out);
   // from_chars reads "inf" and "nan" too; no step can play them.
   return r.ec == std::errc() && r.ptr == e && std::isfinite(out);
+}
+
+// A whole number an int can hold: ids, columns and int bodies. A bare cast of a larger value is
+// undefined, so it is refused here rather than wrapped later.
+bool ParseInt(const std::string& s, int& out) {
+  double d;
+  if (!ParseNumber(s, d) || d != std::floor(d) || d < std::numeric_limits<int>::min() ||
+      d > std::numeric_limits<int>::max())
+    return false;
+  out = static_cast<int>(d);
+  return true;
+}
+
+// A number the game keeps as a float: battle positions, hit points and float bodies.
+bool ParseFloat(const std::string& s, double& out) {
+  return ParseNumber(s, out) && std::fabs(out) <= std::numeric_limits<float>::max();
 }
 
 // The longest span a step may play: some thirty years of game time, so that its count of frames
@@ -169,7 +186,7 @@ std::vector<Step> ParseScript(const std::string& text, std::optional<ScriptError
       case Step::Kind::Press:
       case Step::Kind::Move:
       case Step::Kind::Release:
-        if (!need(2) || !ParseNumber(s.args[0], s.number) || !ParseNumber(s.args[1], s.number2))
+        if (!need(2) || !ParseFloat(s.args[0], s.number) || !ParseFloat(s.args[1], s.number2))
           return fail(words[0] + " needs X Y in screen pixels");
         break;
       case Step::Kind::Send:
@@ -177,7 +194,6 @@ std::vector<Step> ParseScript(const std::string& text, std::optional<ScriptError
           return fail("send needs NAME [TYPE VALUE]");
         if (s.args.size() == 3) {
           const auto& t = s.args[1];
-          double d;
           if (t != "int" && t != "float" && t != "double" && t != "bool" && t != "string" &&
               t != "LevelType" && t != "TryOutType")
             return fail("send: unknown body type '" + t + "'");
@@ -185,9 +201,12 @@ std::vector<Step> ParseScript(const std::string& text, std::optional<ScriptError
             return fail("send: LevelType is Level, Gold, Endless or Virus");
           if (t == "TryOutType" && !TryOutTypeFromName(s.args[2]))
             return fail("send: TryOutType is None, WeaponMax or WingMan");
-          if ((t == "int" || t == "float" || t == "double") && !ParseNumber(s.args[2], d))
+          if ((t == "int" || t == "float" || t == "double") && !ParseNumber(s.args[2], s.number))
             return fail("send: '" + s.args[2] + "' is not a number");
-          if (t == "int" && d != static_cast<long long>(d)) return fail("send: int body must be whole");
+          if (t == "int" && !ParseInt(s.args[2], s.id))
+            return fail("send: an int body must be whole and fit an int");
+          if (t == "float" && !ParseFloat(s.args[2], s.number))
+            return fail("send: the float body is too large");
           if (t == "bool" && s.args[2] != "true" && s.args[2] != "false")
             return fail("send: bool is true or false");
         }
@@ -199,20 +218,17 @@ std::vector<Step> ParseScript(const std::string& text, std::optional<ScriptError
       case Step::Kind::Erase:
         if (!need(0)) return fail(words[0] + " takes no arguments");
         break;
-      case Step::Kind::Drop: {
-        double id;
-        if (!need(3) || !ParseNumber(s.args[0], id) || id != static_cast<long long>(id) ||
-            !ParseNumber(s.args[1], s.number) || !ParseNumber(s.args[2], s.number2))
+      case Step::Kind::Drop:
+        if (!need(3) || !ParseInt(s.args[0], s.id) || !ParseFloat(s.args[1], s.number) ||
+            !ParseFloat(s.args[2], s.number2))
           return fail("drop needs a whole Item id and X Y in battle units");
         break;
-      }
       case Step::Kind::Cube: {
-        double id, column;
+        int column = 0;
         s.number3 = 1;
-        if ((!need(3) && !need(4)) || !ParseNumber(s.args[0], id) || id != static_cast<long long>(id) ||
-            !ParseNumber(s.args[1], column) || column != static_cast<long long>(column) || column < 0 ||
-            column > 4 || !ParseNumber(s.args[2], s.number2) ||
-            (need(4) && !ParseNumber(s.args[3], s.number3)))
+        if ((!need(3) && !need(4)) || !ParseInt(s.args[0], s.id) || !ParseInt(s.args[1], column) ||
+            column < 0 || column > 4 || !ParseFloat(s.args[2], s.number2) ||
+            (need(4) && !ParseFloat(s.args[3], s.number3)))
           return fail("cube needs a whole Cube id, a column 0 to 4, a height Y and optional HP");
         s.number = column;
         break;

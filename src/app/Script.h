@@ -42,6 +42,7 @@ struct Step {
   double number = 0;              // frames, seconds, or the first coordinate
   double number2 = 0;             // the second coordinate
   double number3 = 0;             // a third number (a cube's hit points)
+  int id = 0;                     // a table id, or an int body
 };
 
 // Every step the runner plays: the parser knows the steps by these names, and --help lists them.
