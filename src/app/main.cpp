@@ -88,5 +88,8 @@ int main(int argc, char** argv) {
   } catch (const engine::json::TableError& e) {
     std::fprintf(stderr, "velmora: the game cannot start: %s\n", e.what());
     return app::kCannotStart;
+  } catch (const engine::DataDirError& e) {
+    std::fprintf(stderr, "velmora: the game cannot start: %s\n", e.what());
+    return app::kCannotStart;
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -134,6 +135,17 @@ TEST(FirstRun, ABadOptionPointsAtTheHelp) {
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(Has(run.output, "unknown option --no-such-option")) << run.output;
   EXPECT_TRUE(Has(run.output, "velmora --help")) << run.output;
+}
+
+// A data folder that cannot be made is said plainly, with the folder, and the game ends with the
+// status of a game that cannot start rather than aborting.
+TEST(FirstRun, ADataFolderThatCannotBeMadeIsAClearError) {
+  TempDir root;
+  { std::ofstream(root.path() / "file") << "x"; }
+  const std::string dir = (root.path() / "file" / "sub").string();
+  CommandRun run = RunCommand(Velmora() + " --headless --frames 1 --data-dir '" + dir + "'");
+  EXPECT_EQ(run.status, 3) << run.output;
+  EXPECT_TRUE(Has(run.output, "the game cannot start: data directory " + dir)) << run.output;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "engine/settings/DataDir.h"
 
 #include <cstdlib>
-#include <stdexcept>
 #include <system_error>
 
 namespace engine {
@@ -23,7 +22,7 @@ std::filesystem::path Resolve() {
   if (const char* xdg = Env("XDG_DATA_HOME"); xdg && std::filesystem::path(xdg).is_absolute())
     return std::filesystem::path(xdg) / "velmora";
   if (const char* home = Env("HOME")) return std::filesystem::path(home) / ".local" / "share" / "velmora";
-  throw std::runtime_error("no data directory: give --data-dir or set VELMORA_DATA_DIR");
+  throw DataDirError("no data directory: give --data-dir or set VELMORA_DATA_DIR");
 }
 }  // namespace
 
@@ -32,8 +31,8 @@ std::filesystem::path DataDir() {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (!std::filesystem::is_directory(dir, ec))
-    throw std::runtime_error("data directory " + dir.string() + " cannot be created" +
-                             (ec ? ": " + ec.message() : std::string()));
+    throw DataDirError("data directory " + dir.string() + " cannot be created" +
+                       (ec ? ": " + ec.message() : std::string()));
   return dir;
 }
 

@@ -49,14 +49,14 @@ TEST(DataDir, NoSourceOrAFolderThatCannotBeMadeIsAClearError) {
   ScopedEnv xdg("XDG_DATA_HOME", std::nullopt);
   {
     ScopedEnv home("HOME", std::nullopt);
-    EXPECT_THROW(engine::DataDir(), std::runtime_error);
+    EXPECT_THROW(engine::DataDir(), engine::DataDirError);
   }
   { std::ofstream(root / "file") << "x"; }
   engine::SetDataDir(root / "file" / "sub");
   try {
     engine::DataDir();
     ADD_FAILURE() << "made a folder below a file";
-  } catch (const std::runtime_error& e) {
+  } catch (const engine::DataDirError& e) {
     EXPECT_NE(std::string(e.what()).find((root / "file" / "sub").string()), std::string::npos) << e.what();
   }
   engine::SetDataDir({});
