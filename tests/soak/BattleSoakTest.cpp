@@ -85,9 +85,14 @@ const char* kResultClaim = "MainCanvas/LayerUI_100/ui_resultview(Clone)/panel/bt
 const char* kReadyHome = "MainCanvas/LayerUI_50/ui_battlereadyview(Clone)/btn_home";
 // The weapon screen opens over the battle-ready screen when a side weapon can be bought or raised.
 const char* kWeaponClose = "MainCanvas/LayerUI_90/ui_weaponview(Clone)/bg/btn_Close_3";
-// The new-plane popup opens on the board when a battle's gift brought a plane of a new level; a
-// player closes it before starting the next battle.
-const char* kNewPlaneClose = "MainCanvas/LayerUI_130/ui_newplaneview(Clone)/panel/btn_close";
+// Popups that open by themselves on the board or over a result screen: the new plane a battle's
+// gift brought, the free spin of the luck wheel and a new side weapon. A player closes them and
+// goes on.
+const char* const kPopupCloses[] = {
+    "MainCanvas/LayerUI_130/ui_newplaneview(Clone)/panel/btn_close",
+    "MainCanvas/LayerUI_100/ui_luckdrawview(Clone)/luck/btn_close",
+    "MainCanvas/LayerUI_100/ui_getweapon(Clone)/panel/btn_close",
+};
 
 long long EnvNumber(const char* name, long long def) {
   const char* v = std::getenv(name);
@@ -295,6 +300,12 @@ class Soak {
     return o && o->activeInHierarchy();
   }
   void Wait(double seconds) { Run("wait " + std::to_string(seconds)); }
+  // Closes the first popup of kPopupCloses that is shown; false when none is.
+  bool ClosePopup() {
+    for (const char* close : kPopupCloses)
+      if (Shown(close)) return Run(std::string("tap ") + close + "\nframes 2"), true;
+    return false;
+  }
   GameState State() const { return G::GameState; }
 
   // Back on the board with no battle: the point where every battle's census is taken.
@@ -303,8 +314,7 @@ class Soak {
       if (State() == GameState::Main && !G::inGame) {
         // Long enough for the claim's flying coins to land.
         Wait(3.0);
-        if (!Shown(kNewPlaneClose)) return true;
-        Run(std::string("tap ") + kNewPlaneClose + "\nframes 2");
+        if (!ClosePopup()) return true;
         continue;
       }
       if (State() == GameState::BattleReady && Shown(kWeaponClose))
@@ -476,6 +486,7 @@ class Soak {
     out.lootGold = battle["loot"]["gold"].get<double>();
     out.lootDiamonds = battle["loot"]["diamonds"].get<double>();
     for (int i = 0; i < 20 && State() == GameState::Result; ++i) {
+      if (ClosePopup()) continue;
       if (Shown(kResultClaim)) {
         ledger_.claiming = true;
         Run(std::string("tap ") + kResultClaim);
