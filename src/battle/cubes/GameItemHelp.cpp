@@ -1,5 +1,6 @@
 #include "battle/cubes/GameItemHelp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -15,9 +16,15 @@ namespace drop_table {
 
 std::vector<GameItemRate> Build(std::span<const int> ids, std::span<const int> weights) {
   std::vector<GameItemRate> table;
-  if (weights.size() < ids.size()) return table;
+  Build(ids, weights, table);
+  return table;
+}
+
+void Build(std::span<const int> ids, std::span<const int> weights, std::vector<GameItemRate>& table) {
+  table.clear();
+  if (weights.size() < ids.size()) return;
   int sum = std::accumulate(weights.begin(), weights.begin() + static_cast<std::ptrdiff_t>(ids.size()), 0);
-  if (sum <= 0) return table;
+  if (sum <= 0) return;
   table.reserve(ids.size());
   int c = 0;
   for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -25,7 +32,6 @@ std::vector<GameItemRate> Build(std::span<const int> ids, std::span<const int> w
     c += static_cast<int>(std::ceil(share));
     table.push_back({ids[i], c});
   }
-  return table;
 }
 
 int Draw(double rate, std::span<const GameItemRate> table, engine::Random& random) {
@@ -45,14 +51,14 @@ engine::Random& Dice() {
   return engine::Runtime::Current().random();
 }
 
-// A table row whose weights do not fit its ids says so once per build, with the table and the row.
-std::vector<GameItemRate> BuildFromRow(const char* table, int row, const std::vector<int>& ids,
-                                       const std::vector<int>& weights) {
-  auto built = drop_table::Build(ids, weights);
-  if (built.empty() && !ids.empty())
+// Builds `into` from a table row; a row whose weights do not fit its ids says so once per build,
+// with the table and the row.
+void BuildFromRow(const char* table, int row, const std::vector<int>& ids, const std::vector<int>& weights,
+                  std::vector<GameItemRate>& into) {
+  drop_table::Build(ids, weights, into);
+  if (into.empty() && !ids.empty())
     engine::log::Warn(std::string("drop table ") + table + " row " + std::to_string(row) +
                       ": the weights do not fit the ids; nothing drops from it");
-  return built;
 }
 
 const EndlessLevelStruct* EndlessRow(int index) {
@@ -73,12 +79,12 @@ void GameItemHelp::OnInit() {
 
 void GameItemHelp::SetCommonCubeWeight() {
   const LevelStruct& row = GameDataHelper::Instance().GetCurLevelStruct();
-  _commonRates = BuildFromRow("Json/Level", row.ID, row.Item1ID, row.Item1Weight);
+  BuildFromRow("Json/Level", row.ID, row.Item1ID, row.Item1Weight, _commonRates);
 }
 
 void GameItemHelp::SetItemCubeWeight() {
   const LevelStruct& row = GameDataHelper::Instance().GetCurLevelStruct();
-  _giftRates = BuildFromRow("Json/Level", row.ID, row.Item2ID, row.Item2Weight);
+  BuildFromRow("Json/Level", row.ID, row.Item2ID, row.Item2Weight, _giftRates);
 }
 
 int GameItemHelp::GetDropID(int type) {
@@ -98,7 +104,7 @@ int GameItemHelp::GetGiftDropID() {
 void GoldGameItemHelp::OnInit() {
   const auto& rows = G::goldLevelJson();
   if (rows.empty()) return;
-  _giftRates = BuildFromRow("Json/GoldLevel", rows[0].ID, rows[0].ItemID, rows[0].ItemWeight);
+  BuildFromRow("Json/GoldLevel", rows[0].ID, rows[0].ItemID, rows[0].ItemWeight, _giftRates);
 }
 
 int GoldGameItemHelp::GetDropID(int type) {
@@ -111,6 +117,13 @@ int GoldGameItemHelp::GetGiftDropID() {
 }
 
 void EndlessItemHelp::OnInit() {
+  std::size_t common = 0, gift = 0;
+  for (const EndlessLevelStruct& row : G::endlessJson()) {
+    common = std::max(common, row.ItemIDs1.size());
+    gift = std::max(gift, row.ItemIDs2.size());
+  }
+  _commonRates.reserve(common);
+  _giftRates.reserve(gift);
   SetCommonCubeWeight(0);
   SetItemCubeWeight(0);
 }
@@ -123,12 +136,12 @@ void EndlessItemHelp::Refresh(int index) {
 
 void EndlessItemHelp::SetCommonCubeWeight(int index) {
   if (const auto* row = EndlessRow(index))
-    _commonRates = BuildFromRow("Json/EndlessLevel", row->ID, row->ItemIDs1, row->ItemWeight1);
+    BuildFromRow("Json/EndlessLevel", row->ID, row->ItemIDs1, row->ItemWeight1, _commonRates);
 }
 
 void EndlessItemHelp::SetItemCubeWeight(int index) {
   if (const auto* row = EndlessRow(index))
-    _giftRates = BuildFromRow("Json/EndlessLevel", row->ID, row->ItemIDs2, row->ItemWeight2);
+    BuildFromRow("Json/EndlessLevel", row->ID, row->ItemIDs2, row->ItemWeight2, _giftRates);
 }
 
 int EndlessItemHelp::GetDropID(int type) {

@@ -22,6 +22,8 @@ namespace drop_table {
 // little more and earlier entries win the rounding. A weight list shorter than its ids, or one whose
 // sum is not above 0, has no table: the result is empty (a draw from it drops nothing).
 std::vector<GameItemRate> Build(std::span<const int> ids, std::span<const int> weights);
+// The same, written over `table` in place: a table already large enough keeps its storage.
+void Build(std::span<const int> ids, std::span<const int> weights, std::vector<GameItemRate>& table);
 // The drop test: a threshold t = trunc(rate x 100) drops on a first draw of 0..t, so (t + 1) in 100
 // (a rate of 0 still drops on one draw in a hundred). The second draw r picks the first entry whose
 // cumulative weight is r or more. -1 for no drop.
@@ -66,7 +68,8 @@ class GoldGameItemHelp : public IGameItemHelp {
 };
 
 // The endless run: the tables and rates of the endless row the run has reached (row 0 until the
-// spawner moves it on with Refresh).
+// spawner moves it on with Refresh). The tables take room for the longest row at OnInit and are
+// refilled in place, so moving on to a row allocates nothing while the run plays.
 class EndlessItemHelp : public IGameItemHelp {
  public:
   std::string Name() const override { return "EndlessItemHelp"; }

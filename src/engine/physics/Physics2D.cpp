@@ -33,6 +33,9 @@ std::uint32_t Hash(std::int32_t x, std::int32_t y) {
   return static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
 }
 
+// The cell items a collider about the size of a cell makes (it overlaps at most 2 x 2 cells).
+constexpr std::size_t kCellsPerCollider = 4;
+
 // How far ahead the passes that jump through memory (cell items to proxies, events to colliders and
 // objects) ask for what they will read: a world larger than the caches then waits on memory once per
 // stretch instead of once per item.
@@ -144,12 +147,39 @@ void Physics2D::Compact() {
 void Physics2D::Step(float dt) {
   if (delivering_) return;  // a pass never runs inside its own callbacks
   Compact();
+  ReserveWorkingSets();
   Integrate(dt);
   BuildProxies();
   FindPairs();
   Separate();
   Diff();
   Deliver();
+}
+
+void Physics2D::ReserveWorkingSets() {
+  // From every registered collider, the resting ones of pools included: a battle registers what it
+  // can hold when it warms its pools at its start, so the sets take their room then, and a pass
+  // that meets a fuller moment than any before still has it. Past that (colliders much larger than
+  // a cell, crowds of contacts) they grow as they must and keep what they grew to.
+  const std::size_t n = entries_.size();
+  auto atLeast = [](auto& v, std::size_t k) {
+    if (v.capacity() < k) v.reserve(std::max(k, 2 * v.capacity()));
+  };
+  atLeast(proxies_, n);
+  atLeast(bounds_, n);
+  atLeast(oversized_, n);
+  atLeast(bodyObjects_, bodies_.size());
+  atLeast(cells_, kCellsPerCollider * n);
+  atLeast(sorted_, cells_.capacity());
+  // A dense grid has at most two buckets per cell item, and 256 more.
+  atLeast(bucketStart_, 2 * cells_.capacity() + 257);
+  atLeast(bucketFill_, bucketStart_.capacity());
+  atLeast(candidates_, n);
+  atLeast(orderedCandidates_, candidates_.capacity());
+  atLeast(pairs_, candidates_.capacity());
+  atLeast(prev_, pairs_.capacity());
+  atLeast(next_, pairs_.capacity());
+  atLeast(events_, pairs_.capacity() + prev_.capacity());
 }
 
 void Physics2D::Integrate(float dt) {

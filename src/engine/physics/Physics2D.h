@@ -143,6 +143,7 @@ class Physics2D {
   void Register(Body2D& b);
   void Unregister(Body2D& b);
   void Compact();
+  void ReserveWorkingSets();
   void Integrate(float dt);
   void BuildProxies();
   void FindPairs();
@@ -174,7 +175,7 @@ class Physics2D {
   std::uint64_t attachmentsAtBuild_ = 0;
   std::vector<Entry> entries_;
   std::vector<BodyEntry> bodies_;
-  // Per-pass working sets, kept so that a steady pass allocates nothing.
+  // Per-pass working sets, kept so that a steady pass allocates nothing (ReserveWorkingSets).
   std::vector<Proxy> proxies_;
   std::vector<CellItem> cells_;
   std::vector<Bounds> bounds_;  // by proxy

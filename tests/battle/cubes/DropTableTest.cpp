@@ -152,4 +152,35 @@ TEST_F(DropStrategies, TheEndlessRunUsesRowZeroUntilRefreshed) {
   EXPECT_EQ(Weights(help._giftRates), Weights(drop_table::Build(row3.ItemIDs2, row3.ItemWeight2)));
 }
 
+// Moving on to a row happens while the run plays: each row's tables are written over the storage
+// taken at the start, whatever the order of the rows, and come out as a fresh build would.
+TEST_F(DropStrategies, TheEndlessRunRefillsItsTablesInPlace) {
+  const auto& rows = G::endlessJson();
+  ASSERT_GT(rows.size(), 1u);
+  EndlessItemHelp help;
+  help.OnInit();
+  const GameItemRate* common = help._commonRates.data();
+  const GameItemRate* gift = help._giftRates.data();
+  for (int pass = 0; pass < 2; ++pass)
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const int index = static_cast<int>(pass == 0 ? k : rows.size() - 1 - k);
+      help.Refresh(index);
+      const auto& row = rows[static_cast<std::size_t>(index)];
+      EXPECT_EQ(help._commonRates, drop_table::Build(row.ItemIDs1, row.ItemWeight1)) << index;
+      EXPECT_EQ(help._giftRates, drop_table::Build(row.ItemIDs2, row.ItemWeight2)) << index;
+      EXPECT_EQ(help._commonRates.data(), common) << index;
+      EXPECT_EQ(help._giftRates.data(), gift) << index;
+    }
+}
+
+TEST(DropTableBuildInPlace, OverwritesWhatTheTableHeld) {
+  std::vector<GameItemRate> table{{1, 10}, {2, 20}, {3, 30}, {4, 40}};
+  const GameItemRate* storage = table.data();
+  drop_table::Build(std::vector<int>{7, 8}, std::vector<int>{1, 3}, table);
+  EXPECT_EQ(table, (std::vector<GameItemRate>{{7, 25}, {8, 100}}));
+  EXPECT_EQ(table.data(), storage);
+  drop_table::Build(std::vector<int>{7, 8}, std::vector<int>{0, 0}, table);
+  EXPECT_TRUE(table.empty());
+}
+
 }  // namespace
