@@ -157,6 +157,36 @@ TEST_F(Effects, ReleasedEffectsAreMadeAgainUpToTheSameCap) {
   EXPECT_TRUE(busy->isDirty);
 }
 
+// At its cap an action shows nothing, however often it is asked, until one of its effects is gone
+// by any way - here destroyed with a parent of its own, outside the effect lists' knowledge - and
+// then makes one again, up to the same cap.
+TEST_F(Effects, AnActionAtItsCapMakesOneAgainOnlyOnceAnEffectIsGone) {
+  HitWeaponFireEffect fire;
+  auto& mgr = EffectManager::Instance();
+  const std::string order = "eff_player_weapon2_hit";
+  for (int k = 0; k < 10; ++k) fire.Spawn(glm::vec3(static_cast<float>(k), 0, 0));
+  for (int k = 0; k < 5; ++k) fire.Spawn({0, 1, 0});
+  EXPECT_EQ(fire.count(), 10);
+  EXPECT_EQ(mgr.Count(order), 10);
+
+  engine::Object* victim = nullptr;
+  for (const auto& ch : layer75->object().children())
+    if (ch->name() == order + "(Clone)") victim = ch.get();
+  ASSERT_TRUE(victim);
+  engine::Object& holder = engine::Object::Create("Holder", &layer75->object());
+  victim->transform().SetParent(&holder);
+  holder.scene().Destroy(holder);
+  fire.Spawn({0, 2, 0});  // not yet gone: its destruction waits for the frame's end
+  EXPECT_EQ(mgr.Count(order), 10);
+  Step();
+  EXPECT_EQ(mgr.Count(order), 9);
+  fire.Spawn({0, 3, 0});
+  EXPECT_EQ(mgr.Count(order), 10);
+  EXPECT_EQ(fire.count(), 10);
+  fire.Spawn({0, 4, 0});
+  EXPECT_EQ(mgr.Count(order), 10);
+}
+
 TEST_F(Effects, SlowMotionStretchesEffectBehavioursButNotEffectComponents) {
   HitWeaponFireEffect fire;  // half a second of game time
   fire.Spawn({0, 0, 0});

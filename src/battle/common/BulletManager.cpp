@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/pool/RestingRelease.h"
 #include "core/ui/UIViewManager.h"
 #include "engine/Runtime.h"
 #include "engine/log/Log.h"
@@ -45,21 +46,9 @@ void BulletManager::Clean(BulletType type) {
 }
 
 int BulletManager::ReleaseResting() {
-  int released = 0;
-  auto release = [&released](auto& dic) {
-    for (auto& [key, list] : dic)
-      std::erase_if(list, [&released](const engine::Handle<Bullet>& h) {
-        Bullet* b = h.get();
-        if (!b) return true;
-        if (!b->isDirty) return false;
-        if (!b->object().IsPendingDestroy()) b->object().scene().Destroy(b->object());
-        ++released;
-        return true;
-      });
-  };
-  release(_poolDic);
-  release(_smallDic);
-  return released;
+  auto resting = [](const Bullet& b) { return b.isDirty; };
+  int released = pool::ReleaseRestingIn(_poolDic, resting);
+  return released + pool::ReleaseRestingIn(_smallDic, resting);
 }
 
 void BulletManager::Destroy() {

@@ -20,6 +20,10 @@ void EffectBehaviour::Awake() {
   if (!isDestroy) EffectManager::Instance().Add(effectOrder, *this);
 }
 
+void EffectBehaviour::OnDestroy() {
+  if (!isDestroy) EffectManager::NoteGone();
+}
+
 void EffectBehaviour::Update() {
   _timer += engine::Runtime::Current().time().deltaTime();
   if (_timer < deathtimer) return;

@@ -31,6 +31,7 @@ class EffectBehaviour : public engine::Behaviour {
 
   void Awake() override;
   void Update() override;
+  void OnDestroy() override;
 
   // Stops, and frees the effect (inactive).
   void Clean();

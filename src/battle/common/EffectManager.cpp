@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/pool/RestingRelease.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 
@@ -12,6 +13,7 @@ IEffectAction* EffectManager::GetEffAction(unsigned key) const {
 
 void EffectManager::Add(const std::string& order, EffectBehaviour& effect) {
   _poolDic[order].push_back(effect.handle<EffectBehaviour>());
+  ++_changes;
 }
 
 EffectBehaviour* EffectManager::GetEffect(const std::string& order) {
@@ -45,6 +47,7 @@ void EffectManager::Clean(const std::string& order) {
 
 void EffectManager::Remove(const std::string& order) {
   _poolDic.erase(order);
+  ++_changes;
 }
 
 void EffectManager::Destroy(const std::vector<std::string>& orders) {
@@ -54,6 +57,7 @@ void EffectManager::Destroy(const std::vector<std::string>& orders) {
     for (const auto& h : it->second)
       if (EffectBehaviour* e = h.get()) e->object().scene().Destroy(e->object());
     it->second.clear();
+    ++_changes;
   }
 }
 
@@ -64,17 +68,9 @@ void EffectManager::CleanAll() {
 }
 
 int EffectManager::ReleaseResting() {
-  int released = 0;
-  for (auto& [order, list] : _poolDic)
-    std::erase_if(list, [&released](const engine::Handle<EffectBehaviour>& h) {
-      EffectBehaviour* e = h.get();
-      if (!e) return true;
-      if (e->object().activeSelf()) return false;
-      if (!e->object().IsPendingDestroy()) e->object().scene().Destroy(e->object());
-      ++released;
-      return true;
-    });
-  return released;
+  // Released members leave their lists now, before their objects go.
+  ++_changes;
+  return pool::ReleaseRestingIn(_poolDic, [](const EffectBehaviour& e) { return !e.object().activeSelf(); });
 }
 
 int EffectManager::Count(const std::string& order) const {

@@ -2,6 +2,7 @@
 // The hit and blast effects: the actions by id, and the reusable effects by order name. A target
 // fetches its action once and calls it; the action reuses a free EffectBehaviour of its order name or
 // makes one, up to its cap.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,6 +41,11 @@ class EffectManager : public Singleton<EffectManager> {
   int Count(const std::string& order) const;
   // Members of every order (alive).
   int PooledCount() const;
+  // Goes up whenever a member joins or leaves any order, across every game of the process; while it
+  // stands still, each Count is what it was.
+  static std::uint64_t changes() { return _changes; }
+  // A registered member is gone (its object destroyed, however that came about).
+  static void NoteGone() { ++_changes; }
 
  private:
   friend Singleton<EffectManager>;
@@ -49,4 +55,5 @@ class EffectManager : public Singleton<EffectManager> {
 
   std::map<std::string, std::vector<engine::Handle<EffectBehaviour>>> _poolDic;
   std::map<unsigned, std::unique_ptr<IEffectAction>> _effDic;
+  static inline std::uint64_t _changes = 0;
 };

@@ -21,25 +21,30 @@ glm::vec4 Rgb(float r, float g, float b) {
 }  // namespace
 
 EffectBehaviour* ReuseOrCreate(const std::string& order, const std::string& resPath,
-                               engine::Transform& parent, int& count, int cap) {
+                               engine::Transform& parent, MadeCount& count, int cap) {
   if (EffectBehaviour* free = EffectManager::Instance().GetEffect(order)) {
     free->object().SetActive(true);
     return free;
   }
   // The count is of members made; once members were released (a battle ended) it is taken again
   // from those alive, so the cap counts what exists.
-  if (cap >= 0 && count >= cap) {
-    count = EffectManager::Instance().Count(order);
-    if (count >= cap) return nullptr;
+  if (cap >= 0 && count.made >= cap) {
+    if (!count.counted || count.countedAt != EffectManager::changes()) {
+      count.made = EffectManager::Instance().Count(order);
+      count.counted = true;
+      count.countedAt = EffectManager::changes();
+    }
+    if (count.made >= cap) return nullptr;
   }
-  ++count;
+  ++count.made;
+  count.counted = false;
   auto* made = engine::res::InstantiateAs<EffectBehaviour>(resPath);
   if (made) made->SetParent(parent);
   return made;
 }
 
 static void ShowScaled(const std::string& order, const std::string& resPath, engine::Transform& parent,
-                       int& count, int cap, glm::vec3 pos, glm::vec3 scale) {
+                       MadeCount& count, int cap, glm::vec3 pos, glm::vec3 scale) {
   EffectBehaviour* e = ReuseOrCreate(order, resPath, parent, count, cap);
   if (!e) return;
   e->transform().localPosition = pos;
@@ -97,7 +102,7 @@ void ChipEffect::SpawnLight(glm::vec3 pos, glm::vec3 scale) {
   EffectBehaviour* light = EffectManager::Instance().GetEffect(_ordersLight);
   if (light) {
     light->object().SetActive(true);
-  } else if (_count < COUNT_MAX || EffectManager::Instance().Count(_ordersChip) < COUNT_MAX) {
+  } else if (_count.made < COUNT_MAX || EffectManager::Instance().Count(_ordersChip) < COUNT_MAX) {
     light = ReuseOrCreate(_ordersLight, _resPathLight, *_parent, _lightCount, -1);
   }
   if (!light) return;

@@ -4,6 +4,7 @@
 // more instances than its cap. An action at its cap shows nothing (once a battle's resting effects
 // were released, the cap counts the instances still alive).
 #include <array>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
 
@@ -21,10 +22,20 @@ class IEffectAction {
   virtual void Clean() = 0;
 };
 
+// The instances an action made of its order, for its cap. Once instances were lost (a battle's
+// resting effects released, or destroyed with their parent) the number at the cap is taken again from
+// those alive; only when the effect lists changed since it was last taken, so a spawn held at its cap
+// costs no count.
+struct MadeCount {
+  int made = 0;
+  bool counted = false;  // `made` is the number alive as of `countedAt`
+  std::uint64_t countedAt = 0;
+};
+
 // The reuse rule: a free instance of `order` (activated), else a new one from `resPath` under
 // `parent` while `count` is below `cap` (a negative cap: no limit), else null.
 EffectBehaviour* ReuseOrCreate(const std::string& order, const std::string& resPath,
-                               engine::Transform& parent, int& count, int cap);
+                               engine::Transform& parent, MadeCount& count, int cap);
 
 // An action whose overloads show nothing unless a kind says otherwise.
 class EmptyEffect : public IEffectAction {
@@ -42,7 +53,7 @@ class HitEffect : public EmptyEffect {
   HitEffect(std::string order, int countMax);
   void Spawn(glm::vec3 pos) override { Show(pos); }
   void Spawn(glm::vec3 pos, glm::vec3 scale) override;
-  int count() const { return _count; }
+  int count() const { return _count.made; }
 
  protected:
   // The instance, placed at `pos`; null at the cap.
@@ -51,7 +62,7 @@ class HitEffect : public EmptyEffect {
   engine::Transform* _parent;
   std::string _order;
   std::string _resPath;
-  int _count = 0;
+  MadeCount _count;
   int _countMax;
 };
 
@@ -62,12 +73,12 @@ class HitMainEffect : public HitEffect {
   HitMainEffect();
   using HitEffect::Spawn;
   void Spawn(glm::vec3 pos, glm::vec4 color) override;
-  int lightCount() const { return _lightCount; }
+  int lightCount() const { return _lightCount.made; }
 
  private:
   std::string _light = "GameEffect/HitEffect/eff_player_main1_hit_light";
   std::string _lightOrder = "eff_player_main1_hit_light";
-  int _lightCount = 0;
+  MadeCount _lightCount;
 };
 
 class HitWeaponFireEffect : public HitEffect {
@@ -102,7 +113,7 @@ class ChipEffect : public EmptyEffect {
   ChipEffect();
   void Spawn(glm::vec3 pos, glm::vec3 scale, int index) override;
   void SpawnLight(glm::vec3 pos, glm::vec3 scale);
-  int count() const { return _count; }
+  int count() const { return _count.made; }
 
  private:
   std::string _ordersChip = "eff_venom_bomb_chip";
@@ -110,8 +121,8 @@ class ChipEffect : public EmptyEffect {
   std::string _ordersLight = "eff_venom_bomb_light";
   std::string _resPathLight = "GameEffect/Venom/Bomb/eff_venom_bomb_light";
   engine::Transform* _parent;
-  int _count = 0;
-  int _lightCount = 0;
+  MadeCount _count;
+  MadeCount _lightCount;
   static constexpr int COUNT_MAX = 2;
 };
 
@@ -122,7 +133,7 @@ class BombEffect : public EmptyEffect {
   using EmptyEffect::Spawn;
   void Spawn(glm::vec3 pos, glm::vec3 scale) override;
   const ChipEffect& chipEffect() const { return _chipEffect; }
-  int count() const { return _count; }
+  int count() const { return _count.made; }
 
  private:
   std::string _order = "eff_venom_bomb";
@@ -131,7 +142,7 @@ class BombEffect : public EmptyEffect {
                                            "anim_venom_bomb_4"};
   engine::Transform* _parent;
   ChipEffect _chipEffect;
-  int _count = 0;
+  MadeCount _count;
   static constexpr int COUNT_MAX = 10;
 };
 
@@ -141,14 +152,14 @@ class BossBombEffect : public EmptyEffect {
   BossBombEffect();
   using EmptyEffect::Spawn;
   void Spawn(glm::vec3 pos, glm::vec3 scale) override;
-  int count() const { return _count; }
+  int count() const { return _count.made; }
   static constexpr int COUNT_MAX = 10;
 
  private:
   std::string _order = "BossDieEff";
   std::string _resPath = "GameEffect/Venom/Bomb/BossDieEff";
   engine::Transform* _parent;
-  int _count = 0;
+  MadeCount _count;
 };
 
 // The weapon screen's upgrade flash under UI layer 120 (no cap).
@@ -162,7 +173,7 @@ class UpGradeEffect : public EmptyEffect {
   std::string _order = "eff_player_upgarde";
   std::string _resPath = "GameEffect/Venom/UpGrade/eff_player_upgarde";
   engine::Transform* _parent;
-  int _count = 0;
+  MadeCount _count;
 };
 
 // The revive's shock wave: its collider child grows from flat to full height over 3 s, pushing
@@ -180,5 +191,5 @@ class ImpactWaveEffect {
   std::string _resPath = "GameEffect/Revive";
   engine::Transform* _parent;
   engine::Handle<engine::Object> _colliderImpactWave;  // the wave goes with its battle
-  int _count = 0;
+  MadeCount _count;
 };

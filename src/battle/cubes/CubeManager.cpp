@@ -113,22 +113,28 @@ void CubeManager::WarmPools(const std::vector<CubeNeed>& needs) {
       Park(std::static_pointer_cast<CubeObject>(c->shared_from_this()));
       return c;
     };
-    const Pool* pool = FindPool(need.path);
+    // Held by index: a cube made may add a pool (a template holding cubes of another kind), which
+    // moves the others.
+    Pool* found = FindPool(need.path);
     CubeObject* first = nullptr;
-    if (!pool || pool->made == 0) {
+    std::size_t slot = 0;
+    if (found && found->made > 0) {
+      slot = static_cast<std::size_t>(found - _pools.data());
+    } else {
       first = make();
       if (!first) continue;
-      pool = FindPool(need.path);
+      slot = static_cast<std::size_t>(first->poolSlot());
     }
     // The rows of the screen below the newest module, one more for the row leaving it and one for
     // the frame a cleared cube waits before it rests.
     float cell = 0;
-    if (const CubeObject* c = first ? first : const_cast<Pool*>(pool)->Peek()) cell = c->height;
+    if (const CubeObject* c = first ? first : _pools[slot].Peek()) cell = c->height;
     int rows = cell > 0 ? static_cast<int>(std::ceil(screenHeight / cell)) + 2 : 0;
     rows = std::clamp(rows, 0, static_cast<int>(need.mostInTail.size()));
     int target = need.mostInModule + (rows > 0 ? need.mostInTail[static_cast<std::size_t>(rows - 1)] : 0);
-    while (pool->made < target && make()) pool = FindPool(need.path);
-    most += static_cast<std::size_t>(pool->made);
+    while (_pools[slot].made < target && make()) {
+    }
+    most += static_cast<std::size_t>(_pools[slot].made);
   }
   _warming = false;
   // The list and the removals hold every pooled cube at once without growing.

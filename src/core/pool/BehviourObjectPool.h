@@ -9,6 +9,7 @@
 #include "core/pool/BehviourObjectFactory.h"
 #include "core/pool/IPoolBehaviour.h"
 #include "core/pool/Pool.h"
+#include "core/pool/RestingRelease.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 
@@ -42,14 +43,12 @@ class BehviourObjectPool : public Pool<engine::Handle<T>> {
   // touched and come back as usual. A bounded pool may make as many again as it released.
   int ReleaseResting() {
     int released = 0;
-    while (!this->_cacheStack.empty()) {
-      engine::Handle<T> t = this->_cacheStack.top();
-      this->_cacheStack.pop();
-      if (!t) continue;
-      engine::Object& o = t->object();
-      if (!o.IsPendingDestroy()) o.scene().Destroy(o);
-      ++released;
-    }
+    // Everything cached rests; the newest goes first.
+    for (; !this->_cacheStack.empty(); this->_cacheStack.pop())
+      if (T* t = this->_cacheStack.top().get()) {
+        pool::DestroyObject{}(*t);
+        ++released;
+      }
     if (this->_maxCount >= 1) _count = _count > released ? _count - released : 0;
     return released;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/pool/RestingRelease.h"
 #include "engine/Runtime.h"
 #include "engine/anim/Animator.h"
 #include "engine/res/ComponentRegistry.h"
@@ -103,17 +104,7 @@ void EffectHelper::Clean() {
 
 int EffectHelper::ReleaseResting() {
   if (!HasInstance()) return 0;
-  int released = 0;
-  for (auto& [name, list] : Instance()._poolDic)
-    std::erase_if(list, [&released](const engine::Handle<EffectComponent>& h) {
-      EffectComponent* c = h.get();
-      if (!c) return true;
-      if (c->isDirty) return false;
-      if (!c->object().IsPendingDestroy()) c->object().scene().Destroy(c->object());
-      ++released;
-      return true;
-    });
-  return released;
+  return pool::ReleaseRestingIn(Instance()._poolDic, [](const EffectComponent& c) { return !c.isDirty; });
 }
 
 void EffectHelper::Clean(const std::string& path) {

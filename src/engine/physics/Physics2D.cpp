@@ -231,7 +231,6 @@ void Physics2D::BuildProxies() {
     Proxy p;
     p.shape = c->ComputeWorldShape();
     if (!Finite(p.shape)) continue;
-    p.collider = c;
     p.object = &c->object();
     p.body = nullptr;
     if (!bodyObjects_.empty())
@@ -243,11 +242,9 @@ void Physics2D::BuildProxies() {
     p.entry = static_cast<std::uint32_t>(i);
     p.serial = entries_[i].serial;
     int layer = c->layer();
-    p.layerBit = 1u << layer;
-    p.layerMask = collides_[layer];
     p.trigger = c->isTrigger();
     proxies_.push_back(p);
-    bounds_.push_back({p.shape.min, p.shape.max, p.layerBit, p.layerMask});
+    bounds_.push_back({p.shape.min, p.shape.max, 1u << layer, collides_[layer]});
   }
 }
 
@@ -263,6 +260,7 @@ void Physics2D::CountingSort(const std::vector<T>& from, std::vector<T>& to, std
 
 void Physics2D::FindPairs() {
   pairs_.clear();
+  pushing_.clear();
   cells_.clear();
   oversized_.clear();
   candidates_.clear();
@@ -306,10 +304,12 @@ void Physics2D::FindPairs() {
   CountingSort(cells_, sorted_, buckets, bucketOf);
 
   // The pairs whose bounds meet, from the compact bounds (a bucket's few stay in the nearest cache
-  // while its pairs are tried). Their shapes are tested afterwards.
+  // while its pairs are tried; in a large world they are asked for a few items ahead, as the items
+  // of a cell name proxies anywhere). Their shapes are tested afterwards.
   for (std::size_t b = 0; b < buckets; ++b) {
     std::uint32_t begin = bucketStart_[b], end = bucketStart_[b + 1];
     for (std::uint32_t i = begin; i < end; ++i) {
+      if (i + 2 * kAhead < sorted_.size()) Prefetch(&bounds_[sorted_[i + 2 * kAhead].proxy]);
       const CellItem& ci = sorted_[i];
       const Bounds& a = bounds_[ci.proxy];
       for (std::uint32_t j = i + 1; j < end; ++j) {
@@ -377,16 +377,20 @@ void Physics2D::TestPair(std::uint32_t p, std::uint32_t q) {
   pr.normal = m.normal;
   pr.depth = m.depth;
   pr.trigger = a.trigger || b.trigger;
-  pr.bodyA = a.body;
-  pr.bodyB = b.body;
+  // Most pairs (triggers, pairs without a falling body) push nothing: the separation walks only
+  // the others.
+  if (!pr.trigger && pr.depth > 0 && ((a.body && !a.body->kinematic_) || (b.body && !b.body->kinematic_)))
+    pushing_.push_back({static_cast<std::uint32_t>(pairs_.size()), a.body, b.body});
   pairs_.push_back(pr);
 }
 
 void Physics2D::Separate() {
-  for (const Pair& p : pairs_) {
-    if (p.trigger || p.depth <= 0) continue;
-    bool da = p.bodyA && !p.bodyA->kinematic_;
-    bool db = p.bodyB && !p.bodyB->kinematic_;
+  for (const Push& pushing : pushing_) {
+    const Pair& p = pairs_[pushing.pair];
+    Body2D* bodyA = pushing.bodyA;
+    Body2D* bodyB = pushing.bodyB;
+    bool da = bodyA && !bodyA->kinematic_;
+    bool db = bodyB && !bodyB->kinematic_;
     if (!da && !db) continue;
     float shareA = da && db ? 0.5f : (da ? 1.0f : 0.0f);
     float shareB = 1.0f - shareA;
@@ -397,8 +401,8 @@ void Physics2D::Separate() {
       float vn = glm::dot(body->velocity_, n);
       if (vn < 0) body->velocity_ -= vn * n;  // no more motion into the other
     };
-    push(p.bodyA, -p.normal, shareA);
-    push(p.bodyB, p.normal, shareB);
+    push(bodyA, -p.normal, shareA);
+    push(bodyB, p.normal, shareB);
   }
 }
 
@@ -412,12 +416,12 @@ void Physics2D::Diff() {
       b = FindEntry(static_cast<std::uint32_t>(r.key & 0xffffffffu));
     }
     if (a < 0 || b < 0) return;  // a destroyed collider ends its pairs without an exit
-    events_.push_back({EventKind::Exit, r.trigger, static_cast<std::uint32_t>(a),
-                       static_cast<std::uint32_t>(b), glm::vec2(0.0f), glm::vec2(0.0f), 0.0f});
+    events_.push_back(
+        {EventKind::Exit, r.trigger, static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b), kNoPair});
   };
   // Each pair of this pass is remembered for the next as it is read, in one sweep.
   auto eventOf = [&](EventKind k, const Pair& p) {
-    events_.push_back({k, p.trigger, p.a, p.b, p.point, p.normal, p.depth});
+    events_.push_back({k, p.trigger, p.a, p.b, static_cast<std::uint32_t>(&p - pairs_.data())});
     next_.push_back({p.key, p.a, p.b, p.trigger});
   };
   std::size_t i = 0, j = 0;
@@ -483,8 +487,8 @@ void Physics2D::Deliver() {
     }
     const Event ev = events_[k];
     if (!entries_[ev.a].collider || !entries_[ev.b].collider) continue;
-    DeliverTo(ev, ev.a, ev.b, -ev.normal);
-    DeliverTo(ev, ev.b, ev.a, ev.normal);
+    DeliverTo(ev, ev.a, ev.b, true);
+    DeliverTo(ev, ev.b, ev.a, false);
   }
 }
 
@@ -500,7 +504,7 @@ void Physics2D::RefreshListeners(Collider2D& c) {
 }
 
 void Physics2D::DeliverTo(const Event& ev, std::uint32_t selfEntry, std::uint32_t otherEntry,
-                          glm::vec2 normal) {
+                          bool selfFirst) {
   Collider2D* self = entries_[selfEntry].collider;
   Collider2D* other = entries_[otherEntry].collider;
   if (!self || !other) return;
@@ -532,7 +536,16 @@ void Physics2D::DeliverTo(const Event& ev, std::uint32_t selfEntry, std::uint32_
           break;
       }
     } else {
-      Collision2D c{self, other, ev.point, normal, ev.depth};
+      // No pass runs inside the callbacks, so the pairs stay as this pass left them.
+      glm::vec2 point(0.0f), normal(0.0f);
+      float depth = 0.0f;
+      if (ev.pair != kNoPair) {
+        const Pair& p = pairs_[ev.pair];
+        point = p.point;
+        normal = p.normal;
+        depth = p.depth;
+      }
+      Collision2D c{self, other, point, selfFirst ? -normal : normal, depth};
       switch (ev.kind) {
         case EventKind::Enter:
           listener->OnCollisionEnter2D(c);

@@ -89,15 +89,14 @@ class Physics2D {
     const Object* object;
     Body2D* body;
   };
+  // What the shape tests of a pair read of a collider, taken once a pass (kept small: a pair's newer
+  // side is read in no useful order).
   struct Proxy {
     WorldShape2D shape;
-    Collider2D* collider;
     Body2D* body;
     const Object* object;
     std::uint32_t entry;  // index into entries_
     std::uint32_t serial;
-    std::uint32_t layerBit;
-    std::uint32_t layerMask;  // layers it meets
     bool trigger;
   };
   // What the pair search reads of a proxy, apart, so that the proxies of a cell's items are few
@@ -121,6 +120,10 @@ class Physics2D {
     glm::vec2 normal;  // from a towards b
     float depth;
     bool trigger;
+  };
+  // A pair that may separate: solid, with a dynamic body.
+  struct Push {
+    std::uint32_t pair;  // into pairs_
     Body2D* bodyA;
     Body2D* bodyB;
   };
@@ -130,12 +133,14 @@ class Physics2D {
     bool trigger;
   };
   enum class EventKind : std::uint8_t { Enter, Stay, Exit };
+  // Its contact's point, normal and depth stay in pairs_ (an exit has none), so the events of a
+  // crowded pass are few cache lines.
+  static constexpr std::uint32_t kNoPair = 0xffffffffu;
   struct Event {
     EventKind kind;
     bool trigger;
     std::uint32_t a, b;
-    glm::vec2 point, normal;
-    float depth;
+    std::uint32_t pair;  // into pairs_, or kNoPair
   };
 
   std::uint32_t Register(Collider2D& c);
@@ -158,7 +163,7 @@ class Physics2D {
   bool Quiet(std::uint32_t entry) const {
     return entries_[entry].quiet && Object::attachments() == attachmentsAtBuild_;
   }
-  void DeliverTo(const Event& ev, std::uint32_t selfEntry, std::uint32_t otherEntry, glm::vec2 normal);
+  void DeliverTo(const Event& ev, std::uint32_t selfEntry, std::uint32_t otherEntry, bool selfFirst);
   static void RefreshListeners(Collider2D& c);
   int Query(const WorldShape2D& q, std::span<Collider2D*> results, std::uint32_t layerMask) const;
   std::int64_t FindEntry(std::uint32_t serial) const;
@@ -186,7 +191,8 @@ class Physics2D {
   std::vector<std::uint32_t> oversized_;
   std::vector<Candidate> candidates_;
   std::vector<Candidate> orderedCandidates_;
-  std::vector<Pair> pairs_;  // in key order
+  std::vector<Pair> pairs_;    // in key order
+  std::vector<Push> pushing_;  // in pair order
   std::vector<Remembered> prev_;
   std::vector<Remembered> next_;
   std::vector<Event> events_;
