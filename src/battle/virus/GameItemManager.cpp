@@ -43,6 +43,19 @@ VenomGameItem* GameItemManager::SpawnIn(std::string_view key, std::string_view r
   return made;
 }
 
+void GameItemManager::Warm(std::string_view key, std::string_view resPath, int count) {
+  List& list = PoolFor(key);
+  if (static_cast<int>(list.size()) >= count) return;
+  list.reserve(static_cast<std::size_t>(count));
+  while (static_cast<int>(list.size()) < count) {
+    auto* made = engine::res::InstantiateAs<VenomGameItem>(resPath);
+    if (!made) return;
+    made->SetParent(parent());
+    list.push_back(made->handle<VenomGameItem>());
+    made->Clean();
+  }
+}
+
 void GameItemManager::Clean(std::string_view key) {
   for (const auto& h : PoolFor(key))
     if (VenomGameItem* item = h.get(); item && !item->IsDirty()) item->Clean();
