@@ -116,6 +116,36 @@ TEST_F(Effects, AVirusBurstTintsItsChipsByItsAnimationAndStopsMakingChipsAtTwo) 
   EXPECT_EQ(ChipEffect::kColors[2], glm::vec4(30 / 255.0f, 201 / 255.0f, 1, 1));
 }
 
+TEST_F(Effects, AWarmedActionHoldsItsCapRestingAndMakesNoMoreWhileItPlays) {
+  auto& mgr = EffectManager::Instance();
+  HitWeaponFireEffect fire;
+  HitMainEffect main;
+  BombEffect bomb;
+  struct Case {
+    IEffectAction* action;
+    const char* order;
+    int cap;
+  } cases[] = {
+      {&fire, "eff_player_weapon2_hit", 10},     {&main, "eff_player_main1_hit", 35},
+      {&main, "eff_player_main1_hit_light", 35}, {&bomb, "eff_venom_bomb", 10},
+      {&bomb, "eff_venom_bomb_chip", 2},         {&bomb, "eff_venom_bomb_light", 2},
+  };
+  for (const Case& c : cases) c.action->Warm();
+  for (const Case& c : cases) {
+    EXPECT_EQ(mgr.Count(c.order), c.cap) << c.order;
+    EXPECT_NE(mgr.GetEffect(c.order), nullptr) << c.order << " rests free";
+  }
+  fire.Warm();
+  EXPECT_EQ(mgr.Count("eff_player_weapon2_hit"), 10) << "a second warm makes none";
+  for (int k = 0; k < 10; ++k) fire.Spawn(glm::vec3(static_cast<float>(k), 0, 0));
+  for (int k = 0; k < 35; ++k) main.Spawn(glm::vec3(static_cast<float>(k), 0, 0), glm::vec4(1));
+  for (int k = 0; k < 10; ++k) bomb.Spawn({1, 2, 0}, {4, 4, 4});
+  for (const Case& c : cases)
+    EXPECT_EQ(mgr.Count(c.order), c.cap) << c.order << ": the hits took warmed ones";
+  EXPECT_EQ(mgr.GetEffect("eff_player_weapon2_hit"), nullptr) << "all ten busy";
+  EXPECT_EQ(fire.count(), 10);
+}
+
 TEST_F(Effects, SpawnEffectMakesAFiftyFirstButNotAFiftySecond) {
   int made = 0;
   for (int k = 0; k < 52; ++k) {

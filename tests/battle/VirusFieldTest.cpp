@@ -9,12 +9,14 @@
 #include "BattleFixture.h"
 #include "battle/common/Bullet.h"
 #include "battle/virus/BallLevelHelp.h"
+#include "battle/virus/LevelBoss.h"
 #include "battle/virus/LevelCommon.h"
 #include "battle/virus/VenomCommon.h"
 #include "battle/virus/VenomWalls.h"
 #include "battle/virus/VirusItems.h"
 #include "core/base/ApplicationFacade.h"
 #include "core/res/SpriteResComponent.h"
+#include "core/widgets/TextMesh.h"
 #include "core/widgets/WidgetTypes.h"
 #include "engine/physics/Physics2D.h"
 
@@ -122,6 +124,60 @@ TEST_F(VirusFieldTest, RoundsReleaseInBurstsAtTheirMoments) {
               {0.2f, 0.8f, 0.95f, 1.05f, 1.1f, 2.3f, 2.5f, 2.65f});
   EXPECT_EQ(level->LevelProgress(), 8) << "the last round waits behind its 1.5 s tip";
   EXPECT_EQ(level->state(), State::EndRound);
+}
+
+TEST_F(VirusFieldTest, AStageStartFillsItsPoolsForTheMostItCanShow) {
+  // Rows 1, 2 and 3 show 1, 2 and 4 viruses (their leaves). A pool holds the most the stage can show
+  // at once (the largest round on top of the bound the round before leaves), at most the list's own,
+  // and one more for a parent still in play while its children are taken.
+  struct Case {
+    int row, listed;
+    std::vector<int> rounds;
+    int bound;
+    int most, pooled;
+  } cases[] = {
+      {1, 10, {1, 7, 2}, 100, 107, 11},  // the list holds fewer than the bound would allow
+      {2, 6, {2, 2, 2}, 1, 5, 6},        // 4 of a round on top of the 1 left
+      {3, 3, {3, 0, 0}, 0, 12, 13},      // one round: all of its leaves
+  };
+  for (const Case& c : cases) {
+    LevelCommon l;
+    l.StartWith(std::vector<BallVO>(static_cast<std::size_t>(c.listed), Ball(2, {0, 5, 0}, c.row)), c.rounds,
+                c.bound);
+    EXPECT_EQ(l.MostShownAtOnce(), c.most) << "row " << c.row;
+    auto it = l.pools().find(LevelBase::GetVenomPath(0));
+    ASSERT_NE(it, l.pools().end());
+    EXPECT_EQ(static_cast<int>(it->second.size()), c.pooled) << "row " << c.row;
+    for (const auto& h : it->second) {
+      ASSERT_NE(h.get(), nullptr);
+      EXPECT_FALSE(h->object().activeSelf()) << "parked until spawned";
+      EXPECT_EQ(h->object().parent(), &VenomLayer().object());
+      auto* text = h->object().FindChild("Parent")->FindChild("HitText")->GetComponent<TextMesh>();
+      EXPECT_GE(text->entries().size(), static_cast<std::size_t>(VenomCommon::kLongestText))
+          << "the digits of the longest number are made";
+    }
+    int pooled = static_cast<int>(it->second.size());
+    for (int f = 0; f < 600; ++f) l.SetTimer(kDt);
+    EXPECT_EQ(static_cast<int>(it->second.size()), pooled) << "the releases took the warmed viruses";
+    l.Destroy();
+  }
+}
+
+TEST_F(VirusFieldTest, ABossStageShowsAtMostAFullBatchOnTopOfTheResumeMark) {
+  struct Case {
+    int row, listed, most;
+  } cases[] = {
+      {1, 30, 30},   // fewer listed than a batch could bring
+      {1, 100, 40},  // 15 left, 24 released, and the one that fills the batch
+      {3, 30, 43},   // the filling virus shows 4
+  };
+  for (const Case& c : cases) {
+    LevelBoss l;
+    l.StartBossWith(std::vector<BallVO>(static_cast<std::size_t>(c.listed), Ball(2, {0, 5, 0}, c.row)),
+                    {0, 0, c.listed}, 5, 10, 0);
+    EXPECT_EQ(l.MostShownAtOnce(), c.most) << c.listed << " of row " << c.row;
+    l.Destroy();
+  }
 }
 
 TEST_F(VirusFieldTest, LastRoundWaitsForTheBoundThenTheTip) {
@@ -422,9 +478,12 @@ TEST_F(VirusFieldTest, SpawnerTicksOnlyWhileStarted) {
   help.OnStop();
   ASSERT_NE(help.GetBarrierTran(), nullptr);
   int listeners = VenomCommon::ExpandListenerCount();
+  int pooled = 0;  // the spawned virus and those warmed for the stage
+  help.curLevel()->ForEachPooled([&](BarrierBase&) { ++pooled; });
+  EXPECT_GT(pooled, 1);
   help.ResleaseLevel();
   EXPECT_FALSE(help.isStart());
-  EXPECT_EQ(VenomCommon::ExpandListenerCount(), listeners - 1) << "clean-up ends the listeners";
+  EXPECT_EQ(VenomCommon::ExpandListenerCount(), listeners - pooled) << "clean-up ends the listeners";
   EXPECT_EQ(help.GetBarrierTran(), nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "battle/virus/VenomFloatGold.h"
 #include "battle/virus/VirusItems.h"
 #include "core/LanguageConfig.h"
+#include "core/pool/BehviourObjectPoolMgr.h"
 #include "core/widgets/UIItemIconRenderer.h"
 #include "core/widgets/WidgetTypes.h"
 #include "engine/mvc/Mediator.h"
@@ -221,6 +222,61 @@ TEST_F(VirusItems, TheIconAndItsPickupLetGoOfEachOther) {
   GameItemManager::Instance().Destroy(ResourcePath::ITEM_ENHANCED_BULLET_DAMAGE);
   Step(2);
   EXPECT_EQ(layer75->object().FindChild("ui_battleview_itemicon(Clone)"), nullptr);
+}
+
+TEST_F(VirusItems, APooledIconGoesBackToItsPoolAndServesTheNextPickup) {
+  auto& row = engine::Object::Create("icons", &layer75->object());
+  auto& pools = BehviourObjectPoolMgr::Instance();
+  pools.RegisterPool<UIItemIconRenderer>(
+      std::make_unique<BehviourObjectPool<UIItemIconRenderer>>("VenomUI/ui_battleview_itemicon", &row),
+      PoolLife::Battle);
+  auto* pool = pools.GetPool<UIItemIconRenderer>();
+  pool->Warm(2);
+  EXPECT_EQ(pool->Count(), 2);
+  EXPECT_EQ(row.transform().childCount(), 2u) << "the resting icons wait under their row";
+  EXPECT_FALSE(row.transform().GetChild(0)->activeSelf());
+
+  ItemBase* item = Drop(Type::WeakenVenom);
+  Touch(item);
+  UIItemIconRenderer* icon = pools.Get<UIItemIconRenderer>().get();
+  ASSERT_NE(icon, nullptr);
+  icon->returnsToPool = true;
+  icon->object().SetActive(true);
+  icon->SetItem(*item);
+  Step(6 * 60 + 1);
+  EXPECT_FALSE(item->isAffectingPlayer());
+  EXPECT_TRUE(icon->isRecycled) << "back in its pool at the time-out";
+  EXPECT_FALSE(icon->object().activeSelf());
+  EXPECT_FALSE(icon->object().IsPendingDestroy());
+  EXPECT_EQ(item->EventItemTimeOut.count(), 0u);
+  EXPECT_EQ(pool->Count(), 2);
+  icon->ItemTimeOut();  // a second end changes nothing
+  EXPECT_EQ(pool->Count(), 2);
+
+  ItemBase* next = Drop(Type::EnhanceBulletDamage);
+  Touch(next);
+  EXPECT_EQ(pools.Get<UIItemIconRenderer>().get(), icon) << "the last one back serves first";
+  EXPECT_EQ(row.transform().childCount(), 2u) << "no icon was made";
+
+  EXPECT_EQ(pools.ReleaseBattleResting(), 1) << "the battle's end lets the resting one go";
+}
+
+TEST_F(VirusItems, WarmedPickupsRestFreeAndServeTheDrops) {
+  auto& items = GameItemManager::Instance();
+  items.Warm(ResourcePath::ITEM_WEAKEN_VENOM, ResourcePath::ITEM_WEAKEN_VENOM, 3);
+  const GameItemManager::List* list = items.PoolOf(ResourcePath::ITEM_WEAKEN_VENOM);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->size(), 3u);
+  for (const auto& h : *list) {
+    EXPECT_TRUE(h->IsDirty()) << "free for a drop";
+    EXPECT_FALSE(h->object().activeSelf());
+  }
+  items.Warm(ResourcePath::ITEM_WEAKEN_VENOM, ResourcePath::ITEM_WEAKEN_VENOM, 2);
+  EXPECT_EQ(list->size(), 3u) << "a pool that holds enough is left alone";
+  for (int i = 0; i < 3; ++i) EXPECT_NE(Drop(Type::WeakenVenom), nullptr);
+  EXPECT_EQ(list->size(), 3u) << "the drops took the warmed pickups";
+  EXPECT_NE(Drop(Type::WeakenVenom), nullptr);
+  EXPECT_EQ(list->size(), 4u);
 }
 
 TEST_F(VirusItems, OnlyTheEightKindsSpawn) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "battle/common/ItemDropManager.h"
 #include "battle/virus/GameItemManager.h"
 #include "battle/virus/ItemBase.h"
 #include "battle/virus/ItemTest.h"
@@ -165,6 +166,18 @@ void CoinManager::WarmCoins(int fanCoins, int plainCoins) {
   const std::array<glm::vec3, 2> path{from, CoinRecoverPos};
   Rehearse(ResourcePath::NoAnimCoin, plainCoins, parent(),
            [&](VenomFloatGold& c) { c.Moving(from, VenomFloatGold::kPathSeconds, path); });
+}
+
+void CoinManager::WarmPickups(int drops) {
+  if (drops <= 0) return;
+  const std::vector<int>& weights = ItemDropManager::Instance().DropItemWeight();
+  for (std::size_t i = 0; i < weights.size(); ++i) {
+    if (weights[i] <= 0) continue;
+    std::string_view path = PathOf(static_cast<ItemType>(static_cast<int>(i) + 1));
+    if (!path.empty()) GameItemManager::Instance().Warm(path, path, drops);
+  }
+  // Each drop writes its kind and a comma.
+  G::GetDropItemsInGame.reserve(G::GetDropItemsInGame.size() + 3 * static_cast<std::size_t>(drops));
 }
 
 CoinManager::ItemType ItemTest::Pick(int divideCount) {

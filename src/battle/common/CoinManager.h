@@ -64,6 +64,9 @@ class CoinManager : public Singleton<CoinManager> {
   static constexpr float kCoinBulletCoinPeriod = 0.1f;
   static int MostFanCoins(int virusesAtOnce) { return virusesAtOnce * kMostFanCoins; }
   static int MostPlainCoins(int virusesAtOnce);
+  // Fills the pool of every pickup kind the current level's viruses may drop to `drops` items (the
+  // drops its spawn list carries), and makes room in the drop record for as many.
+  void WarmPickups(int drops);
 
  private:
   friend Singleton<CoinManager>;

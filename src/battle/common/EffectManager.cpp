@@ -11,6 +11,11 @@ IEffectAction* EffectManager::GetEffAction(unsigned key) const {
   return it == _effDic.end() ? nullptr : it->second.get();
 }
 
+void EffectManager::WarmActions(std::initializer_list<unsigned> keys) {
+  for (unsigned key : keys)
+    if (IEffectAction* action = GetEffAction(key)) action->Warm();
+}
+
 void EffectManager::Add(const std::string& order, EffectBehaviour& effect) {
   _poolDic[order].push_back(effect.handle<EffectBehaviour>());
   ++_changes;

@@ -3,6 +3,7 @@
 // fetches its action once and calls it; the action reuses a free EffectBehaviour of its order name or
 // makes one, up to its cap.
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@ class EffectManager : public Singleton<EffectManager> {
   }
   // The action of `key`, or null.
   IEffectAction* GetEffAction(unsigned key) const;
+  // Warms the actions of these keys (see IEffectAction::Warm); an unknown key is skipped.
+  void WarmActions(std::initializer_list<unsigned> keys);
   const std::map<unsigned, std::unique_ptr<IEffectAction>>& actions() const { return _effDic; }
 
   void Add(const std::string& order, EffectBehaviour& effect);

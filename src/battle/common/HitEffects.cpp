@@ -1,5 +1,7 @@
 #include "battle/common/HitEffects.h"
 
+#include <algorithm>
+
 #include "battle/common/EffectBehaviour.h"
 #include "battle/common/EffectManager.h"
 #include "core/ui/UIViewManager.h"
@@ -43,6 +45,19 @@ EffectBehaviour* ReuseOrCreate(const std::string& order, const std::string& resP
   return made;
 }
 
+void WarmUpTo(const std::string& order, const std::string& resPath, engine::Transform& parent,
+              MadeCount& count, int cap) {
+  int alive = EffectManager::Instance().Count(order);
+  for (; alive < cap; ++alive) {
+    auto* made = engine::res::InstantiateAs<EffectBehaviour>(resPath);
+    if (!made) break;
+    made->SetParent(parent);
+    made->Clean();
+  }
+  count.made = std::max(count.made, alive);
+  count.counted = false;
+}
+
 static void ShowScaled(const std::string& order, const std::string& resPath, engine::Transform& parent,
                        MadeCount& count, int cap, glm::vec3 pos, glm::vec3 scale) {
   EffectBehaviour* e = ReuseOrCreate(order, resPath, parent, count, cap);
@@ -69,6 +84,10 @@ void HitEffect::Spawn(glm::vec3 pos, glm::vec3 scale) {
   if (EffectBehaviour* e = Show(pos)) e->transform().localScale = scale;
 }
 
+void HitEffect::Warm() {
+  WarmUpTo(_order, _resPath, *_parent, _count, _countMax);
+}
+
 HitMainEffect::HitMainEffect() : HitEffect("eff_player_main1_hit", 35) {}
 
 void HitMainEffect::Spawn(glm::vec3 pos, glm::vec4 color) {
@@ -84,6 +103,11 @@ void HitMainEffect::Spawn(glm::vec3 pos, glm::vec4 color) {
     int a = engine::Runtime::Current().random().Range(0, 360);
     spr->SetLocalEulerAngles({0, 0, static_cast<float>(a)});
   }
+}
+
+void HitMainEffect::Warm() {
+  HitEffect::Warm();
+  WarmUpTo(_lightOrder, _light, *_parent, _lightCount, _countMax);
 }
 
 void ThroughEffect::Spawn(glm::vec3, glm::vec4) {
@@ -120,7 +144,17 @@ void ChipEffect::Spawn(glm::vec3 pos, glm::vec3 scale, int index) {
   chip->transform().localScale = scale / 4.0f;
 }
 
+void ChipEffect::Warm() {
+  WarmUpTo(_ordersChip, _resPathChip, *_parent, _count, COUNT_MAX);
+  WarmUpTo(_ordersLight, _resPathLight, *_parent, _lightCount, COUNT_MAX);
+}
+
 BombEffect::BombEffect() : _parent(&SpriteLayer()) {}
+
+void BombEffect::Warm() {
+  WarmUpTo(_order, _resPath, *_parent, _count, COUNT_MAX);
+  _chipEffect.Warm();
+}
 
 void BombEffect::Spawn(glm::vec3 pos, glm::vec3 scale) {
   EffectBehaviour* e = ReuseOrCreate(_order, _resPath, *_parent, _count, COUNT_MAX);
@@ -141,6 +175,10 @@ void UpGradeEffect::Spawn(glm::vec3 pos, glm::vec3 scale) {
 }
 
 BossBombEffect::BossBombEffect() : _parent(&SpriteLayer()) {}
+
+void BossBombEffect::Warm() {
+  WarmUpTo(_order, _resPath, *_parent, _count, COUNT_MAX);
+}
 
 void BossBombEffect::Spawn(glm::vec3 pos, glm::vec3 scale) {
   ShowScaled(_order, _resPath, *_parent, _count, COUNT_MAX, pos, scale);

@@ -20,6 +20,9 @@ class IEffectAction {
   virtual void Spawn(glm::vec3 pos, glm::vec3 scale) = 0;
   virtual void Spawn(glm::vec3 pos, glm::vec3 scale, int index) = 0;
   virtual void Clean() = 0;
+  // Makes the instances of its cap now, resting (free), so that a battle's hits take them from the
+  // pool instead of building them while it runs. An action without a cap makes none.
+  virtual void Warm() {}
 };
 
 // The instances an action made of its order, for its cap. Once instances were lost (a battle's
@@ -36,6 +39,10 @@ struct MadeCount {
 // `parent` while `count` is below `cap` (a negative cap: no limit), else null.
 EffectBehaviour* ReuseOrCreate(const std::string& order, const std::string& resPath,
                                engine::Transform& parent, MadeCount& count, int cap);
+// Makes resting instances of `order` from `resPath` under `parent` until `cap` of them are alive;
+// `count` is then that number, as ReuseOrCreate counts.
+void WarmUpTo(const std::string& order, const std::string& resPath, engine::Transform& parent,
+              MadeCount& count, int cap);
 
 // An action whose overloads show nothing unless a kind says otherwise.
 class EmptyEffect : public IEffectAction {
@@ -53,6 +60,7 @@ class HitEffect : public EmptyEffect {
   HitEffect(std::string order, int countMax);
   void Spawn(glm::vec3 pos) override { Show(pos); }
   void Spawn(glm::vec3 pos, glm::vec3 scale) override;
+  void Warm() override;
   int count() const { return _count.made; }
 
  protected:
@@ -73,6 +81,7 @@ class HitMainEffect : public HitEffect {
   HitMainEffect();
   using HitEffect::Spawn;
   void Spawn(glm::vec3 pos, glm::vec4 color) override;
+  void Warm() override;
   int lightCount() const { return _lightCount.made; }
 
  private:
@@ -113,6 +122,8 @@ class ChipEffect : public EmptyEffect {
   ChipEffect();
   void Spawn(glm::vec3 pos, glm::vec3 scale, int index) override;
   void SpawnLight(glm::vec3 pos, glm::vec3 scale);
+  // The chips of its cap and a light for each.
+  void Warm() override;
   int count() const { return _count.made; }
 
  private:
@@ -132,13 +143,15 @@ class BombEffect : public EmptyEffect {
   BombEffect();
   using EmptyEffect::Spawn;
   void Spawn(glm::vec3 pos, glm::vec3 scale) override;
+  void Warm() override;
   const ChipEffect& chipEffect() const { return _chipEffect; }
   int count() const { return _count.made; }
 
  private:
   std::string _order = "eff_venom_bomb";
   std::string _resPath = "GameEffect/Venom/Bomb/eff_venom_bomb";
-  std::array<const char*, 4> _animNames = {"anim_venom_bomb_1", "anim_venom_bomb_2", "anim_venom_bomb_3",
+  // Strings of their own: too long for a string's inline buffer, each play would copy its name.
+  std::array<std::string, 4> _animNames = {"anim_venom_bomb_1", "anim_venom_bomb_2", "anim_venom_bomb_3",
                                            "anim_venom_bomb_4"};
   engine::Transform* _parent;
   ChipEffect _chipEffect;
@@ -152,6 +165,7 @@ class BossBombEffect : public EmptyEffect {
   BossBombEffect();
   using EmptyEffect::Spawn;
   void Spawn(glm::vec3 pos, glm::vec3 scale) override;
+  void Warm() override;
   int count() const { return _count.made; }
   static constexpr int COUNT_MAX = 10;
 

@@ -20,11 +20,14 @@ int ItemDropManager::DropItemCount(int index) const {
   return own + TestNum + std::min(DropCountMax, std::max(G::levelFailCount - 1, 0));
 }
 
-std::vector<int> ItemDropManager::DropItemWeight() const {
+const std::vector<int>& ItemDropManager::DropItemWeight() {
   const VenomModuleLevelStruct* row = CurrentRow();
-  if (!row) return {};
-  std::vector<int> weights = row->ItemsDropWeight;
-  for (std::size_t i = 0; i < weights.size(); ++i)
-    if (!CoinManager::IsForward(static_cast<int>(i) + 1)) weights[i] = 0;
-  return weights;
+  if (!row) {
+    _weights.clear();
+    return _weights;
+  }
+  _weights.assign(row->ItemsDropWeight.begin(), row->ItemsDropWeight.end());
+  for (std::size_t i = 0; i < _weights.size(); ++i)
+    if (!CoinManager::IsForward(static_cast<int>(i) + 1)) _weights[i] = 0;
+  return _weights;
 }

@@ -18,13 +18,16 @@ class ItemDropManager : public Singleton<ItemDropManager> {
   // Round `index` (1..3; any other index counts as round 1): the row's count for that round, plus
   // TestNum, plus one per round after the second failure in a row and two from the third.
   int DropItemCount(int index) const;
-  // The row's drop weights with every kind but the helpful ones (1 to 4 and 8) set to 0. A copy:
-  // the loaded row keeps its own weights.
-  std::vector<int> DropItemWeight() const;
+  // The row's drop weights with every kind but the helpful ones (1 to 4 and 8) set to 0, in a list
+  // of the manager's own (the loaded row keeps its weights) that stays good until the next call.
+  const std::vector<int>& DropItemWeight();
   // The row the drops follow; null only when the table is empty.
   static const VenomModuleLevelStruct* CurrentRow();
 
  private:
   friend Singleton<ItemDropManager>;
   ItemDropManager() = default;
+
+  // Refilled by every DropItemWeight, so a kill that drops allocates nothing.
+  std::vector<int> _weights;
 };

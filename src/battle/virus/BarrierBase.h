@@ -54,6 +54,9 @@ class BarrierBase : public engine::Behaviour {
   virtual void Pause() {}
   virtual void Continue() {}
   virtual void BossSkillColor(bool isSkill) {}
+  // Made ready while its level warms its pools (the object is then parked, inactive, under the
+  // virus layer): what its first life would otherwise build while the stage runs.
+  virtual void OnWarm() {}
 
  protected:
   // Each kind calls this first when its object is made.

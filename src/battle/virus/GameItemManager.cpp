@@ -3,6 +3,7 @@
 #include "battle/common/BulletManager.h"
 #include "battle/common/PlayerManager.h"
 #include "battle/virus/ItemBase.h"
+#include "core/pool/RestingRelease.h"
 #include "core/ui/UIViewManager.h"
 #include "engine/Runtime.h"
 #include "engine/physics/Physics2D.h"
@@ -43,6 +44,19 @@ VenomGameItem* GameItemManager::SpawnIn(std::string_view key, std::string_view r
   return made;
 }
 
+void GameItemManager::Warm(std::string_view key, std::string_view resPath, int count) {
+  List& list = PoolFor(key);
+  if (static_cast<int>(list.size()) >= count) return;
+  list.reserve(static_cast<std::size_t>(count));
+  while (static_cast<int>(list.size()) < count) {
+    auto* made = engine::res::InstantiateAs<VenomGameItem>(resPath);
+    if (!made) return;
+    made->SetParent(parent());
+    list.push_back(made->handle<VenomGameItem>());
+    made->Clean();
+  }
+}
+
 void GameItemManager::Clean(std::string_view key) {
   for (const auto& h : PoolFor(key))
     if (VenomGameItem* item = h.get(); item && !item->IsDirty()) item->Clean();
@@ -67,17 +81,9 @@ void GameItemManager::Destroy(std::string_view key) {
 }
 
 int GameItemManager::ReleaseResting() {
-  int released = 0;
-  for (auto& [key, list] : _poolDic)
-    std::erase_if(list, [&released](const engine::Handle<VenomGameItem>& h) {
-      VenomGameItem* item = h.get();
-      if (!item) return true;
-      if (!item->IsDirty()) return false;
-      item->Dispose();
-      ++released;
-      return true;
-    });
-  return released;
+  return pool::ReleaseRestingIn(
+      _poolDic, [](VenomGameItem& item) { return item.IsDirty(); },
+      [](VenomGameItem& item) { item.Dispose(); });
 }
 
 void GameItemManager::CleanCoins() {

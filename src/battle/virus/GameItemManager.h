@@ -33,6 +33,10 @@ class GameItemManager : public Singleton<GameItemManager> {
     return dynamic_cast<T*>(SpawnIn(key, resPath, parent));
   }
 
+  // Builds items of `resPath` into the key's pool, parked free under sprite layer 75, until it holds
+  // `count`, so that a stage's first items of the key are not built while it runs.
+  void Warm(std::string_view key, std::string_view resPath, int count);
+
   // Clean, Pause or Continue every item of the key in play (the pool is made when absent).
   void Clean(std::string_view key);
   void Pause(std::string_view key);

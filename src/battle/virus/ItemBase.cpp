@@ -34,6 +34,9 @@ glm::vec2 Rotate(glm::vec2 v, float degrees) {
 
 void ItemBase::Awake() {
   AwakeInit();
+  // Room for the icon that follows a caught pickup.
+  EventItemCountDownUpdate.Reserve(1);
+  EventItemTimeOut.Reserve(1);
   if (engine::Object* icon = object().FindChild("Icon")) _icon = icon->GetComponent<engine::SpriteRenderer>();
 }
 

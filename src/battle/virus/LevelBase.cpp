@@ -26,9 +26,16 @@ engine::Transform& VenomLayer() {
   return UIViewManager::Instance().GetLayerTran(GameGlobalData::LAYER_SPRITE_85);
 }
 
-std::string LevelBase::GetVenomPath(int kind) {
-  if (kind < 0 || kind >= static_cast<int>(kVenomPaths.size())) return {};
-  return kVenomPaths[static_cast<std::size_t>(kind)];
+const std::string& LevelBase::GetVenomPath(int kind) {
+  // Built once: several paths are too long for a string's inline buffer, and every spawn and split
+  // looks its pool up by one.
+  static const std::array<std::string, kVenomPaths.size() + 1> paths = [] {
+    std::array<std::string, kVenomPaths.size() + 1> out;
+    for (std::size_t i = 0; i < kVenomPaths.size(); ++i) out[i] = kVenomPaths[i];
+    return out;  // the last stays empty, for a kind outside the table
+  }();
+  if (kind < 0 || kind >= static_cast<int>(kVenomPaths.size())) return paths.back();
+  return paths[static_cast<std::size_t>(kind)];
 }
 
 engine::Handle<BarrierBase> LevelBase::HandleOf(BarrierBase& b) {

@@ -32,6 +32,9 @@ enum class Venom {
   Copy = 11,
 };
 
+// The virus layer every released virus goes under (sprite layer 85).
+engine::Transform& VenomLayer();
+
 class LevelBase {
  public:
   virtual ~LevelBase() = default;
@@ -75,10 +78,28 @@ class LevelBase {
     if (made) list.push_back(HandleOf(*made));
     return made;
   }
+  // Fills the pool `key` with copies of its template until it holds `count`, each parked inactive
+  // under the virus layer and made ready (OnWarm), so that the stage's busiest moment takes its
+  // objects from the pool instead of building them while it runs.
+  template <class T>
+  void WarmBall(const std::string& key, int count) {
+    auto& list = _objPool[key];
+    if (static_cast<int>(list.size()) >= count) return;
+    list.reserve(static_cast<std::size_t>(count));
+    while (static_cast<int>(list.size()) < count) {
+      T* made = Instantiate<T>(key);
+      if (!made) return;
+      list.push_back(HandleOf(*made));
+      made->SetParent(VenomLayer());
+      made->OnWarm();
+      made->object().SetActive(false);
+    }
+  }
   // Ends the life of every active object.
   void CleanAllBallList();
 
-  static std::string GetVenomPath(int kind);
+  // The template path of a kind; the empty text for a kind outside 0..11.
+  static const std::string& GetVenomPath(int kind);
   // The first active object's transform, pools in key order, or none.
   engine::Transform* GetBarrierTran() const;
   std::vector<engine::Transform*> GetBarrierTrans() const;
@@ -103,9 +124,6 @@ class LevelBase {
   std::map<std::string, std::vector<engine::Handle<BarrierBase>>> _objPool;
   int _levelProgress = 0;
 };
-
-// The virus layer every released virus goes under (sprite layer 85).
-engine::Transform& VenomLayer();
 
 #include "engine/res/Templates.h"
 

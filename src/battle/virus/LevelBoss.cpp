@@ -1,5 +1,7 @@
 #include "battle/virus/LevelBoss.h"
 
+#include <algorithm>
+
 #include "battle/virus/BossRules.h"
 #include "battle/virus/LevelStartPlanner.h"
 #include "battle/virus/VenomBoss.h"
@@ -24,6 +26,7 @@ void LevelBoss::StartBossWith(std::vector<BallVO> list, std::vector<int> rounds,
   // Until its boss comes the stage has no dead boss, whatever an earlier stage left.
   G::BossIsDie = false;
   StartWith(std::move(list), std::move(rounds), showBound);
+  WarmBoss();
 }
 
 void LevelBoss::StartInit() {
@@ -93,40 +96,68 @@ void LevelBoss::AllChangeColor(bool isSkill) {
   ForEachPooled([&](BarrierBase& b) { b.BossSkillColor(isSkill); });
 }
 
-void LevelBoss::CreateBoss() {
+int LevelBoss::MostShownAtOnce() const {
+  // A batch is released from at most the resume mark until it fills; its last virus may overfill it.
+  int most = 0, total = 0;
+  for (const BallVO& vo : _dataList) {
+    most = std::max(most, vo.ShowValue);
+    total += std::max(vo.ShowValue, 1);
+  }
+  return std::min(total, boss::kBatchResume + boss::kBatchLimit - 1 + most);
+}
+
+std::optional<boss::Kind> LevelBoss::BossKind(bool report) const {
   const auto& bosses = G::VenomBossConfig();
   if (_bossTypeID < 1 || _bossTypeID > static_cast<int>(bosses.size())) {
-    engine::log::Error("Json/VenomBossConfig has no row {} (BossID); the level has no boss", _bossTypeID);
-    return;
+    if (report)
+      engine::log::Error("Json/VenomBossConfig has no row {} (BossID); the level has no boss", _bossTypeID);
+    return std::nullopt;
   }
   int type = bosses[static_cast<std::size_t>(_bossTypeID - 1)].BossType;
   if (!boss::IsKind(type)) {
-    engine::log::Error("Json/VenomBossConfig row {}: BossType {} is not 1 to 5; the level has no boss",
-                       _bossTypeID, type);
-    return;
+    if (report)
+      engine::log::Error("Json/VenomBossConfig row {}: BossType {} is not 1 to 5; the level has no boss",
+                         _bossTypeID, type);
+    return std::nullopt;
   }
-  auto kind = static_cast<boss::Kind>(type);
+  return static_cast<boss::Kind>(type);
+}
+
+template <class F>
+VenomBoss* LevelBoss::ForBoss(boss::Kind kind, F&& f) {
   const char* path = VenomBoss::PathOf(kind);
-  VenomBoss* made = nullptr;
   switch (kind) {
     case boss::Kind::SelfSpeed:
-      made = GetBall<BossSelfSpeed>(path);
-      break;
+      return f.template operator()<BossSelfSpeed>(path);
     case boss::Kind::SpeedUp:
-      made = GetBall<BossSpeedUp>(path);
-      break;
+      return f.template operator()<BossSpeedUp>(path);
     case boss::Kind::AddBig:
-      made = GetBall<BossAddBig>(path);
-      break;
+      return f.template operator()<BossAddBig>(path);
     case boss::Kind::Missile:
-      made = GetBall<BossMissile>(path);
-      break;
+      return f.template operator()<BossMissile>(path);
     case boss::Kind::Shield:
-      made = GetBall<BossShield>(path);
-      break;
+      return f.template operator()<BossShield>(path);
   }
+  return nullptr;
+}
+
+void LevelBoss::WarmBoss() {
+  // A record without a boss says so when the boss is due.
+  if (auto kind = BossKind(false))
+    ForBoss(*kind, [this]<class T>(const char* path) -> VenomBoss* {
+      WarmBall<T>(path, 1);
+      return nullptr;
+    });
+}
+
+void LevelBoss::CreateBoss() {
+  auto kind = BossKind(true);
+  if (!kind) return;
+  VenomBoss* made =
+      ForBoss(*kind, [this]<class T>(const char* path) -> VenomBoss* { return GetBall<T>(path); });
   if (!made) {
-    engine::log::Error("the boss template {} cannot be built; the level has no boss", path);
+    engine::log::Error("the boss template {} cannot be built; the level has no boss",
+                       VenomBoss::PathOf(*kind));
     return;
   }
   made->SetParent(VenomLayer());

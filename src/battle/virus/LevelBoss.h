@@ -7,6 +7,8 @@
 //
 // The batch pause and the battle pause remember their states apart, so a battle paused during a
 // batch pause comes back to it, and the batch still resumes when the shown count has come down.
+#include <optional>
+
 #include "battle/virus/LevelCommon.h"
 #include "battle/virus/VenomBoss.h"
 #include "engine/scene/Handle.h"
@@ -26,6 +28,7 @@ class LevelBoss : public LevelCommon {
   // Takes the boss of the record from the pools and starts it; a boss type outside 1..5 logs and
   // brings no boss (and counts none), so the level stays winnable.
   void CreateBoss();
+  int MostShownAtOnce() const override;
   // Adds to the batch as a release does.
   void SetCurValue(int value);
 
@@ -37,6 +40,13 @@ class LevelBoss : public LevelCommon {
 
  private:
   void PauseBatch();
+  // The kind of the record's boss; none (logged when `report`) when the record names no boss kind.
+  std::optional<boss::Kind> BossKind(bool report) const;
+  // Calls f.template operator()<C>(path) with the class and template of a boss kind.
+  template <class F>
+  VenomBoss* ForBoss(boss::Kind kind, F&& f);
+  // The boss made ready in its pool at the stage's start.
+  void WarmBoss();
 
   float _bossHp = 0;
   int _bossTypeID = 0;

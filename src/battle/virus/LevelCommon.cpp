@@ -1,11 +1,15 @@
 #include "battle/virus/LevelCommon.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
 #include "battle/common/CoinManager.h"
+#include "battle/common/EffectManager.h"
+#include "battle/common/PlayerManager.h"
 #include "battle/virus/LevelStartPlanner.h"
+#include "battle/virus/ResourcePath.h"
 #include "battle/virus/VenomBlaster.h"
 #include "battle/virus/VenomCommon.h"
 #include "battle/virus/VenomCopy.h"
@@ -18,6 +22,7 @@
 #include "battle/virus/VenomSprinter.h"
 #include "battle/virus/VenomTeamer.h"
 #include "battle/virus/VenomTracker.h"
+#include "core/audio/AudioManager.h"
 #include "core/base/Notify.h"
 #include "core/ui/UIViewManager.h"
 #include "data/GameGlobalData.h"
@@ -58,10 +63,29 @@ void LevelCommon::StartWith(std::vector<BallVO> list, std::vector<int> rounds, i
   _curLengh = 0;
   _curTime = _timeMax;
   _started = true;
+  WarmStage();
+  SetCurBattleType(MadeMonsterType::Init);
+}
+
+void LevelCommon::WarmStage() {
+  WarmPools();
   // The coins of the largest round dying at once are pooled now, not while the stage is at its busiest.
   const int atOnce = *std::max_element(_rounds.begin(), _rounds.end());
   CoinManager::Instance().WarmCoins(CoinManager::MostFanCoins(atOnce), CoinManager::MostPlainCoins(atOnce));
-  SetCurBattleType(MadeMonsterType::Init);
+  const auto drops =
+      std::count_if(_dataList.begin(), _dataList.end(), [](const BallVO& vo) { return vo.HasItem == 1; });
+  CoinManager::Instance().WarmPickups(static_cast<int>(drops));
+  // The burst, the main gun's, the side weapons' and the special bullets' hits, the boss's burst.
+  EffectManager::Instance().WarmActions({1, 2, 3, 4, 5, 6, 7});
+  for (const char* sound : G::VenomDieSounds) AudioManager::Instance().PrepareSpeciSound(sound);
+  AudioManager::Instance().PrepareSpeciSound(ResourcePath::GETCOIN);
+  // Every shown virus may leave one coin fan, the boss three rings; each adds to the level's record.
+  int shown = 0;
+  for (const BallVO& vo : _dataList) shown += std::max(vo.ShowValue, 1);
+  G::CoinInCurrentLevel.reserve(G::CoinInCurrentLevel.size() + static_cast<std::size_t>(shown) + 3);
+  // One of each pickup kind may work at once.
+  if (PlayerManager::HasInstance())
+    PlayerManager::Instance().ItemsInEffect.reserve(ResourcePath::ITEM_LIST.size());
 }
 
 float LevelCommon::GetCurProgress() {
@@ -184,33 +208,69 @@ void LevelCommon::NewInvading() {
   }
 }
 
-BarrierBase* LevelCommon::GetVenomState(int kind) {
-  std::string path = GetVenomPath(kind);
+template <class F>
+BarrierBase* LevelCommon::ForKind(int kind, F&& f) {
+  const std::string& path = GetVenomPath(kind);
   switch (static_cast<Venom>(kind)) {
     case Venom::Healer:
-      return GetBall<VenomHealer>(path);
+      return f.template operator()<VenomHealer>(path);
     case Venom::Slower:
-      return GetBall<VenomSlower>(path);
+      return f.template operator()<VenomSlower>(path);
     case Venom::Spawner:
-      return GetBall<VenomSpawner>(path);
+      return f.template operator()<VenomSpawner>(path);
     case Venom::Tracker:
-      return GetBall<VenomTracker>(path);
+      return f.template operator()<VenomTracker>(path);
     case Venom::Rengenerationer:
-      return GetBall<VenomRegenerationer>(path);
+      return f.template operator()<VenomRegenerationer>(path);
     case Venom::Splasher:
-      return GetBall<VenomSplasher>(path);
+      return f.template operator()<VenomSplasher>(path);
     case Venom::Sprinter:
-      return GetBall<VenomSprinter>(path);
+      return f.template operator()<VenomSprinter>(path);
     case Venom::Blaster:
-      return GetBall<VenomBlaster>(path);
+      return f.template operator()<VenomBlaster>(path);
     case Venom::Obstacle:
-      return GetBall<VenomObstacle>(path);
+      return f.template operator()<VenomObstacle>(path);
     case Venom::Teamer:
-      return GetBall<VenomTeamer>(path);
+      return f.template operator()<VenomTeamer>(path);
     case Venom::Copy:
-      return GetBall<VenomCopy>(path);
+      return f.template operator()<VenomCopy>(path);
     default:
-      return GetBall<VenomCommon>(GetVenomPath(static_cast<int>(Venom::Common)));
+      return f.template operator()<VenomCommon>(GetVenomPath(static_cast<int>(Venom::Common)));
+  }
+}
+
+BarrierBase* LevelCommon::GetVenomState(int kind) {
+  return ForKind(kind, [this]<class T>(const std::string& path) -> BarrierBase* { return GetBall<T>(path); });
+}
+
+int LevelCommon::MostShownAtOnce() const {
+  // A round is released once the shown count is down to the bound.
+  int most = 0, round = 0, at = 0;
+  for (int count : _rounds) {
+    int shown = 0;
+    for (int i = 0; i < count && at < _listLength; ++i, ++at)
+      shown += std::max(_dataList[static_cast<std::size_t>(at)].ShowValue, 1);
+    most = std::max(most, (round++ == 0 ? 0 : _showBound) + shown);
+  }
+  return most;
+}
+
+void LevelCommon::WarmPools() {
+  // Every shown virus is at most one object; a split takes its two children from the pool while the
+  // parent is still in play, so one more object than the shown count.
+  std::array<int, 12> shownOfKind{};
+  for (const BallVO& vo : _dataList) {
+    int kind = vo.Type >= 0 && vo.Type < static_cast<int>(shownOfKind.size()) ? vo.Type : 0;
+    shownOfKind[static_cast<std::size_t>(kind)] += std::max(vo.ShowValue, 1);
+  }
+  const int most = MostShownAtOnce();
+  for (std::size_t kind = 0; kind < shownOfKind.size(); ++kind) {
+    if (shownOfKind[kind] == 0) continue;
+    const int count = std::min(shownOfKind[kind], most) + 1;
+    ForKind(static_cast<int>(kind), [&]<class T>(const std::string& path) -> BarrierBase* {
+      WarmBall<T>(path, count);
+      return nullptr;
+    });
   }
 }
 

@@ -58,6 +58,10 @@ class LevelCommon : public LevelBase {
   // A pooled object of the kind's class (a common virus for a kind outside 0..11).
   virtual BarrierBase* GetVenomState(int kind);
 
+  // The most viruses the stage can show at once (the sum of their shown values): the largest round
+  // on top of what the bound leaves of the round before it.
+  virtual int MostShownAtOnce() const;
+
   MadeMonsterType state() const { return _curMadeMonsterType; }
   int roundsIndex() const { return _roundsIndex; }
   bool started() const { return _started; }
@@ -67,6 +71,16 @@ class LevelCommon : public LevelBase {
   static constexpr float bossTipTime = 1.5f;
 
  protected:
+  // Calls f.template operator()<C>(path) with the class C and the template path of a kind (a
+  // common virus for a kind outside 0..11).
+  template <class F>
+  BarrierBase* ForKind(int kind, F&& f);
+  // Fills the pools of the kinds the spawn list holds for the most viruses the stage can show.
+  void WarmPools();
+  // At the start, whatever the stage's busiest moment would otherwise build while it runs: its
+  // viruses, coins, pickups, hit effects and death sounds, and the room its records grow into.
+  void WarmStage();
+
   MadeMonsterType _curMadeMonsterType = MadeMonsterType::Init;
   MadeMonsterType _recodLastTyp = MadeMonsterType::Init;
   float _curTime = 0;

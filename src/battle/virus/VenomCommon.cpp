@@ -136,6 +136,12 @@ void VenomCommon::SetParent(engine::Transform& parent) {
   }
 }
 
+void VenomCommon::OnWarm() {
+  if (!_textMeshSp) return;
+  _textMeshSp->Parse(std::string(kLongestText, '0'));
+  _shownText.clear();  // the next life shows its own number
+}
+
 void VenomCommon::InitState(const BallVO& vo) {
   BarrierBase::InitState(vo);
   ++_life;
@@ -674,7 +680,7 @@ void VenomCommon::ProcessDie() {
 
 void VenomCommon::CreateRandomItem(bool isDrop) {
   if (!isDrop) return;
-  std::vector<int> w = ItemDropManager::Instance().DropItemWeight();
+  const std::vector<int>& w = ItemDropManager::Instance().DropItemWeight();
   int sum = 0;
   for (int v : w) sum += v;
   if (sum <= 0) return;

@@ -57,8 +57,13 @@ class VenomCommon : public BarrierBase, public engine::ContactListener2D {
   // The colour of `value` hit points against BallRedValue: green for weak, red at the reference.
   static glm::vec4 GetBallColor(float value);
 
+  // The longest hit-point text a virus shows (GameUtils::FloatToUnit, as "999.9K").
+  static constexpr int kLongestText = 6;
+
   // --- the contract
   void SetParent(engine::Transform& parent) override;
+  // Builds the digit sprites of the longest hit-point text.
+  void OnWarm() override;
   void Spawn(const BallVO& vo) override;
   void Divide(const BallVO& vo) override;
   void InitState(const BallVO& vo) override;

@@ -25,6 +25,8 @@ class AudioManager : public Singleton<AudioManager> {
   void PlaySpeciSound(const std::string& name);
   // On the name's own source with the loop flag; false (and nothing changes) while it still plays.
   bool PlaySpeciSound(const std::string& name, bool isLoop);
+  // Makes the name's own source now, so that its first play adds none.
+  void PrepareSpeciSound(const std::string& name) { SpecialSource(name); }
   // Once on the first idle pooled source (a new one when all play); with `isReuse` a source that
   // holds that clip already keeps it.
   void PlaySound(const std::string& name, bool isReuse = false);

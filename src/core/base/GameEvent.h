@@ -17,6 +17,8 @@ class GameEvent {
     (_depth > 0 ? _pending : _list).push_back({id, std::move(fn)});
     return id;
   }
+  // Room for `count` listeners, so that adding them allocates nothing.
+  void Reserve(std::size_t count) { _list.reserve(count); }
   void RemoveListener(Id id) {
     if (id == 0) return;
     for (auto& e : _list)

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "core/pool/BehviourObjectFactory.h"
 #include "core/pool/IPoolBehaviour.h"
@@ -37,6 +39,18 @@ class BehviourObjectPool : public Pool<engine::Handle<T>> {
     }
     if (t) t->isRecycled = false;
     return t;
+  }
+
+  // Makes elements until `count` rest in the pool (a bounded pool stops at its bound), so that the
+  // first ones a battle takes are not built while it runs.
+  void Warm(int count) {
+    std::vector<engine::Handle<T>> taken;
+    while (this->Count() + static_cast<int>(taken.size()) < count) {
+      engine::Handle<T> t = Allocate();
+      if (!t) break;
+      taken.push_back(std::move(t));
+    }
+    for (auto& t : taken) Recycle(std::move(t));
   }
 
   // Destroys every resting element, so the pool starts again from nothing; elements in play are not

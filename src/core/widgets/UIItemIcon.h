@@ -1,6 +1,6 @@
 #pragma once
-// The row of active pickups: each child glides to the slot of its index, so the icons close ranks
-// when one leaves.
+// The row of active pickups: each shown child glides to the slot of its place among the shown ones,
+// so the icons close ranks when one leaves (hidden children, resting icons, take no slot).
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
@@ -16,7 +16,7 @@ class UIItemIcon : public engine::Behaviour {
   glm::vec2 GetAnchoredPos(int index) const {
     return static_cast<float>(index) * GridSize + glm::vec2(0, 550);
   }
-  // Last in the row, placed in its slot at once.
+  // Last in the row, shown, placed in its slot at once.
   void AppendChild(engine::Object& tran);
 
   void Update() override;

@@ -4,10 +4,18 @@
 #include <cmath>
 
 #include "core/LanguageConfig.h"
+#include "core/pool/BehviourObjectPoolMgr.h"
 #include "engine/scene/Scene.h"
 
 void UIItemIconRenderer::Awake() {
   _posCount = CountDownPosTran ? static_cast<int>(CountDownPosTran->transform().childCount()) : 0;
+  // The whole line is one point a child.
+  if (CountDown) CountDown->ReservePositions(_posCount);
+}
+
+void UIItemIconRenderer::OnRecycle() {
+  DropListeners();
+  object().SetActive(false);
 }
 
 const std::string* UIItemIconRenderer::NameOf(ItemIconSource::IconKind kind) {
@@ -97,5 +105,7 @@ void UIItemIconRenderer::UpdateCountDown(float time, float duration) {
 
 void UIItemIconRenderer::ItemTimeOut() {
   DropListeners();
+  if (returnsToPool && (isRecycled || BehviourObjectPoolMgr::Instance().Push(handle<UIItemIconRenderer>())))
+    return;
   if (!object().IsPendingDestroy()) object().scene().Destroy(object());
 }

@@ -19,6 +19,8 @@ class LineRenderer : public Behaviour {
   void SetPositionCount(int n) {
     positions_.resize(n > 0 ? static_cast<std::size_t>(n) : 0, glm::vec3(0.0f));
   }
+  // Room for `n` points, so that growing to them allocates nothing.
+  void ReservePositions(int n) { positions_.reserve(n > 0 ? static_cast<std::size_t>(n) : 0); }
   // Ignored for an index outside the points.
   void SetPosition(int i, glm::vec3 p) {
     if (i >= 0 && i < positionCount()) positions_[static_cast<std::size_t>(i)] = p;

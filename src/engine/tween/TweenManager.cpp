@@ -114,6 +114,9 @@ void TweenManager::Tick(float scaledDt, float realDt) {
   tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), dead), tweens_.end());
   for (auto& n : added_) tweens_.push_back(std::move(n));
   added_.clear();
+  // The tweens made inside a tick wait in added_; with the room of the main list, a burst of them
+  // (every coin of a kill starting its next leg at once) is taken in without an allocation.
+  if (added_.capacity() < tweens_.capacity()) added_.reserve(tweens_.capacity());
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/base/GameUtils.h"
 #include "core/base/Notify.h"
+#include "core/pool/BehviourObjectPoolMgr.h"
 #include "core/widgets/CountDownComponent.h"
 #include "core/widgets/UIItemIcon.h"
 #include "core/widgets/UIItemIconRenderer.h"
@@ -26,20 +27,15 @@ using G = GameGlobalData;
 
 namespace {
 
-// A fade of a graphic's alpha that stops once the graphic is gone.
+// A fade of a graphic's alpha, tied to the graphic's object: it stops once the object is gone, so
+// the graphic is reached through a plain pointer (which keeps the closures within std::function's own
+// storage).
 template <class W>
 engine::Tween FadeAlpha(W& w, float to, float duration) {
-  engine::Handle<engine::Object> target = w.object().handle();
-  auto get = [target]() -> float {
-    engine::Object* o = target.get();
-    auto* g = o ? o->GetComponent<W>() : nullptr;
-    return g ? g->alpha() : 0.0f;
-  };
-  auto set = [target](const float& a) {
-    if (engine::Object* o = target.get())
-      if (auto* g = o->GetComponent<W>()) g->SetAlpha(a);
-  };
-  return engine::Tween::To<float>(get, set, to, duration).SetTarget(w.object());
+  W* g = &w;
+  return engine::Tween::To<float>([g]() -> float { return g->alpha(); },
+                                  [g](const float& a) { g->SetAlpha(a); }, to, duration)
+      .SetTarget(w.object());
 }
 
 const VenomModuleLevelStruct* Row() {
@@ -63,6 +59,13 @@ VenomBattleViewMediator::VenomBattleViewMediator(VenomBattleView* view) : Screen
   if (c->tips_bossImg) c->tips_bossImg->SetSprite("boss_warning_" + suffix);
   if (c->tips_commonImg) c->tips_commonImg->SetSprite("boss_lastwave_" + suffix);
   WireBadges(*c, _badges, false);
+  // The icons of the working pickups rest hidden in the row between their pickups; they are a
+  // battle's, let go when it ends and made again when the next one starts.
+  if (c->uIItemIconContent)
+    BehviourObjectPoolMgr::Instance().RegisterPool<UIItemIconRenderer>(
+        std::make_unique<BehviourObjectPool<UIItemIconRenderer>>(kIconTemplate,
+                                                                 &c->uIItemIconContent->object()),
+        PoolLife::Battle);
   if (c->btnPause)
     c->btnPause->onClick.AddListener([] {
       AudioManager::Instance().PlaySound("Sound/button");
@@ -117,6 +120,8 @@ int VenomBattleViewMediator::ProgressPercent(float p) {
 
 void VenomBattleViewMediator::Reset() {
   _badges.Clear();
+  if (auto* icons = BehviourObjectPoolMgr::Instance().GetPool<UIItemIconRenderer>())
+    icons->Warm(kIconsAtOnce);
   SetLoot();
   SetLevelStrip();
   SetProgress(0);
@@ -192,8 +197,10 @@ void VenomBattleViewMediator::AddItemIcon(const engine::mvc::Notification& n) {
   if (!item || !*item) return;
   UIItemIcon* grid = view()->component->uIItemIconContent;
   if (!grid) return;
-  auto* icon = engine::res::InstantiateAs<UIItemIconRenderer>(kIconTemplate, &grid->object());
+  engine::Handle<UIItemIconRenderer> taken = BehviourObjectPoolMgr::Instance().Get<UIItemIconRenderer>();
+  UIItemIconRenderer* icon = taken.get();
   if (!icon) return;
+  icon->returnsToPool = true;
   grid->AppendChild(icon->object());
   icon->SetItem(**item);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/virus/ResourcePath.h"
 #include "core/ui/ScreenView.h"
 #include "engine/res/Bindable.h"
 #include "engine/scene/Component.h"
@@ -66,6 +67,9 @@ class VenomBattleViewMediator : public ScreenMediator<VenomBattleView> {
  public:
   static constexpr const char* NAME = "VenomBattleViewMediator";
   static constexpr const char* kIconTemplate = "VenomUI/ui_battleview_itemicon";
+  // The most icons shown at once: one for each pickup kind (a kind caught again restarts its own)
+  // and one for the boss's skill.
+  static constexpr int kIconsAtOnce = static_cast<int>(ResourcePath::ITEM_LIST.size()) + 1;
   static constexpr float kBarWidth = 709;
   static constexpr float kBarHeight = 25;
   // The badges stand closer than on the normal display.

@@ -214,6 +214,21 @@ TEST_F(ScrollWidgets, PickupIconsGlideToTheirSlotsAndCloseRanks) {
   a.scene().Destroy(a);
   rt.StepSeconds(2.0);
   EXPECT_NEAR(RectTransform::Of(b).anchoredPosition().x, 0, 0.5f) << "the second icon took the first slot";
+
+  // A hidden child (an icon resting in its pool) takes no slot, before or after the shown ones.
+  Object& resting = Box("resting", *layer, {100, 100});
+  icons.AppendChild(resting);
+  resting.SetActive(false);
+  resting.transform().SetAsFirstSibling();
+  Object& c = Box("c", *layer, {100, 100});
+  c.SetActive(false);
+  icons.AppendChild(c);
+  EXPECT_TRUE(c.activeSelf()) << "an appended icon shows";
+  EXPECT_EQ(RectTransform::Of(c).anchoredPosition(), glm::vec2(120, 550)) << "next to b, past the hidden one";
+  rt.StepSeconds(2.0);
+  EXPECT_NEAR(RectTransform::Of(b).anchoredPosition().x, 0, 0.5f)
+      << "the hidden child before b takes no slot";
+  EXPECT_NEAR(RectTransform::Of(c).anchoredPosition().x, 120, 0.5f);
 }
 
 TEST_F(ScrollWidgets, ThePickupsLineShortensAlongItsPointsAsItsTimeRunsOut) {
