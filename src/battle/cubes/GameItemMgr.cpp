@@ -39,15 +39,7 @@ void ShowKind(GameItemMgr& mgr, int id, const GameItemArg& arg) {
 // made while it runs.
 template <class T>
 void WarmPool(int count) {
-  auto* pool = BehviourObjectPoolMgr::Instance().GetPool<T>();
-  if (!pool) return;
-  std::vector<engine::Handle<T>> taken;
-  while (pool->Count() + static_cast<int>(taken.size()) < count) {
-    engine::Handle<T> t = pool->Allocate();
-    if (!t) break;
-    taken.push_back(t);
-  }
-  for (auto& t : taken) pool->Recycle(t);
+  if (auto* pool = BehviourObjectPoolMgr::Instance().GetPool<T>()) pool->Warm(count);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace notify {
 
-void Send(const std::string& name, engine::mvc::Body body) {
+void Send(std::string_view name, engine::mvc::Body body) {
   ApplicationFacade::Instance().SendNotification(name, std::move(body));
 }
 

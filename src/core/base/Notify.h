@@ -1,11 +1,12 @@
 #pragma once
-// Sending through the game's one facade, for code that only ever talks to that facade.
-#include <string>
+// Sending through the game's one facade, for code that only ever talks to that facade. The name is
+// only read, so a literal is sent without building a string.
+#include <string_view>
 
 #include "engine/mvc/Body.h"
 
 namespace notify {
 
-void Send(const std::string& name, engine::mvc::Body body = {});
+void Send(std::string_view name, engine::mvc::Body body = {});
 
 }  // namespace notify

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "core/pool/BehviourObjectFactory.h"
 #include "core/pool/IPoolBehaviour.h"
@@ -36,6 +37,18 @@ class BehviourObjectPool : public Pool<engine::Handle<T>> {
     }
     if (t) t->isRecycled = false;
     return t;
+  }
+
+  // Makes elements until `count` rest in the pool (fewer when bounded and exhausted, or when the
+  // template cannot be built), so the first ones a battle takes are not made while it runs.
+  void Warm(int count) {
+    std::vector<engine::Handle<T>> taken;
+    while (this->Count() + static_cast<int>(taken.size()) < count) {
+      engine::Handle<T> t = Allocate();
+      if (!t) break;
+      taken.push_back(t);
+    }
+    for (auto& t : taken) Recycle(t);
   }
 
   // Destroys every resting element, so the pool starts again from nothing; elements in play are not
