@@ -10,12 +10,14 @@
 
 #include "BattleFixture.h"
 #include "battle/cubes/BombCubes.h"
+#include "battle/cubes/BulletManagerr.h"
 #include "battle/cubes/CommonCube.h"
 #include "battle/cubes/CubeManager.h"
 #include "battle/cubes/HazardCubes.h"
 #include "battle/cubes/ModuleSpawn.h"
 #include "battle/cubes/PickupCells.h"
 #include "battle/cubes/StructuralCubes.h"
+#include "core/pool/EffectHelper.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Scene.h"
 
@@ -244,6 +246,33 @@ TEST_F(CubePool, ThePoolsEndWithTheBattleAndDoNotGrowInTheNext) {
   EXPECT_EQ(rested[1], rested[0]) << "the second battle's pools are no bigger";
   EXPECT_EQ(onLayer[0], 0) << "no cube of the pools outlives its battle";
   EXPECT_EQ(onLayer[1], 0);
+}
+
+// A blast breaks a whole query's worth of cubes at once and bombs chain: with a bomb among the needs
+// every kind's breaking chips are made ready for two blasts and the bomb's blast pool is filled
+// before the battle runs; without one, a kind's chips stay at the few its own breaking needs.
+TEST_F(CubePool, BombsAmongTheNeedsMakeTheBlastsAndEveryKindsChipsReady) {
+  BulletManagerr blasts(*layer75);
+  auto* columns = BehviourObjectPoolMgr::Instance().GetPool<BombColumnBullet>();
+  ASSERT_NE(columns, nullptr);
+  struct Case {
+    std::vector<CubeNeed> needs;
+    int chips;
+    int columnBlasts;
+  };
+  const Case cases[] = {
+      {{Need("Cube/cube_common_1", 4)}, CommonCube::kWarmChips, 0},
+      {{Need("Cube/cube_common_1", 4), Need("Cube/cube_bomb_column", 1)},
+       2 * BulletBase::kMaxHits,
+       BombCube::kWarmBlasts},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.needs.size());
+    mgr->SetCubeHelp(std::make_unique<NeedsHelp>(c.needs));
+    mgr->OnPlay();
+    EXPECT_EQ(EffectHelper::Instance().Count("Effect/eff_cube_chip_new"), c.chips);
+    EXPECT_EQ(columns->Count(), c.columnBlasts);
+  }
 }
 
 TEST(CubeNeeds, AModuleStreamIsCountedPerTemplateModuleAndTail) {

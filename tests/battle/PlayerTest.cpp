@@ -176,6 +176,33 @@ TEST_F(PlayerSide, PickupVisualsAndTheDeathBurstComeFromTheirTemplates) {
   EXPECT_FALSE(log.Contains("template")) << log.messages().front();
 }
 
+// Warming makes each visual once, hidden; a pickup then shows that one, and warming again leaves a
+// shown visual as it is.
+TEST_F(PlayerSide, WarmedPickupVisualsWaitHiddenAndAreTheOnesShown) {
+  Player& p = Spawn();
+  // The visuals on the plane itself that are showing (the rush line lives in the sprite layer).
+  auto shownOnPlane = [&p] {
+    int n = 0;
+    for (const auto& child : p.object().children())
+      if (child->activeSelf() && child->GetComponent<EffectComponent>()) ++n;
+    return n;
+  };
+  const char* paths[] = {"Effect/eff_item_rush_plane", "Effect/eff_item_rush_line",
+                         "Effect/eff_item_get_flash", "Effect/eff_item_magnet"};
+  p.WarmItemEffects();
+  p.WarmItemEffects();
+  for (const char* path : paths) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(EffectHelper::Instance().Count(path), 1);
+  }
+  EXPECT_EQ(shownOnPlane(), 0);
+  p.SetItemMagnetEff(true);
+  p.WarmItemEffects();
+  EXPECT_EQ(EffectHelper::Instance().Count("Effect/eff_item_magnet"), 1)
+      << "the warmed visual is the one shown";
+  EXPECT_EQ(shownOnPlane(), 1) << "warming again keeps a shown visual shown";
+}
+
 // Times (from the start) of the shots of a weapon pair with the green ball's record, period P.
 struct WeaponTimes {
   float period;

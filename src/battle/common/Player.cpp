@@ -47,21 +47,40 @@ void SetTimeScale(float s) {
   Rt().time().SetTimeScale(s);
 }
 
-// A pickup visual made on its first use and kept with the plane; later uses show or hide it.
-void ShowEffect(engine::Handle<engine::Object>& slot, std::string_view path, engine::Transform& parent,
-                bool isActive) {
-  if (engine::Object* o = slot.get()) {
-    o->SetActive(isActive);
-    return;
-  }
-  if (!isActive) return;
+// A pickup visual, made (shown) the first time it is asked for and kept with the plane; null when its
+// template cannot be built.
+engine::Object* MadeEffect(engine::Handle<engine::Object>& slot, std::string_view path,
+                           engine::Transform& parent) {
+  if (engine::Object* o = slot.get()) return o;
   auto* eff = EffectHelper::SpawnEffect<EffectComponent>(path);
-  if (!eff) return;
+  if (!eff) return nullptr;
   eff->transform().SetParent(&parent.object(), false);
   eff->transform().localPosition = glm::vec3(0);
   eff->OnPlay();
   slot = eff->object().handle();
+  return &eff->object();
 }
+
+// Shows or hides a pickup visual; hiding one never made makes nothing.
+void ShowEffect(engine::Handle<engine::Object>& slot, std::string_view path, engine::Transform& parent,
+                bool isActive) {
+  if (!isActive) {
+    if (engine::Object* o = slot.get()) o->SetActive(false);
+    return;
+  }
+  if (engine::Object* o = MadeEffect(slot, path, parent)) o->SetActive(true);
+}
+
+// Makes a pickup visual hidden when the plane has none yet; one already made keeps its state.
+void WarmEffect(engine::Handle<engine::Object>& slot, std::string_view path, engine::Transform& parent) {
+  if (slot.get()) return;
+  if (engine::Object* o = MadeEffect(slot, path, parent)) o->SetActive(false);
+}
+
+constexpr const char* kRushPlane = "Effect/eff_item_rush_plane";
+constexpr const char* kRushLine = "Effect/eff_item_rush_line";
+constexpr const char* kItemFlash = "Effect/eff_item_get_flash";
+constexpr const char* kMagnet = "Effect/eff_item_magnet";
 
 }  // namespace
 
@@ -412,18 +431,24 @@ void Player::RecycleWeaponObj() {
 
 // --- Pickup visuals ------------------------------------------------------------------------------
 
+void Player::WarmItemEffects() {
+  WarmEffect(_effRushLight, kRushPlane, transform());
+  WarmEffect(_effRushLine, kRushLine, UIViewManager::Instance().GetLayerTran(G::LAYER_SPRITE_75));
+  WarmEffect(_effItemFlash, kItemFlash, transform());
+  WarmEffect(_effMagnet, kMagnet, transform());
+}
+
 void Player::SetItemRushEff(bool isActive) {
-  ShowEffect(_effRushLight, "Effect/eff_item_rush_plane", transform(), isActive);
-  ShowEffect(_effRushLine, "Effect/eff_item_rush_line",
-             UIViewManager::Instance().GetLayerTran(G::LAYER_SPRITE_75), isActive);
+  ShowEffect(_effRushLight, kRushPlane, transform(), isActive);
+  ShowEffect(_effRushLine, kRushLine, UIViewManager::Instance().GetLayerTran(G::LAYER_SPRITE_75), isActive);
 }
 
 void Player::SetItemFlashEff(bool isActive) {
-  ShowEffect(_effItemFlash, "Effect/eff_item_get_flash", transform(), isActive);
+  ShowEffect(_effItemFlash, kItemFlash, transform(), isActive);
 }
 
 void Player::SetItemMagnetEff(bool isActive) {
-  ShowEffect(_effMagnet, "Effect/eff_item_magnet", transform(), isActive);
+  ShowEffect(_effMagnet, kMagnet, transform(), isActive);
 }
 
 PlaneShield* Player::shield() const {

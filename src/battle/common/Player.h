@@ -101,7 +101,9 @@ class Player : public RoleBase {
   Weapon* weapon(int slot) const;
   bool hasDefault() const { return _hasDefault; }
 
-  // Pickup visuals and colliders.
+  // Pickup visuals and colliders. WarmItemEffects makes the visuals the plane lacks, hidden, so
+  // the battle's first pickups do not build them while it runs.
+  void WarmItemEffects();
   void SetItemRushEff(bool isActive);
   void SetItemFlashEff(bool isActive);
   void SetItemMagnetEff(bool isActive);

@@ -108,6 +108,7 @@ void PlayerManager::LeaderRest() {
   leader->SetMagnetCollider(false, 1);
   leader->SetObjEnable(false);
   leader->CreateModel(G::planeID);
+  leader->WarmItemEffects();
   ContinueLeader(false, false);
 }
 
@@ -264,6 +265,13 @@ void PlayerManager::WingmanPlay() {
   if (Wingman* w = wingman()) w->SetShootingOwn(true);
 }
 
+PlayerManager::PlayerManager() {
+  std::map<std::string, ItemEffect> made;
+  for (int i = 0; i < kSpareEffects; ++i) made.emplace(std::to_string(i), ItemEffect{});
+  _spareEffects.reserve(kSpareEffects);
+  while (!made.empty()) _spareEffects.push_back(made.extract(made.begin()));
+}
+
 void PlayerManager::AddItemEffect(const std::string& key, ItemEffect itemEffect) {
   auto it = _itemDic.find(key);
   if (it != _itemDic.end()) {
@@ -272,7 +280,15 @@ void PlayerManager::AddItemEffect(const std::string& key, ItemEffect itemEffect)
     it->second = std::move(itemEffect);
     return;
   }
-  _itemDic.emplace(key, std::move(itemEffect));
+  if (_spareEffects.empty()) {
+    _itemDic.emplace(key, std::move(itemEffect));
+    return;
+  }
+  auto node = std::move(_spareEffects.back());
+  _spareEffects.pop_back();
+  node.key() = key;
+  node.mapped() = std::move(itemEffect);
+  _itemDic.insert(std::move(node));
 }
 
 // Both timers of a record stand still with the battle: the super rush's cube-speed timer is its
@@ -315,6 +331,12 @@ void PlayerManager::ClearItemEffect() {
     CancelTimer(e.timer);
     CancelTimer(e.timerFinish);
     if (inForce && e.onClear) e.onClear();
+  }
+  // The records' nodes wait for the next battle's effects, holding no callback of this one.
+  while (!items.empty()) {
+    auto node = items.extract(items.begin());
+    node.mapped() = ItemEffect{};
+    _spareEffects.push_back(std::move(node));
   }
 }
 

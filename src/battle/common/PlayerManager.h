@@ -79,7 +79,8 @@ class PlayerManager : public Singleton<PlayerManager> {
   // The timed pickup effects, keyed by the pickup's class.
   template <class T>
   void AddItemEffect(ItemEffect itemEffect) {
-    AddItemEffect(engine::TypeName(typeid(T)), std::move(itemEffect));
+    static const std::string key = engine::TypeName(typeid(T));
+    AddItemEffect(key, std::move(itemEffect));
   }
   void AddItemEffect(const std::string& key, ItemEffect itemEffect);
   void PauseItemEffect();
@@ -120,9 +121,13 @@ class PlayerManager : public Singleton<PlayerManager> {
 
  private:
   friend Singleton<PlayerManager>;
-  PlayerManager() = default;
+  PlayerManager();
   engine::Transform* _leaderStandIn = nullptr;
   std::map<std::string, engine::Handle<engine::Object>> _Dic;
+  // Nodes of effect records gone from the registry, reused by the next ones, so a battle's pickups
+  // after the first of each kind add no node; kSpareEffects are made with the manager.
+  static constexpr int kSpareEffects = 8;
+  std::vector<std::map<std::string, ItemEffect>::node_type> _spareEffects;
   engine::Handle<engine::Object> _leader, _wingman, _weaponSlip;
   std::map<std::string, ItemEffect> _itemDic;
 };

@@ -25,6 +25,11 @@ void Release(float cubeWH, glm::vec2 at) {
   if (T* blast = blasts->SpawnNewBullet<T>()) blast->OnPlay(cubeWH, at);
 }
 
+template <class T>
+void WarmBlastPool() {
+  if (auto* pool = BehviourObjectPoolMgr::Instance().GetPool<T>()) pool->Warm(BombCube::kWarmBlasts);
+}
+
 }  // namespace
 
 void NumberedCell::InitCell(const CubeArg& data, int colourIndex) {
@@ -49,6 +54,7 @@ void BombCube::OnInit(const CubeArg& data) {
 void BombCube::OnWarm() {
   NumberedCell::OnWarm();
   EffectHelper::Instance().Warm(EffectPath(), kWarmEffects);
+  WarmBlasts();
 }
 
 void BombCube::Hit(float atk) {
@@ -76,12 +82,24 @@ void BombAllCube::ReleaseBlast(glm::vec2 at) {
   Release<BombAllBullet>(wideHalf(), at);
 }
 
+void BombAllCube::WarmBlasts() {
+  WarmBlastPool<BombAllBullet>();
+}
+
 void BombColumnCube::ReleaseBlast(glm::vec2 at) {
   Release<BombColumnBullet>(wideHalf(), at);
 }
 
+void BombColumnCube::WarmBlasts() {
+  WarmBlastPool<BombColumnBullet>();
+}
+
 void BombRowCube::ReleaseBlast(glm::vec2 at) {
   Release<BombRowBullet>(wideHalf(), at);
+}
+
+void BombRowCube::WarmBlasts() {
+  WarmBlastPool<BombRowBullet>();
 }
 
 // --- the gift cube ---

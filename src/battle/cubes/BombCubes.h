@@ -21,9 +21,12 @@ class BombCube : public NumberedCell {
  public:
   // Bomb effects made ready with the battle's bombs: a chain shows several at once.
   static constexpr int kWarmEffects = 3;
+  // Blasts of the kind made ready with the battle's bombs, for the same reason.
+  static constexpr int kWarmBlasts = 3;
   void OnInit(const CubeArg& data) override;
   void Hit(float atk) override;
   void OnWarm() override;
+  bool ReleasesBlast() const override { return true; }
 
  protected:
   virtual int ColourIndex() const = 0;
@@ -33,6 +36,8 @@ class BombCube : public NumberedCell {
   virtual const char* SoundPath() const { return "Sound/shine"; }
   // Takes the kind's blast from the pool and starts it at the cube's position.
   virtual void ReleaseBlast(glm::vec2 at) = 0;
+  // Fills the kind's blast pool to kWarmBlasts.
+  virtual void WarmBlasts() = 0;
 };
 
 class BombAllCube : public BombCube {
@@ -46,6 +51,7 @@ class BombAllCube : public BombCube {
   bool HeavyShake() const override { return true; }
   const char* SoundPath() const override { return "Sound/tnt"; }
   void ReleaseBlast(glm::vec2 at) override;
+  void WarmBlasts() override;
   // The area bomb shows no number.
   void SetText() override {}
 };
@@ -59,6 +65,7 @@ class BombColumnCube : public BombCube {
   int ColourIndex() const override { return 5; }
   const char* EffectPath() const override { return "Effect/eff_cube_bomb_columns_new"; }
   void ReleaseBlast(glm::vec2 at) override;
+  void WarmBlasts() override;
 };
 
 class BombRowCube : public BombCube {
@@ -71,6 +78,7 @@ class BombRowCube : public BombCube {
   const char* EffectPath() const override { return "Effect/eff_cube_bomb_row"; }
   glm::vec3 EffectOffset() const override { return {0.0f, -0.8f, 0.0f}; }
   void ReleaseBlast(glm::vec2 at) override;
+  void WarmBlasts() override;
 };
 
 class ItemCube : public NumberedCell {

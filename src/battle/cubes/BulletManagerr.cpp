@@ -133,11 +133,13 @@ void LineBullet::Split(std::span<CubeObject* const> cubes, glm::vec2 pos) {
   std::sort(_far.begin(), _far.end(), [&](const auto& a, const auto& b) { return along(a) < along(b); });
 }
 
+LineBullet::LineBullet() {
+  // Room for a whole query on either side, so a blast's first start does not grow them.
+  _near.reserve(kMaxHits);
+  _far.reserve(kMaxHits);
+}
+
 void LineBullet::OnPlay(float cubeWH, glm::vec2 pos) {
-  if (_near.capacity() < kMaxHits) {
-    _near.reserve(kMaxHits);
-    _far.reserve(kMaxHits);
-  }
   Place(pos);
   glm::vec4 box = Box(cubeWH, pos);
   std::array<CubeObject*, kMaxHits> found{};

@@ -106,6 +106,7 @@ class LineBullet : public BulletBase {
  public:
   static constexpr float kDuration = 0.1f;
 
+  LineBullet();
   void OnPlay(float cubeWH, glm::vec2 pos);
   // The query box of a blast at pos: centre and size.
   virtual glm::vec4 Box(float cubeWH, glm::vec2 pos) const = 0;

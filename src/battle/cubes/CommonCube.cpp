@@ -4,6 +4,7 @@
 
 #include "battle/common/Bullet.h"
 #include "battle/common/SmallBullet.h"
+#include "battle/cubes/BulletManagerr.h"
 #include "battle/cubes/CubeColor.h"
 #include "battle/cubes/GameItemMgr.h"
 #include "core/audio/AudioManager.h"
@@ -122,6 +123,11 @@ void CommonCube::OnWarm() {
   EffectHelper::Instance().Warm(SmallBullet::kHitEffect, kWarmSparks);
   // The chips of a breaking cube: a blast breaks a row or a column at once.
   EffectHelper::Instance().Warm(DeathEffectPath(), kWarmChips);
+}
+
+void CommonCube::OnWarmForBlasts() {
+  // Two blasts' worth: a chain's blasts overlap, and a blast's chips outlast its steps.
+  EffectHelper::Instance().Warm(DeathEffectPath(), 2 * BulletBase::kMaxHits);
 }
 
 void CommonCube::OnRecycle() {

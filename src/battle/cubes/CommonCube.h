@@ -59,6 +59,7 @@ class CommonCube : public CubeObject {
   // Breaking chips made ready with the first cube of each kind.
   static constexpr int kWarmChips = 8;
   void OnWarm() override;
+  void OnWarmForBlasts() override;
   void OnReuse() override;
 
   // The sprite step (1 to 4) of `hp` on the scale `subRate`, by the first three colour thresholds.

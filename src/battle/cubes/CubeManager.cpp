@@ -136,6 +136,14 @@ void CubeManager::WarmPools(const std::vector<CubeNeed>& needs) {
     }
     most += static_cast<std::size_t>(_pools[slot].made);
   }
+  // A blast breaks up to a query's worth of cubes at once, each showing its chips: with bombs in the
+  // battle every kind gets ready for a whole blast.
+  bool bombs = false;
+  for (Pool& pool : _pools)
+    if (CubeObject* c = pool.Peek(); c && c->ReleasesBlast()) bombs = true;
+  if (bombs)
+    for (Pool& pool : _pools)
+      if (CubeObject* c = pool.Peek()) c->OnWarmForBlasts();
   _warming = false;
   // The list and the removals hold every pooled cube at once without growing.
   if (_list.capacity() < most) _list.reserve(most);

@@ -47,6 +47,11 @@ class CubeObject : public GameBaseObject, public engine::ContactListener2D {
   // A pooled cube made before it is needed: whatever its first life would otherwise make on the
   // way (the digit sprites of its number) is made now.
   virtual void OnWarm() {}
+  // Whether the kind releases a blast as it breaks (the bombs).
+  virtual bool ReleasesBlast() const { return false; }
+  // Made ready once per kind when the battle has bombs: what the kind shows when a blast breaks as
+  // many of its cubes at once as a blast can.
+  virtual void OnWarmForBlasts() {}
   // Taken from its pool for a new life, before the spawner's OnInit: everything a life changed that
   // OnInit does not set again goes back to how the template made it.
   virtual void OnReuse();

@@ -2,6 +2,7 @@
 // A pool with a last-in first-out cache of returned elements and a factory for new ones.
 #include <memory>
 #include <stack>
+#include <vector>
 
 #include "core/pool/IObjectFactory.h"
 #include "core/pool/IPool.h"
@@ -20,7 +21,9 @@ class Pool : public IPool<T> {
   }
 
  protected:
-  std::stack<T> _cacheStack;
+  // Over a vector, which keeps its room as elements leave: a cache that refills to a size it has held
+  // before allocates nothing.
+  std::stack<T, std::vector<T>> _cacheStack;
   std::unique_ptr<IObjectFactory<T>> _objFactory;
   int _maxCount = -1;
 };

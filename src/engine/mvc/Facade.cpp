@@ -4,14 +4,18 @@
 
 namespace engine::mvc {
 
-void Facade::SendNotification(const std::string& name, Body body, const std::string& type) {
+void Facade::SendNotification(std::string_view name, Body body, const std::string& type) {
   // Nobody to tell: the notification is not built.
   if (!monitor_ && observers_.find(name) == observers_.end()) return;
-  // The facade's own copy of the name, made the first time it is sent and kept for good (the names
-  // are the game's fixed set), so a name too long for the string's inline buffer is not copied again.
+  NotifyObservers(Notification::OfLastingName(LastingName(name), std::move(body), type));
+}
+
+// The facade's own copy of the name, kept for good (the names are the game's fixed set), so a name
+// too long for the string's inline buffer is not copied again.
+const std::string& Facade::LastingName(std::string_view name) {
   auto lasting = sentNames_.find(name);
-  if (lasting == sentNames_.end()) lasting = sentNames_.insert(name).first;
-  NotifyObservers(Notification::OfLastingName(*lasting, std::move(body), type));
+  if (lasting == sentNames_.end()) lasting = sentNames_.emplace(name).first;
+  return *lasting;
 }
 
 namespace {
@@ -53,9 +57,9 @@ void Facade::NotifyObservers(const Notification& notification) {
     if (o->active) o->notify(notification);
 }
 
-void Facade::RegisterCommandFactory(const std::string& name, std::type_index type,
-                                    std::function<std::unique_ptr<SimpleCommand>()> make) {
-  auto [it, added] = commands_.insert_or_assign(name, CommandEntry{type, std::move(make)});
+void Facade::RegisterCommandRunner(const std::string& name, std::type_index type,
+                                   std::shared_ptr<CommandRunner> runner) {
+  auto [it, added] = commands_.insert_or_assign(name, CommandEntry{type, std::move(runner)});
   if (added)
     AddObserver(
         name, [this](const Notification& n) { ExecuteCommand(n); }, &commands_);
@@ -64,9 +68,8 @@ void Facade::RegisterCommandFactory(const std::string& name, std::type_index typ
 void Facade::ExecuteCommand(const Notification& notification) {
   auto it = commands_.find(notification.name());
   if (it == commands_.end()) return;
-  std::unique_ptr<SimpleCommand> command = it->second.make();
-  command->facade_ = this;
-  command->Execute(notification);
+  std::shared_ptr<CommandRunner> runner = it->second.runner;
+  runner->Run(*this, notification);
 }
 
 bool Facade::RegisterProxy(std::unique_ptr<Proxy> proxy) {
@@ -131,6 +134,7 @@ std::shared_ptr<Mediator> Facade::RemoveMediator(const std::string& name) {
 
 void Facade::AddObserver(const std::string& name, std::function<void(const Notification&)> notify,
                          const void* owner) {
+  LastingName(name);
   observers_[name].push_back(std::make_shared<Observer>(Observer{std::move(notify), owner}));
 }
 

@@ -5,7 +5,7 @@
 
 namespace engine::mvc {
 
-void Notifier::SendNotification(const std::string& name, Body body, const std::string& type) const {
+void Notifier::SendNotification(std::string_view name, Body body, const std::string& type) const {
   if (!facade_) {
     log::Warn("{} sent outside a facade, dropped", name);
     return;

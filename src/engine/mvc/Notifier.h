@@ -2,6 +2,7 @@
 // Base of commands, proxies and mediators: they reach the facade that created or registered them and
 // send through it.
 #include <string>
+#include <string_view>
 
 #include "engine/mvc/Body.h"
 
@@ -17,7 +18,7 @@ class Notifier {
   Facade* facade() const { return facade_; }
 
   // Sends through the facade; outside one the notification is dropped with a warning.
-  void SendNotification(const std::string& name, Body body = {}, const std::string& type = {}) const;
+  void SendNotification(std::string_view name, Body body = {}, const std::string& type = {}) const;
 
  private:
   friend class Facade;

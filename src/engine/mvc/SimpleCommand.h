@@ -1,6 +1,7 @@
 #pragma once
-// A command: the facade makes a new one for every notification of the names it is registered for and
-// calls Execute once, so a command keeps nothing from one notification to the next.
+// A command: the facade constructs a fresh one for every notification of the names it is registered
+// for, calls Execute once and destroys it, so a command keeps nothing from one notification to the
+// next (the facade reuses the memory, not the object).
 #include "engine/mvc/Notification.h"
 #include "engine/mvc/Notifier.h"
 

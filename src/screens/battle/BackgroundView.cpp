@@ -106,20 +106,17 @@ void UIBackgroundItem::SpeedUp(bool on) {
     return;
   }
   _speedUp = kSpeedUp;
-  auto self = handle<UIBackgroundItem>();
+  // The timer goes with the backdrop's object and the tween stops with it, so both may hold the
+  // backdrop itself (a pointer fits their callbacks' inline room: the speed-up allocates nothing).
   engine::TimerOptions options;
   options.owner = object().handle();
   _easeTimer = engine::Runtime::Current().timers().Register(
       kSpeedUpSeconds,
-      [self] {
-        if (!self) return;
-        self->_easeTimer = {};
-        self->_ease = engine::Tween::To<float>([] { return kSpeedUp; },
-                                               [self](const float& v) {
-                                                 if (self) self->_speedUp = v;
-                                               },
-                                               1.0f, kEaseBackSeconds)
-                          .SetTarget(self->object());
+      [this] {
+        _easeTimer = {};
+        _ease = engine::Tween::To<float>([] { return kSpeedUp; }, [this](const float& v) { _speedUp = v; },
+                                         1.0f, kEaseBackSeconds)
+                    .SetTarget(object());
       },
       options);
 }

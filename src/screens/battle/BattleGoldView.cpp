@@ -94,6 +94,9 @@ void BattleGoldViewMediator::SetGaming() {
   battlehud::ShowPlaneGift(c().imgPlaneGift);
   SetTime(60);
   SetAddTime(false);
+  // A flash built and dropped before it ever moves: the tween memory the first extra time takes is
+  // in the pool from the battle's start on, not taken from the heap in play.
+  if (engine::CanvasGroup* group = c().canvasGroupAddTime) AddTimeFlash(*group).Kill();
   if (w.objMain) w.objMain->SetActive(false);
   if (w.objGaming) w.objGaming->SetActive(true);
 }
@@ -123,10 +126,15 @@ void BattleGoldViewMediator::SetAddTime(bool play) {
     group->SetAlpha(1.0f);
     return;
   }
-  _addTime = engine::Sequence::Create();
-  _addTime.Append(engine::Tween::ScaleY(flash, 1.0f, 0.5f))
-      .Append(idle::FadeGroup(*group, 0.0f, 0.5f))
+  _addTime = AddTimeFlash(*group);
+}
+
+engine::Sequence BattleGoldViewMediator::AddTimeFlash(engine::CanvasGroup& group) {
+  engine::Sequence flash = engine::Sequence::Create();
+  flash.Append(engine::Tween::ScaleY(group.object(), 1.0f, 0.5f))
+      .Append(idle::FadeGroup(group, 0.0f, 0.5f))
       .AppendCallback([this] { SetAddTime(false); });
+  return flash;
 }
 
 std::unique_ptr<engine::mvc::Mediator> BattleGoldView::CreateMediator() {

@@ -68,6 +68,8 @@ class BattleGoldViewMediator : public ScreenMediator<BattleGoldView> {
   void SetMain();
   void SetTime(int seconds);
   void SetAddTime(bool play);
+  // The extra time's flash: the bar grows to full height, then fades, then is reset.
+  engine::Sequence AddTimeFlash(engine::CanvasGroup& group);
 
   BadgeColumn _badges{battleview::kBadgeStep};
   engine::Sequence _addTime;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -172,6 +173,81 @@ TEST_F(FacadeTest, EveryNotificationRunsAFreshCommand) {
   EXPECT_TRUE(facade.HasCommand<CountingCommand>("COUNT"));
   EXPECT_FALSE(facade.HasCommand<AddCommand>("COUNT"));
   EXPECT_FALSE(facade.HasCommand<CountingCommand>("OTHER"));
+}
+
+// Sends its own name again from inside Execute until `depth` runs are nested, recording the object
+// each run executed on and the member it found on entry: every run, nested or not, must start from a
+// freshly constructed command.
+struct ReenteringCommand : SimpleCommand {
+  static inline int depth = 0;
+  static inline int nesting = 0;
+  static inline std::vector<const void*> objects;
+  static inline std::vector<int> markOnEntry;
+  static inline int alive = 0;
+  int mark = 0;
+  ReenteringCommand() { ++alive; }
+  ~ReenteringCommand() override { --alive; }
+  void Execute(const Notification& n) override {
+    objects.push_back(this);
+    markOnEntry.push_back(mark);
+    // What a reused object would carry into the next run, different at each depth.
+    const int mine = 100 + nesting;
+    mark = mine;
+    if (++nesting < depth) SendNotification(n.name());
+    EXPECT_EQ(mark, mine) << "a nested run wrote into this run's object";
+    --nesting;
+  }
+};
+
+TEST_F(FacadeTest, ACommandReenteringItselfGetsItsOwnObjectAndNoStateLeaks) {
+  facade.RegisterCommand<ReenteringCommand>("AGAIN");
+  struct Case {
+    int depth;
+    std::size_t distinctInOneSend;
+  };
+  for (Case c : {Case{1, 1}, Case{2, 2}, Case{4, 4}}) {
+    SCOPED_TRACE(c.depth);
+    ReenteringCommand::depth = c.depth;
+    // Two sends in a row: the second reuses what the first gave back, and still starts fresh.
+    for (int send = 0; send < 2; ++send) {
+      ReenteringCommand::objects.clear();
+      ReenteringCommand::markOnEntry.clear();
+      facade.SendNotification("AGAIN");
+      ASSERT_EQ(ReenteringCommand::objects.size(), static_cast<std::size_t>(c.depth));
+      std::vector<const void*> distinct = ReenteringCommand::objects;
+      std::sort(distinct.begin(), distinct.end());
+      distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+      EXPECT_EQ(distinct.size(), c.distinctInOneSend);
+      EXPECT_EQ(ReenteringCommand::markOnEntry, std::vector<int>(static_cast<std::size_t>(c.depth), 0));
+      EXPECT_EQ(ReenteringCommand::alive, 0);
+    }
+  }
+}
+
+// A command that registers its own name again while it runs keeps running on its object, and the
+// next notification runs the new class.
+struct ReplacingCommand : SimpleCommand {
+  static inline Facade* target = nullptr;
+  static inline std::vector<int> seen;
+  int value = 5;
+  void Execute(const Notification&) override;
+};
+struct ReplacementCommand : SimpleCommand {
+  void Execute(const Notification&) override { ReplacingCommand::seen.push_back(-1); }
+};
+void ReplacingCommand::Execute(const Notification&) {
+  target->RegisterCommand<ReplacementCommand>("SWAP");
+  seen.push_back(value);
+}
+
+TEST_F(FacadeTest, ACommandReplacedWhileItRunsFinishesOnItsOwnObject) {
+  ReplacingCommand::target = &facade;
+  ReplacingCommand::seen.clear();
+  facade.RegisterCommand<ReplacingCommand>("SWAP");
+  facade.SendNotification("SWAP");
+  facade.SendNotification("SWAP");
+  EXPECT_EQ(ReplacingCommand::seen, (std::vector<int>{5, -1}));
+  EXPECT_TRUE(facade.HasCommand<ReplacementCommand>("SWAP"));
 }
 
 TEST_F(FacadeTest, CommandsAndMediatorsShareTheOrderOfRegistration) {
