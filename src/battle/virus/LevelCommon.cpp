@@ -28,6 +28,7 @@
 #include "data/GameGlobalData.h"
 #include "engine/log/Log.h"
 #include "engine/mvc/Body.h"
+#include "engine/tween/Tween.h"
 
 using G = GameGlobalData;
 
@@ -83,6 +84,8 @@ void LevelCommon::WarmStage() {
   int shown = 0;
   for (const BallVO& vo : _dataList) shown += std::max(vo.ShowValue, 1);
   G::CoinInCurrentLevel.reserve(G::CoinInCurrentLevel.size() + static_cast<std::size_t>(shown) + 3);
+  // Each death shakes the battle layer; the largest round may die at once.
+  engine::Tween::ReserveShakes(atOnce, VenomCommon::kDeathShakeTime, VenomCommon::kDeathShakeVibrato);
   // One of each pickup kind may work at once.
   if (PlayerManager::HasInstance())
     PlayerManager::Instance().ItemsInEffect.reserve(ResourcePath::ITEM_LIST.size());

@@ -384,7 +384,8 @@ void VenomBoss::ProcessDie() {
   OnDie();
   if (G::HitCount == G::NeedHitCount) notify::Send("GAME_SUCCESS");
   float s = _ballVO.Shake;
-  UIViewManager::Instance().LayerShake(G::LAYER_UI_20, 0.15f, glm::vec3(s, s, 0), 10, 45, false);
+  UIViewManager::Instance().LayerShake(G::LAYER_UI_20, kDeathShakeTime, glm::vec3(s, s, 0),
+                                       kDeathShakeVibrato, 45, false);
 }
 
 void VenomBoss::CoinRing() {

@@ -675,7 +675,8 @@ void VenomCommon::ProcessDie() {
   else
     CreateRandomItem(d == 1);
   float s = _ballVO.Shake;
-  UIViewManager::Instance().LayerShake(G::LAYER_UI_20, 0.15f, glm::vec3(s, s, 0), 10, 45, false);
+  UIViewManager::Instance().LayerShake(G::LAYER_UI_20, kDeathShakeTime, glm::vec3(s, s, 0),
+                                       kDeathShakeVibrato, 45, false);
 }
 
 void VenomCommon::CreateRandomItem(bool isDrop) {

@@ -32,6 +32,9 @@ class VenomCommon : public BarrierBase, public engine::ContactListener2D {
  public:
   static constexpr const char* kTypeName = "VenomCommon";
   static constexpr const char* kPath = "Venom/Venom0";
+  // A death shakes the battle layer this long, with this many swings a second.
+  static constexpr float kDeathShakeTime = 0.15f;
+  static constexpr int kDeathShakeVibrato = 10;
   std::string TypeName() const override { return kTypeName; }
   // The Venom kind this object plays as (its class), whatever its record says.
   virtual int KindId() const { return 0; }

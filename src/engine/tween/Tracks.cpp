@@ -33,7 +33,7 @@ void RotateByTrack::Apply(float e, int k) {
 
 void ShakeTrack::Start() {
   from_ = get_();
-  const int swings = std::max(2, static_cast<int>(static_cast<float>(p_.vibrato) * duration_));
+  const int swings = Swings(p_.vibrato, duration_);
   offsets_.assign(swings, glm::vec3(0.0f));
   float angle = random_.Range(0.0f, 360.0f);
   for (int i = 0; i < swings - 1; ++i) {

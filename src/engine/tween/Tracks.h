@@ -82,6 +82,10 @@ class ShakeTrack : public Track {
         offsets_(std::move(alloc)) {}
   void Start() override;
   void Apply(float e, int k) override;
+  // How many swings a shake of `vibrato` makes over `duration`.
+  static int Swings(int vibrato, float duration) {
+    return std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration));
+  }
 
  private:
   std::function<glm::vec3()> get_;

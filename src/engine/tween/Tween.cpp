@@ -1,5 +1,7 @@
 #include "engine/tween/Tween.h"
 
+#include <vector>
+
 #include "engine/Runtime.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/TweenManager.h"
@@ -183,6 +185,21 @@ Tween Tween::ShakePosition(Object& o, float d, ShakeParams params) {
   return Shake([t] { return t->localPosition; }, [t](const glm::vec3& v) { t->localPosition = v; }, d, params)
       .SetTarget(o);
 }
+void Tween::ReserveShakes(int count, float d, int vibrato) {
+  if (count <= 0) return;
+  // Shakes made and killed before they start give their node and track blocks back; their swings,
+  // made only when a shake starts, are reserved beside them.
+  std::vector<Tween> made;
+  made.reserve(static_cast<std::size_t>(count));
+  ShakeParams params;
+  params.vibrato = vibrato;
+  for (int i = 0; i < count; ++i)
+    made.push_back(Shake([] { return glm::vec3(0.0f); }, [](const glm::vec3&) {}, d, params));
+  for (Tween& t : made) t.Kill();
+  const int swings = ShakeTrack::Swings(vibrato, d);
+  Pool()->Reserve(sizeof(glm::vec3) * static_cast<std::size_t>(swings), static_cast<std::size_t>(count));
+}
+
 Tween Tween::Shake(std::function<glm::vec3()> get, std::function<void(const glm::vec3&)> set, float d,
                    ShakeParams params) {
   return Make(PoolMake<Track, ShakeTrack>(Pool(), std::move(get), std::move(set), d, params,

@@ -57,6 +57,9 @@ class Tween {
   static Tween ShakePosition(Object& o, float duration, ShakeParams params = {});
   static Tween Shake(std::function<glm::vec3()> get, std::function<void(const glm::vec3&)> set,
                      float duration, ShakeParams params = {});
+  // Readies the tween memory of `count` shakes of `duration` and `vibrato` playing at once, so that
+  // the first ones start without the heap. Draws no random numbers and moves nothing.
+  static void ReserveShakes(int count, float duration, int vibrato);
   // A float, glm::vec2, glm::vec3 or glm::vec4 through a getter and a setter; SetTarget ties it to
   // an object.
   template <class T>

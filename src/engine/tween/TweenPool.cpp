@@ -1,5 +1,7 @@
 #include "engine/tween/TweenPool.h"
 
+#include <vector>
+
 #if defined(__SANITIZE_ADDRESS__)
 #define VELMORA_POOL_ASAN 1
 #elif defined(__has_feature)
@@ -54,8 +56,20 @@ void* TweenPool::Take(std::size_t bytes) {
     --idle_;
     return head;
   }
-  ++made_;
-  return ::operator new((c + 1) * kGrain);
+  // A class that runs dry grows by half of what it holds besides the block asked for, so a scene
+  // whose tweens peak a little higher later than they did at first finds the blocks already made.
+  const std::size_t size = (c + 1) * kGrain;
+  for (std::size_t extra = madeIn_[c] / 2; extra > 0; --extra) {
+    auto* block = static_cast<Free*>(::operator new(size));
+    block->next = free_[c];
+    free_[c] = block;
+    Poison(block, size);
+    ++idle_;
+  }
+  const std::size_t grown = 1 + madeIn_[c] / 2;
+  madeIn_[c] += grown;
+  made_ += grown;
+  return ::operator new(size);
 }
 
 void TweenPool::Give(void* p, std::size_t bytes) noexcept {
@@ -71,6 +85,15 @@ void TweenPool::Give(void* p, std::size_t bytes) noexcept {
   free_[c] = block;
   Poison(block, (c + 1) * kGrain);
   ++idle_;
+}
+
+void TweenPool::Reserve(std::size_t bytes, std::size_t count) {
+  if (bytes == 0) bytes = 1;
+  if (ClassOf(bytes) >= kClasses) return;
+  std::vector<void*> taken;
+  taken.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) taken.push_back(Take(bytes));
+  for (void* p : taken) Give(p, bytes);
 }
 
 }  // namespace engine

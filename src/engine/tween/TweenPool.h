@@ -3,7 +3,8 @@
 // free lists by size, so once a scene has played its tweens a new one takes the blocks an old one
 // gave back and starts without a heap allocation. A track goes back when its tween dies (kill or
 // completion); a node when its last handle is dropped, so a stale handle never reaches the memory of
-// a newer tween. Each TweenManager owns one pool; every block holds the pool alive, since handles may
+// a newer tween. A size class that runs dry grows by half again, so later peaks find blocks made
+// earlier. Each TweenManager owns one pool; every block holds the pool alive, since handles may
 // outlive the manager. One thread only, as the tween phase.
 #include <array>
 #include <cstddef>
@@ -25,6 +26,8 @@ class TweenPool {
   void* Take(std::size_t bytes);
   // Gives back a block taken for `bytes`.
   void Give(void* p, std::size_t bytes) noexcept;
+  // Makes sure `count` blocks for `bytes` can be taken at once without the heap.
+  void Reserve(std::size_t bytes, std::size_t count);
 
   // Blocks waiting in the free lists, and blocks ever taken from the heap (for tests).
   std::size_t idleBlocks() const { return idle_; }
@@ -39,6 +42,7 @@ class TweenPool {
   };
   static std::size_t ClassOf(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain - 1; }
   std::array<Free*, kClasses> free_{};
+  std::array<std::size_t, kClasses> madeIn_{};
   std::size_t idle_ = 0;
   std::size_t made_ = 0;
 };

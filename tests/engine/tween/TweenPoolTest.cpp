@@ -231,3 +231,43 @@ TEST(TweenPoolBlocks, SizeClassesAreReusedAndLargeBlocksAreNot) {
   pool.Give(c, 8);
   EXPECT_EQ(pool.idleBlocks(), 3u);
 }
+
+// A class grows by half when it runs dry, so a later peak a little above the first finds its blocks
+// made; growth stays in proportion to the peak.
+TEST(TweenPoolBlocks, AClassThatRunsDryGrowsByHalfSoALaterPeakFindsItsBlocks) {
+  engine::TweenPool pool;
+  std::vector<void*> held;
+  for (int i = 0; i < 8; ++i) held.push_back(pool.Take(32));
+  const std::size_t made = pool.madeBlocks();
+  EXPECT_EQ(made, 11u);  // 1, 1, 2, 3 and 4 blocks as it ran dry at the 1st, 2nd, 3rd, 5th and 8th takes
+  EXPECT_EQ(pool.idleBlocks(), made - held.size());
+  for (void* p : held) pool.Give(p, 32);
+  held.clear();
+  for (std::size_t i = 0; i < made; ++i) held.push_back(pool.Take(32));
+  EXPECT_EQ(pool.madeBlocks(), made) << "a higher peak within the growth took new blocks";
+  EXPECT_EQ(pool.idleBlocks(), 0u);
+  for (void* p : held) pool.Give(p, 32);
+}
+
+// Readied shakes: the first shakes played afterwards take no new blocks, and readying them drew no
+// random number (a seeded run plays the same) and moved nothing.
+TEST_F(TweenReuse, ReservedShakesStartOnReadyBlocksAndDrawNoRandomNumber) {
+  rt.random().Seed(7);
+  Tween::ReserveShakes(3, 0.15f, 10);
+  Seconds(0.1);
+  const float drawn = rt.random().Range(0.0f, 1.0f);
+  rt.random().Seed(7);
+  EXPECT_EQ(rt.random().Range(0.0f, 1.0f), drawn);
+  EXPECT_EQ(local(), glm::vec3(0.0f));
+
+  const std::size_t made = pool().madeBlocks();
+  std::vector<Object*> shaken;
+  for (int i = 0; i < 3; ++i) {
+    shaken.push_back(&Object::Create("shaken"));
+    Tween::ShakePosition(*shaken.back(), 0.15f, {glm::vec3(2.0f), 10, 45, false, false});
+  }
+  Seconds(0.05);
+  EXPECT_NE(shaken[0]->transform().localPosition, glm::vec3(0.0f)) << "the shake did not play";
+  EXPECT_EQ(pool().madeBlocks(), made) << "a readied shake took new blocks";
+  Seconds(0.5);
+}
